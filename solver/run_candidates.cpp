@@ -40,6 +40,7 @@ bool UpdateRun(GameState& state, SolveContext& context, Cell& clue, Direction di
     // A run completed with its exact sum needs no mask, and a negative sum has none.
     if (remaining > 0) {
         const Combination& entry = LookupCombination(state, remaining, open);
+        context.NoteLookup(entry);
         if (!entry.feasible) broken = true;
         ExcludeFromCells(context, run, entry.excluded);
     }
@@ -127,7 +128,13 @@ void PlaceSingles(GameState& state, SolveContext& context) {
     // from one cell with at most one candidate to the next; while the flag is 1 the next
     // empty cell of any kind decides.
     for (int index = -1;;) {
-        index = state.ContradictionFlag == 1 ? context.NextEmpty(index) : context.NextThin(index);
+        if (state.ContradictionFlag == 1) {
+            const int next = context.NextEmpty(index);
+            context.NoteEmptyScan(index, next);
+            index = next;
+        } else {
+            index = context.NextThin(index);
+        }
         if (index < 0) return;
         Cell& cell = state.board.cells[static_cast<std::size_t>(index)];
         const DigitSet candidates = context.Candidates(cell);

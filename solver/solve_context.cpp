@@ -29,6 +29,24 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
     }
     for (std::size_t i = 0; i < board.cells.size(); ++i)
         marks_.candidates[i] = CandidateDigits(board.cells[i]);
+    ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
+        if (cell.isBlack()) return;
+        CellSet& reach = reach_[static_cast<std::size_t>(IndexOf(cell))];
+        for (const Direction direction : {Direction::Across, Direction::Down}) {
+            const int stride = Stride(direction);
+            const int position = direction == Direction::Across ? x : y;
+            const int index = IndexOf(cell);
+            // Back to the clue cell, or to the edge of the field when there is none.
+            for (int back = 0; back <= position; ++back) {
+                reach.Add(index - back * stride);
+                if (board.cells[static_cast<std::size_t>(index - back * stride)].isBlack()) break;
+            }
+            for (int ahead = 1; position + ahead <= kLastIndex; ++ahead) {
+                if (board.cells[static_cast<std::size_t>(index + ahead * stride)].isBlack()) break;
+                reach.Add(index + ahead * stride);
+            }
+        }
+    });
     ForEachFieldCell(board, [&](int, int, Cell& cell) {
         if (cell.value() == 0) {
             marks_.empty.Add(IndexOf(cell));
@@ -36,6 +54,21 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         }
         return true;
     });
+}
+
+void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& after) {
+    CellSet changed;
+    for (std::size_t i = 0; i < before.cells.size(); ++i) {
+        if (before.cells[i].bytes != after.cells[i].bytes) changed.Add(static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < remembered_.size(); ++i) {
+        for (DigitSet digits = remembered_[i]; digits != 0;
+             digits = static_cast<DigitSet>(digits & (digits - 1))) {
+            const int digit = SmallestDigit(digits);
+            if (trials_[TrialSlot(static_cast<int>(i), digit)].reads.Meets(changed))
+                remembered_[i] = static_cast<DigitSet>(remembered_[i] & ~DigitBit(digit));
+        }
+    }
 }
 
 }  // namespace tessarim

@@ -10,6 +10,13 @@
 //
 // The same writes keep a copy of every cell's candidates, so that the passes read one set
 // instead of decoding nine bytes each time.
+//
+// A trial starts from a state where every run is settled, so what it reads is bounded by
+// what it writes: the runs through the cells it changes, their clue cells, and the stretch
+// of empty cells PlaceSingles scans while a placement has broken a run. The context notes
+// those cells for each trial that is not refuted. A later trial search of the same solve
+// starts from the same or a narrower board; where none of the noted cells has changed since,
+// the trial would read, write and conclude exactly the same, so it need not run again.
 #pragma once
 
 #include <array>
@@ -21,6 +28,8 @@
 #include "solver/run_walk.h"
 
 namespace tessarim {
+
+struct Combination;
 
 // The run-based passes, each with its own marks.
 enum class RunPass : int { SingleCombination = 0, AbsentDigit = 1, PairRule = 2, SumBounds = 3 };
@@ -93,6 +102,7 @@ class SolveContext {
             fresh &= static_cast<DigitSet>(fresh - 1);
         } while (fresh != 0);
         Unsettle(index);
+        trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
         if (DigitCount(candidates & ~digits) <= 1 && marks_.empty.Has(index))
             marks_.thin.Add(index);
         return true;
@@ -103,6 +113,7 @@ class SolveContext {
         const int index = IndexOf(cell);
         marks_.candidates[static_cast<std::size_t>(index)] = 0;
         Unsettle(index);
+        trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
         marks_.empty.Remove(index);
         marks_.thin.Remove(index);
     }
@@ -117,11 +128,58 @@ class SolveContext {
     void SaveMarks() { saved_ = marks_; }
     void RestoreMarks() { marks_ = saved_; }
 
+    // What a trial that was not refuted leaves beside the restored board.
+    struct TrialEnd {
+        const Combination* lastLookup;  // nullptr when it looked nothing up
+        std::int32_t contradictionFlag;
+    };
+
+    // Noting what one trial reads: its writes are noted by Exclude and Placed, the rest here.
+    void BeginTrial() {
+        trialReads_ = {};
+        lastLookup_ = nullptr;
+    }
+    void NoteLookup(const Combination& entry) { lastLookup_ = &entry; }
+    // PlaceSingles looked for the first empty cell after `after` and found `found` (-1: none).
+    void NoteEmptyScan(int after, int found) {
+        trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
+    }
+    // The trial of `digit` in field cell `index`, just run and not refuted.
+    void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
+        remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
+        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_, contradictionFlag}};
+    }
+    // How that trial would end again, or nullptr when it has to run.
+    const TrialEnd* RememberedTrial(int index, int digit) const {
+        if (!Contains(remembered_[static_cast<std::size_t>(index)], digit)) return nullptr;
+        return &trials_[TrialSlot(index, digit)].end;
+    }
+    // Between two trial searches of the solve: forgets every trial that read a cell in which
+    // the boards differ.
+    void ForgetTrialsReadingChanges(const Board& before, const Board& after);
+    bool HasSearched() const { return searched_; }
+    void NoteSearched() { searched_ = true; }
+
   private:
     // A set of small indices, 0 .. 64 * words - 1.
     template <std::size_t Words>
     struct IndexSet {
         std::array<std::uint64_t, Words> words{};
+        void Merge(const IndexSet& other) {
+            for (std::size_t w = 0; w < Words; ++w)
+                words[w] |= other.words[w];
+        }
+        bool Meets(const IndexSet& other) const {
+            std::uint64_t common = 0;
+            for (std::size_t w = 0; w < Words; ++w)
+                common |= words[w] & other.words[w];
+            return common != 0;
+        }
+        // first .. last, both included
+        void AddRange(int first, int last) {
+            for (int i = first; i <= last; ++i)
+                Add(i);
+        }
         bool Has(int i) const {
             return (words[static_cast<std::size_t>(i >> 6)] >> (i & 63) & 1u) != 0;
         }
@@ -149,6 +207,11 @@ class SolveContext {
         return direction == Direction::Across ? 0 : 1;
     }
     int IndexOf(const Cell& cell) const { return static_cast<int>(&cell - board_->cells.data()); }
+    static std::size_t TrialSlot(int index, int digit) {
+        const int x = index / kBoardSide;
+        const int y = index % kBoardSide;
+        return static_cast<std::size_t>(((x - 1) * kLastIndex + y - 1) * kLastIndex + digit - 1);
+    }
     void Unsettle(int index) {
         const int across = acrossRunOf_[static_cast<std::size_t>(index)];
         const int down = downRunOf_[static_cast<std::size_t>(index)];
@@ -178,6 +241,20 @@ class SolveContext {
     };
     Marks marks_;
     Marks saved_;
+
+    // For every white cell: the cells a trial may read once it has written there, namely
+    // the two stretches of white cells through it and the clue cells that head them.
+    std::array<CellSet, kCellCount> reach_;
+    CellSet trialReads_;
+    const Combination* lastLookup_ = nullptr;
+    struct RememberedTrialEntry {
+        CellSet reads;
+        TrialEnd end;
+    };
+    std::array<DigitSet, kCellCount> remembered_{};  // by cell: digits with a remembered trial
+    // Filled before they are read, as remembered_ says; by field cell and digit.
+    std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;
+    bool searched_ = false;
 };
 
 // A run-based pass over the indexed runs, in scan order: apply(x, y, clue, direction, cells)

@@ -73,16 +73,32 @@ void TryCandidate(GameState& state, SolveContext& context, int x, int y, int dig
 }
 
 void TrialSearch(GameState& state, SolveContext& context) {
+    // The snapshot still holds the board the previous trial search of this solve started
+    // from; trials that read none of what has changed since would end as they did then.
+    if (context.HasSearched()) context.ForgetTrialsReadingChanges(state.Snapshot, state.board);
+    context.NoteSearched();
     SaveSnapshot(state);
     context.SaveMarks();
     bool refuted = false;
     // Every read below happens on the board as restored, that is, as saved.
     ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
         if (cell.value() != 0) return true;
+        const int index = Board::Index(x, y);
         for (int digit = 1; digit <= 9; ++digit) {
             if (!Contains(context.Candidates(cell), digit)) continue;
+            if (const SolveContext::TrialEnd* end = context.RememberedTrial(index, digit)) {
+                // Not refuted, and the board as restored: only what the trial leaves beside
+                // the board needs setting.
+                if (end->lastLookup != nullptr) state.CombinationMask = end->lastLookup->text;
+                state.ContradictionFlag = end->contradictionFlag;
+                state.ChangeFlag = 0;
+                state.StatusCode = Status::None;
+                continue;
+            }
+            context.BeginTrial();
             TryCandidate(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
+            if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
             RestoreSnapshot(state);
             context.RestoreMarks();
             if (failed) {

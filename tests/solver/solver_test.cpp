@@ -5,6 +5,7 @@
 #include "board_builders.h"
 #include "data_files.h"
 #include "golden_file.h"
+#include "random_puzzles.h"
 #include "solver/candidates.h"
 #include "solver/run_candidates.h"
 #include "solver/solver.h"
@@ -263,6 +264,83 @@ TEST(Snapshot, SavesAndRestoresTheWholeBoardAndTheUnplacedCount) {
     EXPECT_EQ(BoardChanges(saved, state.board), "");
     EXPECT_EQ(state.UnplacedCount, 4);
     EXPECT_EQ(state.TrialCount, 4);  // not part of the snapshot
+}
+
+// The solve as its steps describe it, each step through the one-call operations, which build
+// their bookkeeping afresh every time: every pass visits every run, and every trial runs.
+void SolveStepByStep(GameState& state) {
+    PrepareRuns(state);
+    NarrowPendingRuns(state);
+    for (;;) {
+        state.ChangeFlag = 0;
+        Sweep(state);
+        if (state.StatusCode == Status::Contradiction) return;
+        if (state.UnplacedCount == 0) {
+            state.StatusCode = Status::Solved;
+            return;
+        }
+        if (state.ChangeFlag != 0) continue;
+        ++state.TrialCount;
+        TrialSearch(state);
+        if (state.StatusCode == Status::Stuck) return;
+    }
+}
+
+// Everything a solve can change.
+std::string Outcome(const GameState& state) {
+    std::string text = "status " + std::to_string(static_cast<int>(state.StatusCode)) +
+                       " trials " + std::to_string(state.TrialCount) + " unplaced " +
+                       std::to_string(state.UnplacedCount) + " change " +
+                       std::to_string(state.ChangeFlag) + " contradiction " +
+                       std::to_string(state.ContradictionFlag) + " mask " +
+                       std::string(state.CombinationMask.begin(), state.CombinationMask.end()) +
+                       " snapshot unplaced " + std::to_string(state.SnapshotUnplacedCount);
+    const auto bytes = [](const Board& board) {
+        return std::string(reinterpret_cast<const char*>(board.cells.data()), sizeof board.cells);
+    };
+    return text + "\n" + bytes(state.board) + bytes(state.Snapshot);
+}
+
+// SolvePuzzle keeps what a pass found settled and what a trial read, and skips the work
+// that cannot change anything. Whatever it skips, it must leave exactly what the plain steps
+// leave, on raw fills (stuck after dozens of trial searches), on contradictory clues and on
+// the generator's kind of revised candidates.
+TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
+    std::mt19937 random(31);
+    GameState fast;  // reused from solve to solve, as the generator does
+    int trialSearches = 0;
+    int outcomes[4] = {};
+    const auto compare = [&](const Board& puzzle, const std::string& what) {
+        GameState plain = fast;  // what an earlier solve left, the snapshot among it
+        plain.board = puzzle;
+        SolveStepByStep(plain);
+        fast.board = puzzle;
+        SolvePuzzle(fast);
+        ASSERT_EQ(Outcome(fast), Outcome(plain)) << what << "\n" << FormatBoard(puzzle);
+        trialSearches += plain.TrialCount;
+        ++outcomes[static_cast<int>(plain.StatusCode)];
+    };
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        for (int round = 0; round < 3; ++round) {
+            const std::string what = "shape " + std::to_string(shape);
+            Board filled = test::FillShape(shape, random);
+            compare(test::PuzzleOf(filled), what);
+            // One clue off by one, and one cell changed to another digit.
+            Board nudged = test::PuzzleOf(filled);
+            Cell& clue = nudged.at(0, 1 + static_cast<int>(random() % 9));
+            if (clue.acrossSum() > 3) --clue.acrossSum();
+            compare(nudged, what + ", nudged");
+            const int x = 1 + static_cast<int>(random() % 9);
+            const int y = 1 + static_cast<int>(random() % 9);
+            if (filled.at(x, y).isBlack()) continue;
+            filled.at(x, y).value() = static_cast<std::int8_t>(1 + random() % 9);
+            compare(test::PuzzleOf(filled), what + ", revised");
+        }
+    }
+    // The point is the trial searches: the comparison has to have been through many.
+    EXPECT_GE(trialSearches, 1000);
+    EXPECT_GE(outcomes[static_cast<int>(Status::Stuck)], 20);
+    EXPECT_GE(outcomes[static_cast<int>(Status::Contradiction)], 10);
 }
 
 }  // namespace
