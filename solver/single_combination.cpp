@@ -25,12 +25,14 @@ bool HasSingleCombination(int open, int remaining) {
 }
 
 void SingleCombinationPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::SingleCombination,
-        [&](int, int, Cell& clue, Direction direction, RunCells run) {
-            return HasSingleCombination(clue.open(direction), clue.remaining(direction)) &&
-                   PinSoleCellsOn(state, context, run);
-        });
+    constexpr RunPass pass = RunPass::SingleCombination;
+    for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
+        const Cell& clue = context.clueOf(r);
+        const Direction direction = context.run(r).direction;
+        const bool single = HasSingleCombination(clue.open(direction), clue.remaining(direction));
+        context.NoteSingleCombination(r, single);
+        if (!single || !PinSoleCellsOn(state, context, context.cellsOf(r))) context.Settle(pass, r);
+    }
 }
 
 bool PinSoleCells(GameState& state, SolveContext& context, int x, int y, Direction direction) {

@@ -3,10 +3,20 @@
 //
 // A pass's effect on a run depends only on that run's cells and its clue cell's bookkeeping,
 // and the bookkeeping only changes when a cell of the run is placed. So a pass that changed
-// nothing on a run will change nothing there again until one of the run's cells changes.
-// Every write to a cell goes through Exclude or Placed, which unsettle the two runs through
-// it, and the passes skip the runs they have found settled. The board stays the one source
-// of truth: the marks only save work, they never decide a result.
+// nothing on a run will change nothing there again until one of the run's cells changes in
+// a way that pass looks at. Every write to a cell goes through Exclude or Placed, which
+// unsettle the runs through it for the passes concerned, and the passes skip the runs they
+// have found settled. The board stays the one source of truth: the marks only save work,
+// they never decide a result.
+//
+// What each pass looks at in a cell that stays empty:
+// - the single-combination rule: every candidate, but only on a run whose remaining sum and
+//   open count allow one digit set at all (which only a placement changes);
+// - the absent-digit rule: every candidate;
+// - the pair rule: which cells have exactly two candidates, and which. A cell that neither
+//   had nor has two leaves the pairs as they were, and a settled run's first pair had
+//   nothing left to take from the other cells, which only lose candidates;
+// - the sum-bound rule: the smallest and largest candidate.
 //
 // The same writes keep a copy of every cell's candidates, so that the passes read one set
 // instead of decoding nine bytes each time.
@@ -82,6 +92,13 @@ class SolveContext {
         return next < runCount_ ? next : -1;
     }
     void Settle(RunPass pass, int r) { marks_.unsettled[static_cast<std::size_t>(pass)].Remove(r); }
+    // Whether run r, as the single-combination rule last found it, allows one digit set only.
+    void NoteSingleCombination(int r, bool single) {
+        if (single)
+            marks_.singleCombination.Add(r);
+        else
+            marks_.singleCombination.Remove(r);
+    }
 
     // CandidateDigits(cell) for a white cell, from the copy kept in step with the board.
     DigitSet Candidates(const Cell& cell) const {
@@ -97,11 +114,11 @@ class SolveContext {
         DigitSet fresh = candidates & digits;
         if (fresh == 0) return false;
         kept = static_cast<DigitSet>(candidates & ~digits);
+        UnsettleAfterExclusion(index, candidates, fresh);
         do {
             cell.excluded(SmallestDigit(fresh)) = 1;
             fresh &= static_cast<DigitSet>(fresh - 1);
         } while (fresh != 0);
-        Unsettle(index);
         trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
         if (DigitCount(candidates & ~digits) <= 1 && marks_.empty.Has(index))
             marks_.thin.Add(index);
@@ -220,6 +237,24 @@ class SolveContext {
             set.Add(down);
         }
     }
+    // The empty cell had `before` and loses `removed`.
+    void UnsettleAfterExclusion(int index, DigitSet before, DigitSet removed) {
+        const int across = acrossRunOf_[static_cast<std::size_t>(index)];
+        const int down = downRunOf_[static_cast<std::size_t>(index)];
+        const auto wake = [&](RunPass pass) {
+            RunSet& set = marks_.unsettled[static_cast<std::size_t>(pass)];
+            set.Add(across);
+            set.Add(down);
+        };
+        RunSet& single = marks_.unsettled[static_cast<std::size_t>(RunPass::SingleCombination)];
+        if (marks_.singleCombination.Has(across)) single.Add(across);
+        if (marks_.singleCombination.Has(down)) single.Add(down);
+        wake(RunPass::AbsentDigit);
+        const auto after = static_cast<DigitSet>(before & ~removed);
+        if (DigitCount(before) == 2 || DigitCount(after) == 2) wake(RunPass::PairRule);
+        const auto ends = static_cast<DigitSet>((before & (0u - before)) | DigitBit(LargestDigit(before)));
+        if ((removed & ends) != 0) wake(RunPass::SumBounds);
+    }
 
     Board* board_;
     int runCount_ = 0;
@@ -235,6 +270,7 @@ class SolveContext {
     // Everything that changes during a solve, kept together so a snapshot copies it at once.
     struct Marks {
         std::array<RunSet, kRunPassCount> unsettled;
+        RunSet singleCombination;
         CellSet empty;
         CellSet thin;
         std::array<DigitSet, kCellCount> candidates{};
