@@ -1,6 +1,7 @@
 // Sets of digits 1..9 as nine-bit masks: bit d stands for digit d, bit 0 is never used.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -18,14 +19,20 @@ constexpr bool Contains(DigitSet set, int digit) {
     return (set & DigitBit(digit)) != 0;
 }
 
-// Counted by hand: std::popcount becomes a library call on targets without a popcount
+namespace detail {
+constexpr std::array<std::uint8_t, 1024> BuildDigitCounts() {
+    std::array<std::uint8_t, 1024> counts{};
+    for (unsigned set = 1; set < counts.size(); ++set)
+        counts[set] = static_cast<std::uint8_t>(counts[set >> 1] + (set & 1u));
+    return counts;
+}
+inline constexpr std::array<std::uint8_t, 1024> kDigitCounts = BuildDigitCounts();
+}  // namespace detail
+
+// From a table: std::popcount becomes a library call on targets without a popcount
 // instruction, and this runs for every cell of every pass.
 constexpr int DigitCount(DigitSet set) {
-    unsigned n = set;
-    n = n - ((n >> 1) & 0x5555u);
-    n = (n & 0x3333u) + ((n >> 2) & 0x3333u);
-    n = (n + (n >> 4)) & 0x0F0Fu;
-    return static_cast<int>((n + (n >> 8)) & 0x1Fu);
+    return detail::kDigitCounts[set & 0x3FFu];
 }
 
 // Only meaningful for a non-empty set.
