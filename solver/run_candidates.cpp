@@ -28,8 +28,10 @@ void ExcludeFromRunSilently(SolveContext& context, int x, int y, Direction direc
     ExcludeFromCells(context, WalkRun(context.board(), x, y, direction), digits);
 }
 
-// The run bookkeeping at clue cell (x, y) after digit d was placed in the run. True when
-// the run broke: sum or open count below zero, or a remaining sum its open cells cannot make.
+// The run bookkeeping at clue cell (x, y) after digit d was placed in the run, and the
+// run's cells narrowed: none can hold d any more, nor a digit the new mask excludes. True
+// when the run broke: sum or open count below zero, or a remaining sum its open cells cannot
+// make.
 bool UpdateRun(GameState& state, SolveContext& context, Cell& clue, Direction direction,
                RunCells run, int digit) {
     clue.remaining(direction) = static_cast<std::int8_t>(clue.remaining(direction) - digit);
@@ -37,13 +39,17 @@ bool UpdateRun(GameState& state, SolveContext& context, Cell& clue, Direction di
     const int remaining = clue.remaining(direction);
     const int open = clue.open(direction);
     bool broken = remaining < 0 || open < 0;
+    auto excluded = DigitBit(digit);
     // A run completed with its exact sum needs no mask, and a negative sum has none.
     if (remaining > 0) {
         const Combination& entry = LookupCombination(state, remaining, open);
         context.NoteLookup(entry);
         if (!entry.feasible) broken = true;
-        ExcludeFromCells(context, run, entry.excluded);
+        excluded = static_cast<DigitSet>(excluded | entry.excluded);
     }
+    // Each cell loses the digit and the mask's digits in one step: the same cells end the
+    // same as with the digit first and the mask after.
+    ExcludeFromCells(context, run, excluded);
     return broken;
 }
 
@@ -61,10 +67,6 @@ bool PlaceInRun(GameState& state, SolveContext& context, int x, int y, Direction
     const int index = Board::Index(x, y);
     if (const int distance = context.clueDistance(direction, index); distance != 0) {
         const int ahead = context.cellsAhead(direction, index);
-        for (int b = 1; b < distance; ++b)
-            context.Exclude(cell[-b * stride], bit);
-        for (int a = 1; a <= ahead; ++a)
-            context.Exclude(cell[a * stride], bit);
         Cell* const clue = cell - distance * stride;
         return UpdateRun(state, context, *clue, direction,
                          {clue + stride, stride, distance + ahead}, digit);
