@@ -52,6 +52,24 @@ constexpr AbsentTable BuildAbsentTable() {
 
 constexpr AbsentTable kAbsentTable = BuildAbsentTable();
 
+// Whether any absent digit excludes anything for (open, remaining): for most middle sums
+// every digit set has a partner without any given digit, and the rule has nothing to say.
+bool RuleCanAct(int open, int remaining) {
+    if (open < kFewestOpen || open > kMostOpen || remaining < 0 || remaining > kMaxSum)
+        return false;
+    static constexpr auto kActs = [] {
+        std::array<std::array<bool, kMaxSum + 1>, kMostOpen + 1> acts{};
+        for (std::size_t o = 0; o <= kMostOpen; ++o) {
+            for (std::size_t s = 0; s <= kMaxSum; ++s) {
+                for (const DigitSet excluded : kAbsentTable[o][s])
+                    acts[o][s] = acts[o][s] || excluded != 0;
+            }
+        }
+        return acts;
+    }();
+    return kActs[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
+}
+
 }  // namespace
 
 DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
@@ -64,12 +82,14 @@ DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
 }
 
 void AbsentDigitPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(context, RunPass::AbsentDigit,
-                        [&](int, int, Cell& clue, Direction direction, RunCells run) {
-                            const int open = clue.open(direction);
-                            return open >= kFewestOpen && open <= kMostOpen &&
-                                   AbsentDigitRuleOn(state, context, clue, direction, run);
-                        });
+    ForEachUnsettledRun(
+        context, RunPass::AbsentDigit,
+        [](const Cell& clue, Direction direction) {
+            return RuleCanAct(clue.open(direction), clue.remaining(direction));
+        },
+        [&](Cell& clue, Direction direction, RunCells run) {
+            return AbsentDigitRuleOn(state, context, clue, direction, run);
+        });
 }
 
 bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,

@@ -24,9 +24,8 @@ struct BoundsEntry {
 void PairRulePass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
         context, RunPass::PairRule,
-        [&](int, int, Cell& clue, Direction direction, RunCells run) {
-            return clue.open(direction) > 2 && PairRuleOn(state, context, run);
-        });
+        [](const Cell& clue, Direction direction) { return clue.open(direction) > 2; },
+        [&](Cell&, Direction, RunCells run) { return PairRuleOn(state, context, run); });
 }
 
 bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
@@ -62,10 +61,12 @@ bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
 void SumBoundsPass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
         context, RunPass::SumBounds,
-        [&](int, int, Cell& clue, Direction direction, RunCells run) {
+        [](const Cell& clue, Direction direction) {
             const int open = clue.open(direction);
-            return open >= 2 && open <= 7 &&
-                   SumBoundsOn(state, context, clue.remaining(direction), run);
+            return open >= 2 && open <= 7;
+        },
+        [&](Cell& clue, Direction direction, RunCells run) {
+            return SumBoundsOn(state, context, clue.remaining(direction), run);
         });
 }
 

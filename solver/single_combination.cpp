@@ -25,14 +25,12 @@ bool HasSingleCombination(int open, int remaining) {
 }
 
 void SingleCombinationPass(GameState& state, SolveContext& context) {
-    constexpr RunPass pass = RunPass::SingleCombination;
-    for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
-        const Cell& clue = context.clueOf(r);
-        const Direction direction = context.run(r).direction;
-        const bool single = HasSingleCombination(clue.open(direction), clue.remaining(direction));
-        context.NoteSingleCombination(r, single);
-        if (!single || !PinSoleCellsOn(state, context, context.cellsOf(r))) context.Settle(pass, r);
-    }
+    ForEachUnsettledRun(
+        context, RunPass::SingleCombination,
+        [](const Cell& clue, Direction direction) {
+            return HasSingleCombination(clue.open(direction), clue.remaining(direction));
+        },
+        [&](Cell&, Direction, RunCells run) { return PinSoleCellsOn(state, context, run); });
 }
 
 bool PinSoleCells(GameState& state, SolveContext& context, int x, int y, Direction direction) {

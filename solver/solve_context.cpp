@@ -27,8 +27,8 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         for (int r = 0; r < runCount_; ++r)
             set.Add(r);
     }
-    // Until the single-combination rule has looked at a run, any change may matter to it.
-    marks_.singleCombination = marks_.unsettled[0];
+    // Until a pass has looked at a run, any change may matter to it.
+    marks_.considered = marks_.unsettled;
     for (std::size_t i = 0; i < board.cells.size(); ++i)
         marks_.candidates[i] = CandidateDigits(board.cells[i]);
     ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {

@@ -9,10 +9,11 @@
 // have found settled. The board stays the one source of truth: the marks only save work,
 // they never decide a result.
 //
-// What each pass looks at in a cell that stays empty:
-// - the single-combination rule: every candidate, but only on a run whose remaining sum and
-//   open count allow one digit set at all (which only a placement changes);
-// - the absent-digit rule: every candidate;
+// Each pass first asks whether the run's remaining sum and open count let it do anything at
+// all; only a placement changes the answer, and a placement unsettles the run for every
+// pass. On a run where the answer was yes, this is what each pass looks at in a cell that
+// stays empty:
+// - the single-combination rule and the absent-digit rule: every candidate;
 // - the pair rule: which cells have exactly two candidates, and which. A cell that neither
 //   had nor has two leaves the pairs as they were, and a settled run's first pair had
 //   nothing left to take from the other cells, which only lose candidates;
@@ -92,12 +93,14 @@ class SolveContext {
         return next < runCount_ ? next : -1;
     }
     void Settle(RunPass pass, int r) { marks_.unsettled[static_cast<std::size_t>(pass)].Remove(r); }
-    // Whether run r, as the single-combination rule last found it, allows one digit set only.
-    void NoteSingleCombination(int r, bool single) {
-        if (single)
-            marks_.singleCombination.Add(r);
+    // Whether the pass, when it last looked at run r, found a remaining sum and open count
+    // it can act on.
+    void NoteConsidered(RunPass pass, int r, bool considered) {
+        RunSet& set = marks_.considered[static_cast<std::size_t>(pass)];
+        if (considered)
+            set.Add(r);
         else
-            marks_.singleCombination.Remove(r);
+            set.Remove(r);
     }
 
     // CandidateDigits(cell) for a white cell, from the copy kept in step with the board.
@@ -242,13 +245,11 @@ class SolveContext {
         const int across = acrossRunOf_[static_cast<std::size_t>(index)];
         const int down = downRunOf_[static_cast<std::size_t>(index)];
         const auto wake = [&](RunPass pass) {
-            RunSet& set = marks_.unsettled[static_cast<std::size_t>(pass)];
-            set.Add(across);
-            set.Add(down);
+            const auto p = static_cast<std::size_t>(pass);
+            if (marks_.considered[p].Has(across)) marks_.unsettled[p].Add(across);
+            if (marks_.considered[p].Has(down)) marks_.unsettled[p].Add(down);
         };
-        RunSet& single = marks_.unsettled[static_cast<std::size_t>(RunPass::SingleCombination)];
-        if (marks_.singleCombination.Has(across)) single.Add(across);
-        if (marks_.singleCombination.Has(down)) single.Add(down);
+        wake(RunPass::SingleCombination);
         wake(RunPass::AbsentDigit);
         const auto after = static_cast<DigitSet>(before & ~removed);
         if (DigitCount(before) == 2 || DigitCount(after) == 2) wake(RunPass::PairRule);
@@ -270,7 +271,7 @@ class SolveContext {
     // Everything that changes during a solve, kept together so a snapshot copies it at once.
     struct Marks {
         std::array<RunSet, kRunPassCount> unsettled;
-        RunSet singleCombination;
+        std::array<RunSet, kRunPassCount> considered;
         CellSet empty;
         CellSet thin;
         std::array<DigitSet, kCellCount> candidates{};
@@ -293,15 +294,19 @@ class SolveContext {
     bool searched_ = false;
 };
 
-// A run-based pass over the indexed runs, in scan order: apply(x, y, clue, direction, cells)
-// returns whether it changed the board. Runs the pass has found settled are skipped, and a
-// run on which the pass changed nothing becomes settled.
-template <class Apply>
-void ForEachUnsettledRun(SolveContext& context, RunPass pass, Apply&& apply) {
+// A run-based pass over the indexed runs, in scan order. considers(clue, direction) says
+// whether the run's bookkeeping lets the pass act at all, and only then apply(clue,
+// direction, cells) runs and returns whether it changed the board. Runs the pass has found
+// settled are skipped, and a run on which the pass changed nothing becomes settled.
+template <class Considers, class Apply>
+void ForEachUnsettledRun(SolveContext& context, RunPass pass, Considers&& considers,
+                         Apply&& apply) {
     for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
         const SolveContext::Run& run = context.run(r);
-        if (!apply(run.x, run.y, context.clueOf(r), run.direction, context.cellsOf(r)))
-            context.Settle(pass, r);
+        Cell& clue = context.clueOf(r);
+        const bool considered = considers(clue, run.direction);
+        context.NoteConsidered(pass, r, considered);
+        if (!considered || !apply(clue, run.direction, context.cellsOf(r))) context.Settle(pass, r);
     }
 }
 
