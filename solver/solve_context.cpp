@@ -13,6 +13,9 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
                 static_cast<std::int8_t>(k + 1), static_cast<std::int8_t>(cells.length - 1 - k)};
         }
         if (clue.open(direction) < 2) return;
+        // Only bookkeeping that no set-up writes (open counts longer than their runs) could
+        // name more runs than a board holds; such extra runs are left out.
+        if (runCount_ == kMaxRuns) return;
         const auto id = static_cast<std::uint8_t>(runCount_);
         runs_[static_cast<std::size_t>(runCount_++)] = {
             static_cast<std::int16_t>(Board::Index(x, y)), static_cast<std::int8_t>(x),

@@ -218,9 +218,14 @@ class SolveContext {
         }
     };
 
-    static constexpr int kMaxRuns = 2 * kVisibleSide * kVisibleSide;
-    static constexpr std::uint8_t kNoRun = kMaxRuns;  // cells outside every run, and black cells
-    using RunSet = IndexSet<(kMaxRuns + 1 + 63) / 64>;
+    // A run takes its clue cell and at least two white cells, and the next run along the
+    // line can start at the black cell that ends it: at most three runs in each line of ten
+    // cells, so at most 60 runs on any board. One word holds them all, with a bit to spare
+    // for the cells outside every run.
+    static constexpr int kMaxRuns = 2 * kVisibleSide * 3;
+    static constexpr std::uint8_t kNoRun = 63;
+    using RunSet = IndexSet<1>;
+    static_assert(kMaxRuns < kNoRun);
     using CellSet = IndexSet<(kCellCount + 63) / 64>;
 
     static std::size_t DirectionSlot(Direction direction) {
