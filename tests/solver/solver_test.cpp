@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "board_builders.h"
@@ -341,6 +342,36 @@ TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     EXPECT_GE(trialSearches, 1000);
     EXPECT_GE(outcomes[static_cast<int>(Status::Stuck)], 20);
     EXPECT_GE(outcomes[static_cast<int>(Status::Contradiction)], 10);
+}
+
+// The same on candidates the generator met, where a stuck solve ends on trials a later search
+// skipped: what they would have left of the combination mask has to be left all the same.
+TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
+    std::ifstream file(test::SolverData("candidates") / "generator.txt");
+    ASSERT_TRUE(file) << "generator.txt";
+    std::vector<std::string> boards(1);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("note:")) continue;
+        if (line.empty()) {
+            if (!boards.back().empty()) boards.emplace_back();
+            continue;
+        }
+        boards.back() += line + "\n";
+    }
+    if (boards.back().empty()) boards.pop_back();
+    ASSERT_GE(boards.size(), 30u);
+    GameState fast;
+    for (const std::string& text : boards) {
+        Board puzzle{};
+        ASSERT_TRUE(ParseBoard(text, puzzle)) << text;
+        GameState plain = fast;
+        plain.board = puzzle;
+        SolveStepByStep(plain);
+        fast.board = puzzle;
+        SolvePuzzle(fast);
+        ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
+        EXPECT_EQ(fast.StatusCode, Status::Stuck) << text;
+    }
 }
 
 }  // namespace
