@@ -1,5 +1,6 @@
 #include "solver/pair_and_bounds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tessarim {
@@ -80,19 +81,26 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCell
     int count = 0;
     int smallestTotal = 0;
     int largestTotal = 0;
+    int widest = 0;
     for (int k = 0; k < run.length; ++k) {
-        if (run[k].value() != 0) continue;
         const DigitSet candidates = context.Candidates(run[k]);
-        // An open cell without candidates has no smallest or largest digit to lend the
-        // others. The run is left exactly as it is: the state is already a contradiction,
-        // which PlaceSingles reports at the end of this sweep, and bounds computed around
-        // the hole would only add exclusions that mean nothing.
-        if (candidates == 0) return false;
+        if (candidates == 0) {
+            if (run[k].value() != 0) continue;  // placed
+            // An open cell without candidates has no smallest or largest digit to lend the
+            // others. The run is left exactly as it is: the state is already a
+            // contradiction, which PlaceSingles reports at the end of this sweep, and bounds
+            // computed around the hole would only add exclusions that mean nothing.
+            return false;
+        }
         const BoundsEntry entry{k, SmallestDigit(candidates), LargestDigit(candidates)};
         entries[static_cast<std::size_t>(count++)] = entry;
         smallestTotal += entry.smallest;
         largestTotal += entry.largest;
+        widest = std::max(widest, entry.largest - entry.smallest);
     }
+    // A cell loses digits only when its span exceeds the room between the remaining sum and
+    // one of the totals.
+    if (widest <= remaining - smallestTotal && widest <= largestTotal - remaining) return false;
     bool changed = false;
     for (int i = 0; i < count; ++i) {
         const BoundsEntry& entry = entries[static_cast<std::size_t>(i)];
