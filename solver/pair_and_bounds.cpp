@@ -36,8 +36,8 @@ bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direct
 bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
     std::array<PairEntry, kLastIndex> entries;
     int count = 0;
+    // A placed cell has no candidates left, so only open cells can have two.
     for (int k = 0; k < run.length; ++k) {
-        if (run[k].value() != 0) continue;
         const DigitSet candidates = context.Candidates(run[k]);
         if (DigitCount(candidates) == 2)
             entries[static_cast<std::size_t>(count++)] = {candidates, k};
