@@ -44,17 +44,25 @@ bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run) {
     for (int k = 0; k < run.length; ++k) {
         candidates[static_cast<std::size_t>(k)] = context.Candidates(run[k]);
     }
-    bool changed = false;
-    for (int digit = 1; digit <= 9; ++digit) {
-        int count = 0;
-        int last = 0;
+    // The digits exactly one cell allows, from the candidates as they now stand.
+    const auto soleDigits = [&] {
+        DigitSet once = 0;
+        DigitSet twice = 0;
         for (int k = 0; k < run.length; ++k) {
-            if (Contains(candidates[static_cast<std::size_t>(k)], digit)) {
-                ++count;
-                last = k;
-            }
+            twice |= static_cast<DigitSet>(once & candidates[static_cast<std::size_t>(k)]);
+            once |= candidates[static_cast<std::size_t>(k)];
         }
-        if (count != 1) continue;
+        return static_cast<DigitSet>(once & ~twice);
+    };
+    // Digit by digit in ascending order, each counted on the candidates left by the pins
+    // before it: only a pin changes the counts, so they are taken again after each one.
+    bool changed = false;
+    for (DigitSet sole = soleDigits(); sole != 0;) {
+        const int digit = SmallestDigit(sole);
+        sole = static_cast<DigitSet>(sole & ~DigitBit(digit));
+        int last = 0;
+        while (!Contains(candidates[static_cast<std::size_t>(last)], digit))
+            ++last;
         DigitSet& pinned = candidates[static_cast<std::size_t>(last)];
         const auto others = static_cast<DigitSet>(pinned & ~DigitBit(digit));
         if (others == 0) continue;
@@ -62,6 +70,7 @@ bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run) {
         pinned = DigitBit(digit);
         state.ChangeFlag = 1;
         changed = true;
+        sole = static_cast<DigitSet>(soleDigits() & DigitsAbove(digit));
     }
     return changed;
 }
