@@ -237,22 +237,22 @@ class SolveContext {
         const int y = index % kBoardSide;
         return static_cast<std::size_t>(((x - 1) * kLastIndex + y - 1) * kLastIndex + digit - 1);
     }
+    // The cell's two runs as a one-word run set (the bit of kNoRun is never considered).
+    std::uint64_t RunsThrough(int index) const {
+        return std::uint64_t{1} << acrossRunOf_[static_cast<std::size_t>(index)] |
+               std::uint64_t{1} << downRunOf_[static_cast<std::size_t>(index)];
+    }
     void Unsettle(int index) {
-        const int across = acrossRunOf_[static_cast<std::size_t>(index)];
-        const int down = downRunOf_[static_cast<std::size_t>(index)];
-        for (RunSet& set : marks_.unsettled) {
-            set.Add(across);
-            set.Add(down);
-        }
+        const std::uint64_t runs = RunsThrough(index);
+        for (RunSet& set : marks_.unsettled)
+            set.words[0] |= runs;
     }
     // The empty cell had `before` and loses `removed`.
     void UnsettleAfterExclusion(int index, DigitSet before, DigitSet removed) {
-        const int across = acrossRunOf_[static_cast<std::size_t>(index)];
-        const int down = downRunOf_[static_cast<std::size_t>(index)];
+        const std::uint64_t runs = RunsThrough(index);
         const auto wake = [&](RunPass pass) {
             const auto p = static_cast<std::size_t>(pass);
-            if (marks_.considered[p].Has(across)) marks_.unsettled[p].Add(across);
-            if (marks_.considered[p].Has(down)) marks_.unsettled[p].Add(down);
+            marks_.unsettled[p].words[0] |= marks_.considered[p].words[0] & runs;
         };
         wake(RunPass::SingleCombination);
         wake(RunPass::AbsentDigit);
