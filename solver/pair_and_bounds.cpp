@@ -7,17 +7,11 @@ namespace tessarim {
 
 namespace {
 
-// Scratch tables filled before they are read; left uninitialised on purpose, since clearing
-// them showed up as the largest cost of these passes.
+// A scratch table filled before it is read; left uninitialised on purpose, since clearing
+// it showed up as the largest cost of the pass.
 struct PairEntry {
     DigitSet digits;
     int position;
-};
-
-struct BoundsEntry {
-    int position;
-    int smallest;
-    int largest;
 };
 
 }  // namespace
@@ -77,8 +71,6 @@ bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direc
 }
 
 bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCells run) {
-    std::array<BoundsEntry, kLastIndex> entries;
-    int count = 0;
     int smallestTotal = 0;
     int largestTotal = 0;
     int widest = 0;
@@ -92,24 +84,28 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCell
             // computed around the hole would only add exclusions that mean nothing.
             return false;
         }
-        const BoundsEntry entry{k, SmallestDigit(candidates), LargestDigit(candidates)};
-        entries[static_cast<std::size_t>(count++)] = entry;
-        smallestTotal += entry.smallest;
-        largestTotal += entry.largest;
-        widest = std::max(widest, entry.largest - entry.smallest);
+        const int smallest = SmallestDigit(candidates);
+        const int largest = LargestDigit(candidates);
+        smallestTotal += smallest;
+        largestTotal += largest;
+        widest = std::max(widest, largest - smallest);
     }
     // A cell loses digits only when its span exceeds the room between the remaining sum and
     // one of the totals.
     if (widest <= remaining - smallestTotal && widest <= largestTotal - remaining) return false;
     bool changed = false;
-    for (int i = 0; i < count; ++i) {
-        const BoundsEntry& entry = entries[static_cast<std::size_t>(i)];
-        Cell& cell = run[entry.position];
+    for (int k = 0; k < run.length; ++k) {
+        // Read again, but as noted above: only this cell's own exclusions, made after this
+        // read, have changed it.
+        const DigitSet candidates = context.Candidates(run[k]);
+        if (candidates == 0) continue;  // placed
+        const int smallest = SmallestDigit(candidates);
+        const int largest = LargestDigit(candidates);
         // Other cells count with their own smallest or largest digit, shared or not.
-        const int upper = remaining - (smallestTotal - entry.smallest);
-        if (entry.largest > upper) changed |= context.Exclude(cell, DigitsAbove(upper));
-        const int lower = remaining - (largestTotal - entry.largest);
-        if (entry.smallest < lower) changed |= context.Exclude(cell, DigitsBelow(lower));
+        const int upper = remaining - (smallestTotal - smallest);
+        if (largest > upper) changed |= context.Exclude(run[k], DigitsAbove(upper));
+        const int lower = remaining - (largestTotal - largest);
+        if (smallest < lower) changed |= context.Exclude(run[k], DigitsBelow(lower));
     }
     if (changed) state.ChangeFlag = 1;
     return changed;
