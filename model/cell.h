@@ -63,8 +63,9 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 
 private:
+    // Across 1, down 2: the down field lies three bytes on, without a branch.
     static constexpr std::size_t RunField(Direction d, int acrossIndex) {
-        return static_cast<std::size_t>(d == Direction::Across ? acrossIndex : acrossIndex + 3);
+        return static_cast<std::size_t>(acrossIndex + 3 * (static_cast<int>(d) - 1));
     }
 };
 
