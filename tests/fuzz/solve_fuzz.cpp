@@ -1,11 +1,13 @@
 // The solver on any board that keeps the invariants: any black layout, any clues 0..127,
-// digits anywhere. The solve must end and leave a sound board with one of its outcomes.
+// digits anywhere. The solve must end and leave a sound board with one of its outcomes, the
+// very one the plain steps leave.
 #include <cstdint>
 #include <cstdlib>
 
 #include "invariants.h"
 #include "model/game_state.h"
 #include "solver/solver.h"
+#include "tests/support/plain_solve.h"
 
 using namespace tessarim;
 
@@ -29,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const Board wall = state.board;
+    GameState plain = state;
+    test::SolveStepByStep(plain);
     SolvePuzzle(state);
+    if (!test::SameSolveResult(state, plain)) std::abort();
     const Status outcome = state.StatusCode;
     if (outcome != Status::Contradiction && outcome != Status::Stuck && outcome != Status::Solved) {
         std::abort();

@@ -10,6 +10,7 @@
 #include "solver/candidates.h"
 #include "solver/run_candidates.h"
 #include "solver/solver.h"
+#include "tests/support/plain_solve.h"
 
 namespace tessarim {
 namespace {
@@ -267,26 +268,6 @@ TEST(Snapshot, SavesAndRestoresTheWholeBoardAndTheUnplacedCount) {
     EXPECT_EQ(state.TrialCount, 4);  // not part of the snapshot
 }
 
-// The solve as its steps describe it, each step through the one-call operations, which build
-// their bookkeeping afresh every time: every pass visits every run, and every trial runs.
-void SolveStepByStep(GameState& state) {
-    PrepareRuns(state);
-    NarrowPendingRuns(state);
-    for (;;) {
-        state.ChangeFlag = 0;
-        Sweep(state);
-        if (state.StatusCode == Status::Contradiction) return;
-        if (state.UnplacedCount == 0) {
-            state.StatusCode = Status::Solved;
-            return;
-        }
-        if (state.ChangeFlag != 0) continue;
-        ++state.TrialCount;
-        TrialSearch(state);
-        if (state.StatusCode == Status::Stuck) return;
-    }
-}
-
 // Everything a solve can change.
 std::string Outcome(const GameState& state) {
     std::string text = "status " + std::to_string(static_cast<int>(state.StatusCode)) +
@@ -314,7 +295,7 @@ TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     const auto compare = [&](const Board& puzzle, const std::string& what) {
         GameState plain = fast;  // what an earlier solve left, the snapshot among it
         plain.board = puzzle;
-        SolveStepByStep(plain);
+        test::SolveStepByStep(plain);
         fast.board = puzzle;
         SolvePuzzle(fast);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << what << "\n" << FormatBoard(puzzle);
@@ -366,7 +347,7 @@ TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
         ASSERT_TRUE(ParseBoard(text, puzzle)) << text;
         GameState plain = fast;
         plain.board = puzzle;
-        SolveStepByStep(plain);
+        test::SolveStepByStep(plain);
         fast.board = puzzle;
         SolvePuzzle(fast);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
