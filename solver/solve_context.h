@@ -1,5 +1,6 @@
 // What a solve keeps beside the board: its runs in scan order, the two runs through every
-// cell, for each pass the runs it has found settled, and the empty field cells.
+// cell, for each pass the runs it has found settled, the empty field cells, and the trials a
+// later trial search need not run again.
 //
 // A pass's effect on a run depends only on that run's cells and its clue cell's bookkeeping,
 // and the bookkeeping only changes when a cell of the run is placed. So a pass that changed
