@@ -283,6 +283,17 @@ std::string Outcome(const GameState& state) {
     return text + "\n" + bytes(state.board) + bytes(state.Snapshot);
 }
 
+// Solves the puzzle with SolvePuzzle on `fast`, which keeps whatever earlier solves left (the
+// snapshot among it), and with the plain steps on a copy of it; returns the copy.
+GameState SolveBothWays(GameState& fast, const Board& puzzle) {
+    GameState plain = fast;
+    plain.board = puzzle;
+    test::SolveStepByStep(plain);
+    fast.board = puzzle;
+    SolvePuzzle(fast);
+    return plain;
+}
+
 // SolvePuzzle keeps what a pass found settled and what a trial read, and skips the work
 // that cannot change anything. Whatever it skips, it must leave exactly what the plain steps
 // leave, on raw fills (stuck after dozens of trial searches), on contradictory clues and on
@@ -293,11 +304,7 @@ TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     int trialSearches = 0;
     int outcomes[4] = {};
     const auto compare = [&](const Board& puzzle, const std::string& what) {
-        GameState plain = fast;  // what an earlier solve left, the snapshot among it
-        plain.board = puzzle;
-        test::SolveStepByStep(plain);
-        fast.board = puzzle;
-        SolvePuzzle(fast);
+        const GameState plain = SolveBothWays(fast, puzzle);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << what << "\n" << FormatBoard(puzzle);
         trialSearches += plain.TrialCount;
         ++outcomes[static_cast<int>(plain.StatusCode)];
@@ -345,11 +352,7 @@ TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
     for (const std::string& text : boards) {
         Board puzzle{};
         ASSERT_TRUE(ParseBoard(text, puzzle)) << text;
-        GameState plain = fast;
-        plain.board = puzzle;
-        test::SolveStepByStep(plain);
-        fast.board = puzzle;
-        SolvePuzzle(fast);
+        const GameState plain = SolveBothWays(fast, puzzle);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
         EXPECT_EQ(fast.StatusCode, Status::Stuck) << text;
     }
