@@ -7,9 +7,13 @@
 
 namespace tessarim {
 
-QString CAboutDlg::TitleLine() { return QStringLiteral("Tessarim Version " TESSARIM_VERSION); }
+QString CAboutDlg::TitleLine() {
+    return QStringLiteral("Tessarim Version " TESSARIM_VERSION);
+}
 
-QString CAboutDlg::SecondLine() { return QStringLiteral("クロスサム・パズル"); }
+QString CAboutDlg::SecondLine() {
+    return QStringLiteral("クロスサム・パズル");
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));

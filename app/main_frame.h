@@ -15,7 +15,7 @@ class CTessarimView;
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
-public:
+  public:
     // The view becomes the client area; the document and the application are asked for the
     // commands the view does not take, in that order.
     CMainFrame(CTessarimView* view, CommandTarget& document, CommandTarget& application);
@@ -39,7 +39,7 @@ public:
     // The frame adds no commands of its own.
     bool OnCmdMsg(int /*id*/) override { return false; }
 
-private:
+  private:
     void CreateMenus();
     void CreateAccelerators();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
@@ -49,7 +49,9 @@ void CTessarimApp::LoadTranslations() {
     }
 }
 
-CTessarimView* CTessarimApp::View() const { return frame_ ? frame_->View() : nullptr; }
+CTessarimView* CTessarimApp::View() const {
+    return frame_ ? frame_->View() : nullptr;
+}
 
 std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
                                               const ShellOverrides& overrides) {
@@ -61,9 +63,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         QStringLiteral("screenshot"),
         QStringLiteral("Paint the window once, write its client area to OUT.png and exit."),
         QStringLiteral("OUT.png"));
-    const QCommandLineOption printPdf(
-        QStringLiteral("print-pdf"),
-        QStringLiteral("Write the printed page to OUT.pdf and exit."), QStringLiteral("OUT.pdf"));
+    const QCommandLineOption printPdf(QStringLiteral("print-pdf"),
+                                      QStringLiteral("Write the printed page to OUT.pdf and exit."),
+                                      QStringLiteral("OUT.pdf"));
     parser.addOption(screenshot);
     parser.addOption(printPdf);
     parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -83,8 +85,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (parser.isSet(screenshot) && parser.isSet(printPdf))) {
-        Complain(QStringLiteral("one puzzle file at most, and one of --screenshot and "
-                                "--print-pdf; see --help"));
+        Complain(
+            QStringLiteral("one puzzle file at most, and one of --screenshot and "
+                           "--print-pdf; see --help"));
         return kUsageError;
     }
     const QString file = files.value(0);
@@ -96,7 +99,8 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         // file brings (or the message that it could not be read): reset it now instead.
         ResetGame(state_);
         const FileResult loaded = View()->LoadPuzzleFrom(file);
-        if (!loaded) Complain(QStringLiteral("%1: %2").arg(file, QString::fromStdString(loaded.message)));
+        if (!loaded)
+            Complain(QStringLiteral("%1: %2").arg(file, QString::fromStdString(loaded.message)));
     }
     if (parser.isSet(screenshot)) return WriteScreenshot(parser.value(screenshot));
     frame_->show();
@@ -159,12 +163,17 @@ int CTessarimApp::WritePdf(const QString& path, const QString& puzzle) {
 
 bool CTessarimApp::OnCmdMsg(int id) {
     switch (id) {
-        case ID_APP_ABOUT: OnAppAbout(); return true;
-        case ID_FILE_NEW: OnFileNew(); return true;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
         case ID_APP_EXIT:
             if (frame_) frame_->close();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

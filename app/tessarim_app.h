@@ -34,7 +34,7 @@ struct ShellOverrides {
 class CTessarimApp : public QApplication, public CommandTarget {
     Q_OBJECT
 
-public:
+  public:
     CTessarimApp(int& argc, char** argv);
     ~CTessarimApp() override;
 
@@ -56,7 +56,7 @@ public:
     CTessarimView* View() const;
     RecentFiles* Recent() const { return recent_.get(); }
 
-private:
+  private:
     void LoadTranslations();
     void BuildWindow(const ShellOverrides& overrides);
     int WriteScreenshot(const QString& path);

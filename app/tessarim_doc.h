@@ -7,7 +7,7 @@
 namespace tessarim {
 
 class CTessarimDoc final : public CommandTarget {
-public:
+  public:
     // A new (empty) document: there is nothing to reinitialise.
     bool OnNewDocument() { return true; }
     bool IsModified() const { return false; }

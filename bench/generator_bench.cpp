@@ -1,7 +1,6 @@
 // The generator over fixed seeds: time per puzzle, and proof that it allocates nothing.
 #include <benchmark/benchmark.h>
 
-
 #include "allocation_counter.h"
 #include "generator/generator.h"
 

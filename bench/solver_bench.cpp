@@ -96,8 +96,9 @@ Board Parse(std::string_view text) {
 }
 
 void ReportAllocations(benchmark::State& run, long before) {
-    run.counters["allocs/solve"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(run.iterations()));
+    run.counters["allocs/solve"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                           static_cast<double>(run.iterations()));
 }
 
 void BM_SolvePuzzle(benchmark::State& run, std::string_view text) {

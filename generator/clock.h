@@ -9,14 +9,14 @@
 namespace tessarim {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Whole seconds since some fixed point; only differences are used.
     virtual std::int64_t Seconds() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     std::int64_t Seconds() const override {
         using namespace std::chrono;
         return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();

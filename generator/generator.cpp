@@ -13,11 +13,11 @@ constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 
 class EngineSource final : public RandomSource {
-public:
+  public:
     explicit EngineSource(std::mt19937& engine) : engine_(engine) {}
     std::uint32_t Next() override { return static_cast<std::uint32_t>(engine_()); }
 
-private:
+  private:
     std::mt19937& engine_;
 };
 
@@ -60,13 +60,13 @@ enum class Ending { Success, GiveUp, TimeOut };
 
 // One call of the generator: its scratch lives here, on the stack.
 class Generation {
-public:
+  public:
     Generation(GameState& state, const Clock& clock, RandomSource& random)
         : state_(state), clock_(clock), random_(random) {}
 
     void Run(std::optional<int> shape);
 
-private:
+  private:
     int Draw(int n) { return static_cast<int>(random_.Next() % static_cast<std::uint32_t>(n)); }
     bool TimeExceeded() const { return clock_.Seconds() - start_ > kTimeLimitSeconds; }
     bool Fill();
@@ -278,14 +278,16 @@ void CollectFreeDigits(const GameState& state, int x, int y, FreeDigits& free) {
 }
 
 void FindFreeDigitBounds(const GameState& state, int x, int y, DigitBounds& bounds) {
-    for (int& used : bounds.DigitUsed) used = 0;
+    for (int& used : bounds.DigitUsed)
+        used = 0;
     WalkFourWays(state.board, x, y,
                  [&](const Cell& cell) { bounds.DigitUsed[cell.value() % kDigitBase] = 1; });
     FindBounds(bounds);
 }
 
 void MarkLineDigits(const GameState& state, int x, int y, DigitBounds& bounds) {
-    for (int& used : bounds.DigitUsed) used = 0;
+    for (int& used : bounds.DigitUsed)
+        used = 0;
     WalkFourWays(state.SolutionBoard, x, y,
                  [&](const Cell& cell) { bounds.DigitUsed[cell.value()] = 1; });
     FindBounds(bounds);

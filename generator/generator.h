@@ -12,7 +12,7 @@ namespace tessarim {
 // Where the generator's random numbers come from. The game's own source is the engine in
 // the game state; tests can rig one to reach paths a fair source almost never takes.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual std::uint32_t Next() = 0;
 };

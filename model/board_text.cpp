@@ -45,9 +45,11 @@ std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
         if (i > start) tokens.push_back(line.substr(start, i - start));
     }
     return tokens;
@@ -112,7 +114,8 @@ ParseResult ParseBoard(std::string_view text, Board& board) {
     for (auto& line : lines) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     }
-    while (!lines.empty() && Tokens(lines.back()).empty()) lines.pop_back();
+    while (!lines.empty() && Tokens(lines.back()).empty())
+        lines.pop_back();
     if (lines.size() != kVisibleSide) {
         return Fault(static_cast<int>(lines.size()), 0,
                      "expected 10 lines, found " + std::to_string(lines.size()));

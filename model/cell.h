@@ -7,11 +7,11 @@
 
 namespace tessarim {
 
-inline constexpr int kBoardSide = 11;   // columns and rows 0..10; 10 is the black wall
-inline constexpr int kVisibleSide = 10; // what the window and the printout show
+inline constexpr int kBoardSide = 11;    // columns and rows 0..10; 10 is the black wall
+inline constexpr int kVisibleSide = 10;  // what the window and the printout show
 inline constexpr int kCellCount = kBoardSide * kBoardSide;
 inline constexpr int kCellBytes = 11;
-inline constexpr std::int8_t kBlack = 50;  // value of a black cell
+inline constexpr std::int8_t kBlack = 50;      // value of a black cell
 inline constexpr std::int8_t kDigitBase = 20;  // digits on the board are stored as d + 20
 
 // A run leaves its clue cell to the right (across) or downwards (down).
@@ -62,7 +62,7 @@ struct Cell {
 
     friend bool operator==(const Cell&, const Cell&) = default;
 
-private:
+  private:
     // Across 1, down 2: the down field lies three bytes on, without a branch.
     static constexpr std::size_t RunField(Direction d, int acrossIndex) {
         return static_cast<std::size_t>(acrossIndex + 3 * (static_cast<int>(d) - 1));
@@ -86,6 +86,8 @@ static_assert(sizeof(Board) == 1331, "the board is saved and copied as one 1331-
 static_assert(std::is_trivially_copyable_v<Board>);
 
 // Steps through the board in one direction: across moves one column, down one row.
-inline constexpr int Stride(Direction d) { return d == Direction::Across ? kBoardSide : 1; }
+inline constexpr int Stride(Direction d) {
+    return d == Direction::Across ? kBoardSide : 1;
+}
 
 }  // namespace tessarim

@@ -15,7 +15,9 @@ void ClearBoard(Board& board) {
     }
 }
 
-void ClearBoard(GameState& state) { ClearBoard(state.board); }
+void ClearBoard(GameState& state) {
+    ClearBoard(state.board);
+}
 
 void ResetGame(GameState& state, std::uint32_t seed) {
     ClearBoard(state);

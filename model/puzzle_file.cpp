@@ -36,9 +36,13 @@ struct FileImage {
     int status = 0;
 };
 
-FileResult Failure(std::string message) { return {false, std::move(message)}; }
+FileResult Failure(std::string message) {
+    return {false, std::move(message)};
+}
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool InRange(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 bool IsFrame(int x, int y) {
     return x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
@@ -99,7 +103,9 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
     return path;
 }
 
-std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -133,9 +139,11 @@ std::string EncodePuzzleFile(const GameState& state) {
     out.push_back(static_cast<char>(static_cast<std::int32_t>(state.PuzzleReady)));
     out.push_back(Offset(static_cast<std::int8_t>(state.SelectedValue)));
     for (const Cell& cell : state.board.cells) {
-        for (std::int8_t byte : cell.bytes) out.push_back(Offset(byte));
+        for (std::int8_t byte : cell.bytes)
+            out.push_back(Offset(byte));
     }
-    for (char c : state.CombinationMask) out.push_back(Offset(static_cast<std::int8_t>(c)));
+    for (char c : state.CombinationMask)
+        out.push_back(Offset(static_cast<std::int8_t>(c)));
     out.push_back(static_cast<char>(static_cast<std::int32_t>(state.StatusCode)));
     out.append("\n\n");
     return out;

@@ -18,8 +18,11 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         if (runCount_ == kMaxRuns) return;
         const auto id = static_cast<std::uint8_t>(runCount_);
         runs_[static_cast<std::size_t>(runCount_++)] = {
-            static_cast<std::int16_t>(Board::Index(x, y)), static_cast<std::int8_t>(x),
-            static_cast<std::int8_t>(y), direction, static_cast<std::int8_t>(cells.stride),
+            static_cast<std::int16_t>(Board::Index(x, y)),
+            static_cast<std::int8_t>(x),
+            static_cast<std::int8_t>(y),
+            direction,
+            static_cast<std::int8_t>(cells.stride),
             static_cast<std::int8_t>(cells.length)};
         auto& owner = direction == Direction::Across ? acrossRunOf_ : downRunOf_;
         for (int k = 0; k < cells.length; ++k) {

@@ -259,7 +259,8 @@ class SolveContext {
         wake(RunPass::AbsentDigit);
         const auto after = static_cast<DigitSet>(before & ~removed);
         if (DigitCount(before) == 2 || DigitCount(after) == 2) wake(RunPass::PairRule);
-        const auto ends = static_cast<DigitSet>((before & (0u - before)) | DigitBit(LargestDigit(before)));
+        const auto ends =
+            static_cast<DigitSet>((before & (0u - before)) | DigitBit(LargestDigit(before)));
         if ((removed & ends) != 0) wake(RunPass::SumBounds);
     }
 

@@ -7,14 +7,14 @@
 namespace tessarim {
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void Sound(Beep kind) = 0;
 };
 
 // The desktop's bell; it has one sound for both kinds.
 class SystemBeeper final : public Beeper {
-public:
+  public:
     void Sound(Beep kind) override;
 };
 

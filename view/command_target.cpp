@@ -9,6 +9,8 @@ void CmdUI::SetCheck(bool checked) {
     action_->setChecked(checked);
 }
 
-void CmdUI::Enable(bool enabled) { action_->setEnabled(enabled); }
+void CmdUI::Enable(bool enabled) {
+    action_->setEnabled(enabled);
+}
 
 }  // namespace tessarim

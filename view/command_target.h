@@ -10,17 +10,17 @@ namespace tessarim {
 
 // The state of one command's menu item, as an update handler sets it.
 class CmdUI {
-public:
+  public:
     explicit CmdUI(QAction* action) : action_(action) {}
     void SetCheck(bool checked);
     void Enable(bool enabled);
 
-private:
+  private:
     QAction* action_;
 };
 
 class CommandTarget {
-public:
+  public:
     virtual ~CommandTarget() = default;
     // Carries out command `id` and returns true, or returns false when it is not this
     // target's command.

@@ -36,7 +36,8 @@ void QtPuzzleFileDialogs::ShowSaveFailure(QWidget* owner, const QString& path,
                                           const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
                     QStringLiteral("問題を保存できませんでした。"), QMessageBox::Ok, owner);
-    box.setInformativeText(QStringLiteral("%1\n前にあったファイルはそのまま残っています。").arg(path));
+    box.setInformativeText(
+        QStringLiteral("%1\n前にあったファイルはそのまま残っています。").arg(path));
     box.setDetailedText(reason);
     box.exec();
 }

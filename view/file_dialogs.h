@@ -11,7 +11,7 @@ class QWidget;
 namespace tessarim {
 
 class PuzzleFileDialogs {
-public:
+  public:
     virtual ~PuzzleFileDialogs() = default;
     // The full path chosen, or nothing when the player cancelled.
     virtual std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) = 0;
@@ -23,7 +23,7 @@ public:
 // Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2)",
 // names without an extension get ".sum", and overwriting asks first.
 class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
-public:
+  public:
     std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) override;
     std::optional<QString> ChooseSavePath(QWidget* owner, const QString& startFolder) override;
     void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) override;

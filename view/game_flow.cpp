@@ -22,7 +22,9 @@ BoardHit HitCell(int x, int y) {
 
 }  // namespace
 
-void GameFlow::Refuse(Outcome& outcome) const { Sound(outcome, Beep::Refusal); }
+void GameFlow::Refuse(Outcome& outcome) const {
+    Sound(outcome, Beep::Refusal);
+}
 
 void GameFlow::Sound(Outcome& outcome, Beep beep) const {
     if (state_.SoundMuted == 0) outcome.beep = beep;

@@ -36,7 +36,9 @@ struct Outcome {
     int repaintCount = 0;
     Beep beep = Beep::None;
 
-    void Add(RepaintKind kind, PixelRect rect = {}) { repaints[static_cast<std::size_t>(repaintCount++)] = {kind, rect}; }
+    void Add(RepaintKind kind, PixelRect rect = {}) {
+        repaints[static_cast<std::size_t>(repaintCount++)] = {kind, rect};
+    }
 };
 
 enum class Button { Left, Right };
@@ -50,7 +52,7 @@ struct BoardHit {
 };
 
 class GameFlow {
-public:
+  public:
     // paintNow repaints a rectangle at once, before the call returns; the flow needs it to
     // show "問題作成中！" while the generator blocks.
     using PaintNow = std::function<void(const PixelRect&)>;
@@ -65,7 +67,7 @@ public:
     Outcome SoundOn();
     Outcome SoundOff();
 
-private:
+  private:
     void LeftPress(int x, int y, const PaintNow& paintNow, Outcome& outcome);
     void RightPress(int x, int y, Outcome& outcome);
     void ChooseSum(int x, int y, Outcome& outcome);

@@ -14,8 +14,7 @@ struct RunTally {
 // test only matters for a board without its black frame; on a sound board the frame stops
 // every walk first. Returns the black cell reached, or nullptr past the edge.
 const Cell* Walk(const Board& board, int x, int y, int dx, int dy, int digit, RunTally& tally) {
-    for (x += dx, y += dy; x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide;
-         x += dx, y += dy) {
+    for (x += dx, y += dy; x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide; x += dx, y += dy) {
         const Cell& cell = board.at(x, y);
         const int value = cell.value();
         if (value == kBlack) return &cell;

@@ -11,7 +11,9 @@ bool QtPrintDialogs::ConfirmPrint(QPrinter& printer, QWidget* owner) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPrintDialogs::RunPreview(QPrintPreviewDialog& preview) { preview.exec(); }
+void QtPrintDialogs::RunPreview(QPrintPreviewDialog& preview) {
+    preview.exec();
+}
 
 void QtPrintDialogs::ShowPrintFailure(QWidget* owner, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),

@@ -11,7 +11,7 @@ class QWidget;
 namespace tessarim {
 
 class PrintDialogs {
-public:
+  public:
     virtual ~PrintDialogs() = default;
     // The print dialog for `printer`; true when the player chose to print.
     virtual bool ConfirmPrint(QPrinter& printer, QWidget* owner) = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class QtPrintDialogs final : public PrintDialogs {
-public:
+  public:
     bool ConfirmPrint(QPrinter& printer, QWidget* owner) override;
     void RunPreview(QPrintPreviewDialog& preview) override;
     void ShowPrintFailure(QWidget* owner, const QString& reason) override;

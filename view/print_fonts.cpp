@@ -48,7 +48,9 @@ void InstallPrintFontSubstitutions() {
     }
 }
 
-int PrintFontCellHeight(PrintFontRole role) { return RecipeOf(role).cellHeight; }
+int PrintFontCellHeight(PrintFontRole role) {
+    return RecipeOf(role).cellHeight;
+}
 
 QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device) {
     InstallPrintFontSubstitutions();

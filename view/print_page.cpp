@@ -35,13 +35,15 @@ constexpr QPoint kDownUnitsOffset{20, -38};
 
 const QColor kDigitGreen(0, 128, 0);
 
-bool IsPrintedDigit(int value) { return value >= kDigitBase + 1 && value <= kDigitBase + 9; }
+bool IsPrintedDigit(int value) {
+    return value >= kDigitBase + 1 && value <= kDigitBase + 9;
+}
 
 // Draws in page units on the painter. Shapes go through a transform that flips y; text is
 // drawn through the painter's own transform, only moved to its place, so it stays upright
 // and its fonts can be sized in device pixels.
 class PageCanvas {
-public:
+  public:
     explicit PageCanvas(QPainter& painter)
         : painter_(painter),
           device_(painter.worldTransform()),
@@ -84,7 +86,7 @@ public:
         painter_.drawText(at + QPointF(0, metrics.ascent()), chars);
     }
 
-private:
+  private:
     QPainter& painter_;
     QTransform device_;  // the painter's transform on entry, whose units are device pixels
     QTransform scale_;   // page units to device pixels, y flipped
@@ -101,9 +103,13 @@ QRectF CellRect(int x, int y) {
     return QRectF(left, top - kCellSide, kCellSide, kCellSide);
 }
 
-QPoint CellTopLeft(int x, int y) { return {kGridLeft + kCellSide * x, kGridTop - kCellSide * y}; }
+QPoint CellTopLeft(int x, int y) {
+    return {kGridLeft + kCellSide * x, kGridTop - kCellSide * y};
+}
 
-QString DigitText(int digit) { return QString(QChar(u'0' + digit)); }
+QString DigitText(int digit) {
+    return QString(QChar(u'0' + digit));
+}
 
 void DrawSum(PageCanvas& canvas, QPoint topLeft, int sum, QPoint tensOffset, QPoint unitsOffset) {
     if (sum <= 0) return;
@@ -150,7 +156,8 @@ void PrintPage(QPainter& painter, const GameState& state) {
     canvas.write(kTitleAt, QStringLiteral("Tessarim"), canvas.titleFont(), Qt::black, Qt::white);
     // Column by column, top to bottom, as the squares overlap their neighbours' edges.
     for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) DrawCell(canvas, state.board, x, y);
+        for (int y = 0; y < kVisibleSide; ++y)
+            DrawCell(canvas, state.board, x, y);
     }
     painter.restore();
 }

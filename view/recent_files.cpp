@@ -13,7 +13,8 @@ const QString kKey = QStringLiteral("RecentFiles");
 QStringList RecentFiles::Paths() const {
     QStringList paths = settings_.value(kKey).toStringList();
     paths.removeDuplicates();
-    while (paths.size() > kLength) paths.removeLast();
+    while (paths.size() > kLength)
+        paths.removeLast();
     return paths;
 }
 
@@ -22,7 +23,8 @@ void RecentFiles::Add(const QString& path) {
     QStringList paths = Paths();
     paths.removeAll(absolute);
     paths.prepend(absolute);
-    while (paths.size() > kLength) paths.removeLast();
+    while (paths.size() > kLength)
+        paths.removeLast();
     settings_.setValue(kKey, paths);
     settings_.sync();
 }

@@ -10,7 +10,7 @@ class QSettings;
 namespace tessarim {
 
 class RecentFiles {
-public:
+  public:
     static constexpr int kLength = 4;
 
     explicit RecentFiles(QSettings& settings) : settings_(settings) {}
@@ -21,7 +21,7 @@ public:
     // The folder of the newest path, or an empty string (the dialog's own choice).
     QString StartFolder() const;
 
-private:
+  private:
     QSettings& settings_;
 };
 

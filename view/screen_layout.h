@@ -16,8 +16,12 @@ inline constexpr int kBoardLeft = 30;
 inline constexpr int kBoardTop = 50;
 inline constexpr int kCellPitch = 24;
 inline constexpr int kCellSprite = 25;
-constexpr int CellLeft(int x) { return kBoardLeft + kCellPitch * x; }
-constexpr int CellTop(int y) { return kBoardTop + kCellPitch * y; }
+constexpr int CellLeft(int x) {
+    return kBoardLeft + kCellPitch * x;
+}
+constexpr int CellTop(int y) {
+    return kBoardTop + kCellPitch * y;
+}
 
 // Top-left corners of the pictures on the screen.
 inline constexpr int kBannerX = 10, kBannerY = 5;
@@ -84,7 +88,9 @@ constexpr PixelRect SumBoxRect(int v) {
     return v < 25 ? PixelRect{18 * v - 44, 300, 18 * v - 25, 319}
                   : PixelRect{18 * v - 440, 319, 18 * v - 421, 337};
 }
-constexpr PixelRect DigitBoxRect(int v) { return {24 * v + 6, 310, 24 * v + 30, 335}; }
+constexpr PixelRect DigitBoxRect(int v) {
+    return {24 * v + 6, 310, 24 * v + 30, 335};
+}
 inline constexpr PixelRect kStatusLineRect{30, 30, 300, 50};
 inline constexpr PixelRect kUpperButtonRect{300, 70, 400, 100};
 inline constexpr PixelRect kStarsRect{200, 30, 300, 50};
@@ -97,10 +103,16 @@ struct Sprite {
 inline constexpr int kSheetWidth = 399;
 inline constexpr int kSheetHeight = 292;
 
-constexpr Sprite DigitSprite(int d) { return {24 * (d - 1), 0, 25, 25}; }
+constexpr Sprite DigitSprite(int d) {
+    return {24 * (d - 1), 0, 25, 25};
+}
 inline constexpr Sprite kDigitRowSprite{0, 0, 217, 25};
-constexpr Sprite SelectedDigitSprite(int d) { return {24 * (d - 1), 25, 25, 25}; }
-constexpr Sprite CandidateSprite(int d) { return {24 * (d - 1), 50, 25, 25}; }
+constexpr Sprite SelectedDigitSprite(int d) {
+    return {24 * (d - 1), 25, 25, 25};
+}
+constexpr Sprite CandidateSprite(int d) {
+    return {24 * (d - 1), 50, 25, 25};
+}
 inline constexpr Sprite kEmptyCellSprite{192, 75, 25, 25};
 inline constexpr Sprite kBlackCellSprite{192, 100, 25, 25};
 inline constexpr Sprite kBannerSetupSprite{1, 76, 156, 19};
@@ -109,7 +121,7 @@ inline constexpr Sprite kBannerSolvedSprite{1, 118, 156, 19};
 inline constexpr Sprite kSwitchAutoSprite{1, 139, 71, 20};
 inline constexpr Sprite kSwitchManualSprite{73, 139, 71, 20};
 constexpr Sprite SumSprite(int s) {  // 1..45; 1 and 2 are blank black squares
-    return s <= 15 ? Sprite{12 * s - 11, 161, 11, 11}
+    return s <= 15   ? Sprite{12 * s - 11, 161, 11, 11}
            : s <= 30 ? Sprite{12 * s - 191, 173, 11, 11}
                      : Sprite{12 * s - 371, 185, 11, 11};
 }
@@ -125,7 +137,11 @@ inline constexpr Sprite kSumPaletteSprite{0, 218, 397, 37};
 constexpr Sprite SelectedSumSprite(int v) {
     return v < 25 ? Sprite{18 * v - 54, 255, 19, 19} : Sprite{18 * v - 450, 273, 19, 19};
 }
-constexpr int SelectedSumScreenX(int v) { return v < 25 ? 18 * v - 44 : 18 * v - 440; }
-constexpr int SelectedSumScreenY(int v) { return v < 25 ? 300 : 318; }
+constexpr int SelectedSumScreenX(int v) {
+    return v < 25 ? 18 * v - 44 : 18 * v - 440;
+}
+constexpr int SelectedSumScreenY(int v) {
+    return v < 25 ? 300 : 318;
+}
 
 }  // namespace tessarim::layout

@@ -13,7 +13,9 @@ namespace {
 
 using namespace layout;
 
-QColor Colour(std::uint32_t rgb) { return QColor::fromRgb(0xFF000000u | rgb); }
+QColor Colour(std::uint32_t rgb) {
+    return QColor::fromRgb(0xFF000000u | rgb);
+}
 
 // Copies a sprite with its top-left corner at (x, y). The parts of the source outside the
 // sheet copy nothing: the highlight of a sum below 3 lies wholly or partly left of it.
@@ -43,10 +45,13 @@ void TextAt(QPainter& painter, int x, int y, std::string_view utf8) {
 
 const Sprite& BannerOf(Phase phase) {
     switch (phase) {
-        case Phase::Setup: return kBannerSetupSprite;
+        case Phase::Setup:
+            return kBannerSetupSprite;
         case Phase::Playing:
-        case Phase::AnswerShown: return kBannerPlayingSprite;
-        case Phase::Solved: return kBannerSolvedSprite;
+        case Phase::AnswerShown:
+            return kBannerPlayingSprite;
+        case Phase::Solved:
+            return kBannerSolvedSprite;
     }
     return kBannerSetupSprite;
 }
@@ -54,11 +59,13 @@ const Sprite& BannerOf(Phase phase) {
 bool ShowsDifficulty(const GameState& state) {
     switch (state.StatusCode) {
         case Status::Solved:
-        case Status::Congratulations: return true;
+        case Status::Congratulations:
+            return true;
         case Status::None:
             return state.GamePhase == Phase::Setup && state.SetupMode == Setup::Auto &&
                    state.PuzzleReady == Readiness::Ready;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -188,9 +195,12 @@ void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
                 lower = &kButtonSolveManual;
             }
             break;
-        case Phase::Playing: lower = &kButtonSeeAnswer; break;
+        case Phase::Playing:
+            lower = &kButtonSeeAnswer;
+            break;
         case Phase::AnswerShown:
-        case Phase::Solved: break;
+        case Phase::Solved:
+            break;
     }
     if (modeSwitch) Blit(painter, kSwitchX, kSwitchY, sheet, *modeSwitch);
     Blit(painter, kUpperButtonX, kUpperButtonY, sheet, *upper);
@@ -214,7 +224,8 @@ PaintReport PaintScreen(QPainter& painter, GameState& state, const QImage& sheet
     }
 
     const QColor phase = Colour(palette::PhaseColour(state.GamePhase));
-    for (const PixelRect& r : kBackgroundRects) WidePenRectangle(painter, r, phase);
+    for (const PixelRect& r : kBackgroundRects)
+        WidePenRectangle(painter, r, phase);
 
     Blit(painter, kBannerX, kBannerY, sheet, BannerOf(state.GamePhase));
     StatusLine(painter, state);

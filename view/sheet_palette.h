@@ -26,17 +26,20 @@ inline constexpr std::uint32_t kBrown = 0x804000;
 
 // The sheet's colour table in its stored order; white takes three entries.
 inline constexpr std::array<std::uint32_t, 16> kSheetColours = {
-    kBlack, kBlue, kGreen, kGrey,  kCyan,  kRed,     kTeal,      kYellow,
+    kBlack, kBlue, kGreen, kGrey,  kCyan,  kRed,      kTeal,      kYellow,
     kNavy,  kPink, kWhite, kWhite, kWhite, kPaleCyan, kPaleGreen, kBrown,
 };
 
 // Background of the window, the status text and the palette strip in each phase.
 constexpr std::uint32_t PhaseColour(Phase phase) {
     switch (phase) {
-        case Phase::Setup: return kTeal;
+        case Phase::Setup:
+            return kTeal;
         case Phase::Playing:
-        case Phase::AnswerShown: return kGreen;
-        case Phase::Solved: return kPink;
+        case Phase::AnswerShown:
+            return kGreen;
+        case Phase::Solved:
+            return kPink;
     }
     return kTeal;  // a phase a file cannot hold; the loader refuses it
 }

@@ -21,15 +21,16 @@
 #include "view/screen_paint.h"
 
 #if defined(TESSARIM_HAVE_XCB)
-#include <xcb/xcb.h>
-
 #include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace tessarim {
 namespace {
 
-QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+QRect ToQRect(const PixelRect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -62,7 +63,9 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     setFocusPolicy(Qt::NoFocus);  // the view takes no keys; the menu has the commands
 }
 
-QSize CTessarimView::sizeHint() const { return {layout::kLayoutWidth, layout::kLayoutHeight}; }
+QSize CTessarimView::sizeHint() const {
+    return {layout::kLayoutWidth, layout::kLayoutHeight};
+}
 
 void CTessarimView::KeepShownStatus() {
     if (state_.StatusCode == Status::None) state_.StatusCode = shownStatus_;
@@ -102,7 +105,9 @@ void CTessarimView::mousePressEvent(QMouseEvent* event) {
                          [this](const PixelRect& rect) { PaintNow(rect); }));
 }
 
-void CTessarimView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void CTessarimView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void CTessarimView::PaintNow(const PixelRect& rect) {
     repaint(ToQRect(rect));
@@ -125,42 +130,84 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
 
 bool CTessarimView::OnCmdMsg(int id) {
     switch (id) {
-        case ID_FILE_OPEN: LoadPuzzleFile(); return true;
+        case ID_FILE_OPEN:
+            LoadPuzzleFile();
+            return true;
         // Ctrl+S saves the puzzle as well: the document holds nothing worth a file.
         case ID_FILE_SAVE:
-        case ID_FILE_SAVE_AS: SavePuzzleFile(); return true;
-        case ID_SETUP_AUTO: OnSetupAuto(); return true;
-        case ID_SETUP_MANUAL: OnSetupManual(); return true;
-        case ID_SOUND_ON: OnSoundOn(); return true;
-        case ID_SOUND_OFF: OnSoundOff(); return true;
-        case ID_FILE_PRINT: OnFilePrint(); return true;
-        case ID_FILE_PRINT_DIRECT: OnFilePrint(true); return true;
-        case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); return true;
-        default: return false;
+        case ID_FILE_SAVE_AS:
+            SavePuzzleFile();
+            return true;
+        case ID_SETUP_AUTO:
+            OnSetupAuto();
+            return true;
+        case ID_SETUP_MANUAL:
+            OnSetupManual();
+            return true;
+        case ID_SOUND_ON:
+            OnSoundOn();
+            return true;
+        case ID_SOUND_OFF:
+            OnSoundOff();
+            return true;
+        case ID_FILE_PRINT:
+            OnFilePrint();
+            return true;
+        case ID_FILE_PRINT_DIRECT:
+            OnFilePrint(true);
+            return true;
+        case ID_FILE_PRINT_PREVIEW:
+            OnFilePrintPreview();
+            return true;
+        default:
+            return false;
     }
 }
 
 bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
     switch (id) {
-        case ID_SETUP_AUTO: OnUpdateSetupAuto(ui); return true;
-        case ID_SETUP_MANUAL: OnUpdateSetupManual(ui); return true;
-        case ID_SOUND_ON: OnUpdateSoundOn(ui); return true;
-        case ID_SOUND_OFF: OnUpdateSoundOff(ui); return true;
-        default: return false;
+        case ID_SETUP_AUTO:
+            OnUpdateSetupAuto(ui);
+            return true;
+        case ID_SETUP_MANUAL:
+            OnUpdateSetupManual(ui);
+            return true;
+        case ID_SOUND_ON:
+            OnUpdateSoundOn(ui);
+            return true;
+        case ID_SOUND_OFF:
+            OnUpdateSoundOff(ui);
+            return true;
+        default:
+            return false;
     }
 }
 
-void CTessarimView::OnSetupAuto() { CarryOut(flow_.SetupAuto()); }
-void CTessarimView::OnSetupManual() { CarryOut(flow_.SetupManual()); }
-void CTessarimView::OnSoundOn() { CarryOut(flow_.SoundOn()); }
-void CTessarimView::OnSoundOff() { CarryOut(flow_.SoundOff()); }
+void CTessarimView::OnSetupAuto() {
+    CarryOut(flow_.SetupAuto());
+}
+void CTessarimView::OnSetupManual() {
+    CarryOut(flow_.SetupManual());
+}
+void CTessarimView::OnSoundOn() {
+    CarryOut(flow_.SoundOn());
+}
+void CTessarimView::OnSoundOff() {
+    CarryOut(flow_.SoundOff());
+}
 
-void CTessarimView::OnUpdateSetupAuto(CmdUI& ui) { ui.SetCheck(state_.SetupMode == Setup::Auto); }
+void CTessarimView::OnUpdateSetupAuto(CmdUI& ui) {
+    ui.SetCheck(state_.SetupMode == Setup::Auto);
+}
 void CTessarimView::OnUpdateSetupManual(CmdUI& ui) {
     ui.SetCheck(state_.SetupMode == Setup::Manual);
 }
-void CTessarimView::OnUpdateSoundOn(CmdUI& ui) { ui.SetCheck(state_.SoundMuted == 0); }
-void CTessarimView::OnUpdateSoundOff(CmdUI& ui) { ui.SetCheck(state_.SoundMuted == 1); }
+void CTessarimView::OnUpdateSoundOn(CmdUI& ui) {
+    ui.SetCheck(state_.SoundMuted == 0);
+}
+void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
+    ui.SetCheck(state_.SoundMuted == 1);
+}
 
 // --- Files ----------------------------------------------------------------------------------
 
@@ -208,7 +255,9 @@ void CTessarimView::OnBeginPrinting(QPainter& /*painter*/, CPrintInfo& /*info*/)
     // Nothing to prepare: the page makes its own pens and fonts.
 }
 
-void CTessarimView::OnPrint(QPainter& painter, CPrintInfo& /*info*/) { PrintPage(painter, state_); }
+void CTessarimView::OnPrint(QPainter& painter, CPrintInfo& /*info*/) {
+    PrintPage(painter, state_);
+}
 
 void CTessarimView::OnEndPrinting(QPainter& /*painter*/, CPrintInfo& /*info*/) {}
 

@@ -41,7 +41,7 @@ struct CPrintInfo {
 class CTessarimView : public QWidget, public CommandTarget {
     Q_OBJECT
 
-public:
+  public:
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
 
@@ -83,16 +83,16 @@ public:
     // for the repaint that sizing the window brings after the first paint.
     void KeepShownStatus();
 
-signals:
+  signals:
     // The first paint has reset the game; the main window should take its fixed size now.
     void windowSizeRequested();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void CarryOut(const Outcome& outcome);
     void PaintNow(const PixelRect& rect);
     void PrintJob(QPrinter& printer, CPrintInfo& info);

@@ -13,7 +13,9 @@ namespace tessarim::test {
 
 CTessarimApp* app = nullptr;
 
-CTessarimApp& App() { return *app; }
+CTessarimApp& App() {
+    return *app;
+}
 
 }  // namespace tessarim::test
 

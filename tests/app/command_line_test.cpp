@@ -20,7 +20,7 @@ struct Outcome {
 };
 
 class CommandLineTest : public ::testing::Test {
-protected:
+  protected:
     Outcome Tessarim(const QStringList& arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -89,12 +89,13 @@ TEST_F(CommandLineTest, ScreenshotOfALoadedGameShowsItAndItsMessage) {
 
 TEST_F(CommandLineTest, ScreenshotWithAnUnreadableFileShowsWhy) {
     WriteFileBytes(dir / "bad.sum", "not a puzzle");
-    const Outcome run = Tessarim({QStringLiteral("--screenshot"), Path("shot.png"), Path("bad.sum")});
+    const Outcome run =
+        Tessarim({QStringLiteral("--screenshot"), Path("shot.png"), Path("bad.sum")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("bad.sum")));
     const QImage shot = QImage(Path("shot.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(AllOf(shot, kStatusArea, rgb::kTeal));  // "問題が読めません"
-    EXPECT_TRUE(Shows(shot, {300, 70}, kChooseSrc));      // and a fresh game
+    EXPECT_TRUE(Shows(shot, {300, 70}, kChooseSrc));     // and a fresh game
 }
 
 int PdfPages(const std::string& pdf) {

@@ -37,15 +37,14 @@ void Settle() {
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     ShellTest()
         : settings(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat) {}
 
     // Starts the program with these arguments (after the program name) and the fakes.
     std::optional<int> Start(QStringList arguments = {}) {
         arguments.prepend(QStringLiteral("tessarim"));
-        const auto status =
-            App().InitInstance(arguments, {&beeper, &files, &printing, &settings});
+        const auto status = App().InitInstance(arguments, {&beeper, &files, &printing, &settings});
         if (!status) {
             Frame().activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -200,7 +199,8 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
                 {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
                 {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_F6, Qt::NoModifier},
                 {Qt::Key_F6, Qt::ShiftModifier}};
-    for (const auto& k : idle) QTest::keyClick(&Frame(), k.key, k.modifiers);
+    for (const auto& k : idle)
+        QTest::keyClick(&Frame(), k.key, k.modifiers);
     Settle();
     EXPECT_EQ(State().board, board);
     EXPECT_EQ(State().GamePhase, before.GamePhase);
@@ -209,8 +209,8 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
 
     // Each accelerator carries its command; the idle ones reach no handler.
-    for (const int id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE,
-                         ID_PREV_PANE}) {
+    for (const int id :
+         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
         EXPECT_FALSE(Frame().RouteCommand(id)) << std::hex << id;
     }

@@ -14,21 +14,21 @@ namespace {
 
 // The sheet's colour table, in its stored order.
 const QList<QRgb> kColours = {
-    0xFF000000, 0xFF0000FF, 0xFF008000, 0xFF808080, 0xFF00FFFF, 0xFFFF0000,
-    0xFF008080, 0xFFFFFF00, 0xFF000080, 0xFFFF80FF, 0xFFFFFFFF, 0xFFFFFFFF,
-    0xFFFFFFFF, 0xFFD7FFFF, 0xFFC6FFC6, 0xFF804000,
+    0xFF000000, 0xFF0000FF, 0xFF008000, 0xFF808080, 0xFF00FFFF, 0xFFFF0000, 0xFF008080, 0xFFFFFF00,
+    0xFF000080, 0xFFFF80FF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFD7FFFF, 0xFFC6FFC6, 0xFF804000,
 };
-constexpr QRgb kBlack = 0xFF000000, kBlue = 0xFF0000FF, kGreen = 0xFF008000,
-               kGrey = 0xFF808080, kCyan = 0xFF00FFFF, kRed = 0xFFFF0000, kTeal = 0xFF008080,
-               kYellow = 0xFFFFFF00, kNavy = 0xFF000080, kPink = 0xFFFF80FF,
-               kWhite = 0xFFFFFFFF, kBrown = 0xFF804000;
+constexpr QRgb kBlack = 0xFF000000, kBlue = 0xFF0000FF, kGreen = 0xFF008000, kGrey = 0xFF808080,
+               kCyan = 0xFF00FFFF, kRed = 0xFFFF0000, kTeal = 0xFF008080, kYellow = 0xFFFFFF00,
+               kNavy = 0xFF000080, kPink = 0xFFFF80FF, kWhite = 0xFFFFFFFF, kBrown = 0xFF804000;
 
 struct Source {
     const char* name;
     std::function<QImage()> load;
 };
 
-void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
+void PrintTo(const Source& source, std::ostream* out) {
+    *out << source.name;
+}
 
 const Source kSources[] = {
     {"committed", [] { return QImage(QStringLiteral(":/tessarim/sprites.png")); }},
@@ -36,7 +36,7 @@ const Source kSources[] = {
 };
 
 class SpriteSheet : public ::testing::TestWithParam<Source> {
-protected:
+  protected:
     void SetUp() override {
         indexed_ = GetParam().load();
         ASSERT_FALSE(indexed_.isNull());
@@ -48,7 +48,8 @@ protected:
     std::set<QRgb> ColoursIn(QRect area) const {
         std::set<QRgb> colours;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) colours.insert(At(x, y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                colours.insert(At(x, y));
         }
         return colours;
     }
@@ -92,7 +93,8 @@ TEST_P(SpriteSheet, BannersAreOneTitleOnTheThreePhaseColours) {
     const struct {
         QRect area;
         QRgb background;
-    } banners[] = {{{1, 76, 156, 19}, kTeal}, {{1, 97, 156, 19}, kGreen}, {{1, 118, 156, 19}, kPink}};
+    } banners[] = {
+        {{1, 76, 156, 19}, kTeal}, {{1, 97, 156, 19}, kGreen}, {{1, 118, 156, 19}, kPink}};
     for (const auto& b : banners) {
         SCOPED_TRACE(b.area.y());
         EXPECT_TRUE(FrameIs(b.area, b.background));
@@ -118,8 +120,7 @@ TEST_P(SpriteSheet, DigitsMarksAndCells) {
         // A small red d in the ninth of the cell that belongs to it, nothing elsewhere.
         const QRect mark(24 * (d - 1), 50, 25, 25);
         EXPECT_TRUE(FrameIs(mark, kBlack));
-        const QRect place(mark.x() + 1 + 8 * ((d - 1) % 3), mark.y() + 1 + 8 * ((d - 1) / 3), 7,
-                          7);
+        const QRect place(mark.x() + 1 + 8 * ((d - 1) % 3), mark.y() + 1 + 8 * ((d - 1) / 3), 7, 7);
         EXPECT_EQ(ColoursIn(place), (std::set<QRgb>{kWhite, kRed}));
         QImage elsewhere = Piece(mark.adjusted(1, 1, -1, -1));
         for (int y = 0; y < 7; ++y) {
@@ -130,7 +131,8 @@ TEST_P(SpriteSheet, DigitsMarksAndCells) {
         }
         for (int y = 0; y < elsewhere.height(); ++y) {
             for (int x = 0; x < elsewhere.width(); ++x) {
-                ASSERT_EQ(elsewhere.pixel(x, y), kWhite) << "mark " << d << " at " << x << ", " << y;
+                ASSERT_EQ(elsewhere.pixel(x, y), kWhite)
+                    << "mark " << d << " at " << x << ", " << y;
             }
         }
     }
@@ -159,12 +161,14 @@ TEST_P(SpriteSheet, SmallSumsInRowsOfFifteenBetweenYellowLines) {
         SCOPED_TRACE(s);
         EXPECT_EQ(ColoursIn(SumBox(s)), (std::set<QRgb>{kBlack, kWhite}));
         const QImage piece = Piece(SumBox(s));
-        pictures.insert(QByteArray(reinterpret_cast<const char*>(piece.constBits()),
-                                   piece.sizeInBytes()));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(piece.constBits()), piece.sizeInBytes()));
     }
     EXPECT_EQ(pictures.size(), 43u);  // no two sums look alike
-    for (const int y : {160, 172, 184, 196}) EXPECT_TRUE(Only({0, y, 181, 1}, kYellow)) << y;
-    for (int x = 0; x <= 180; x += 12) EXPECT_TRUE(Only({x, 160, 1, 37}, kYellow)) << x;
+    for (const int y : {160, 172, 184, 196})
+        EXPECT_TRUE(Only({0, y, 181, 1}, kYellow)) << y;
+    for (int x = 0; x <= 180; x += 12)
+        EXPECT_TRUE(Only({x, 160, 1, 37}, kYellow)) << x;
     EXPECT_TRUE(Only({182, 160, 35, 37}, kWhite));  // white to the right of the sums
 }
 
@@ -172,7 +176,7 @@ TEST_P(SpriteSheet, ButtonsHaveTheirCaptionColours) {
     const struct {
         int y;
         QRgb caption;
-    } buttons[] = {{1, kNavy}, {32, kGreen}, {63, kBlue}, {94, kGreen},
+    } buttons[] = {{1, kNavy},  {32, kGreen},  {63, kBlue}, {94, kGreen},
                    {125, kRed}, {156, kBrown}, {187, kNavy}};
     std::set<QByteArray> pictures;
     for (const auto& b : buttons) {
@@ -181,8 +185,8 @@ TEST_P(SpriteSheet, ButtonsHaveTheirCaptionColours) {
         EXPECT_TRUE(FrameIs(area, kGrey));
         EXPECT_TRUE(Has(area, b.caption));
         const QImage piece = Piece(area);
-        pictures.insert(QByteArray(reinterpret_cast<const char*>(piece.constBits()),
-                                   piece.sizeInBytes()));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(piece.constBits()), piece.sizeInBytes()));
     }
     EXPECT_EQ(Piece({218, 32, 100, 30}), Piece({218, 94, 100, 30}));  // the second copy
     EXPECT_EQ(pictures.size(), 6u);
@@ -200,7 +204,8 @@ TEST_P(SpriteSheet, SumPaletteAndItsHighlightedRows) {
             EXPECT_TRUE(Only({18 * i, top, 1, 37}, kBlack)) << i << " " << top;
         }
     }
-    for (const int y : {218, 236, 254, 255, 273, 291}) EXPECT_TRUE(Only({0, y, 397, 1}, kBlack));
+    for (const int y : {218, 236, 254, 255, 273, 291})
+        EXPECT_TRUE(Only({0, y, 397, 1}, kBlack));
     for (int v = 3; v <= 45; ++v) {
         SCOPED_TRACE(v);
         const int x = v < 25 ? 18 * v - 54 : 18 * v - 450;

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!fuzz::KeepsInvariants(state.board)) std::abort();
     for (int i = 0; i < kBoardSide; ++i) {
-        if (!(state.board.at(10, i) == wall.at(10, i)) || !(state.board.at(i, 10) == wall.at(i, 10))) {
+        if (!(state.board.at(10, i) == wall.at(10, i)) ||
+            !(state.board.at(i, 10) == wall.at(i, 10))) {
             std::abort();
         }
     }

@@ -1,12 +1,13 @@
+#include "generator/generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <random>
-#include <vector>
 #include <sstream>
+#include <vector>
 
-#include "generator/generator.h"
 #include "model/board_text.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A clock that stands still unless a test moves it; counts how often it is read.
 class FakeClock final : public Clock {
-public:
+  public:
     std::int64_t Seconds() const override {
         ++reads;
         return reads > jumpAfter ? 1000 + jump : 1000;
@@ -33,7 +34,7 @@ public:
 // on its left and the six above hold all nine. Each fill draws once per cell in fill order
 // and starts again from the first cell after a failure, so the draws repeat with the cells.
 class ExhaustingSource final : public RandomSource {
-public:
+  public:
     ExhaustingSource() {
         Board board{};
         ClearBoard(board);
@@ -49,7 +50,7 @@ public:
 
     static constexpr int kShape = 3;
 
-private:
+  private:
     static constexpr std::uint32_t kLowest = 0;
     static constexpr std::uint32_t kHighest = 2519;  // n - 1 modulo every n from 1 to 9
     std::vector<std::uint32_t> picks_;
@@ -144,13 +145,13 @@ TEST(Generator, GoldenPuzzles) {
 
 // Replays given draws, then draws fairly.
 class ReplaySource final : public RandomSource {
-public:
+  public:
     explicit ReplaySource(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
     std::uint32_t Next() override {
         return next_ < draws_.size() ? draws_[next_++] : static_cast<std::uint32_t>(fair_());
     }
 
-private:
+  private:
     std::vector<std::uint32_t> draws_;
     std::size_t next_ = 0;
     std::mt19937 fair_{1};
@@ -245,7 +246,8 @@ TEST(Generator, TimeLimitLeavesAnEmptyField) {
                     const bool black = x == 0 || y == 0 || x == 10 || y == 10;
                     EXPECT_EQ(state.board.at(x, y).value(), black ? kBlack : 0) << x << "," << y;
                     if (x < 10 && y < 10) {
-                        for (int b = 1; b < kCellBytes; ++b) EXPECT_EQ(state.board.at(x, y).bytes[b], 0);
+                        for (int b = 1; b < kCellBytes; ++b)
+                            EXPECT_EQ(state.board.at(x, y).bytes[b], 0);
                     }
                 }
             }

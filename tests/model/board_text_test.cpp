@@ -1,6 +1,7 @@
+#include "model/board_text.h"
+
 #include <gtest/gtest.h>
 
-#include "model/board_text.h"
 #include "model/game_state.h"
 #include "model/shapes.h"
 
@@ -69,9 +70,12 @@ TEST(BoardText, AcceptsLooseSpacingAndWindowsLineEnds) {
     std::string text(kSmall);
     std::string loose;
     for (char c : text) {
-        if (c == '\n') loose += " \r\n";
-        else if (c == ' ') loose += "  \t";
-        else loose += c;
+        if (c == '\n')
+            loose += " \r\n";
+        else if (c == ' ')
+            loose += "  \t";
+        else
+            loose += c;
     }
     loose += "\n\n";
     Board a{}, b{};

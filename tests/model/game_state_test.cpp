@@ -1,6 +1,7 @@
+#include "model/game_state.h"
+
 #include <gtest/gtest.h>
 
-#include "model/game_state.h"
 #include "model/status_text.h"
 
 namespace tessarim {
@@ -9,7 +10,8 @@ namespace {
 // Counts UTF-8 code points, which is what the fixed widths of the status line are in.
 int CodePoints(std::string_view text) {
     int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
     return count;
 }
 
@@ -24,7 +26,8 @@ TEST(GameState, StartValues) {
     EXPECT_EQ(state.EmptyCount, 0);
     EXPECT_EQ(state.TrialCount, 0);
     for (const Cell& cell : state.board.cells) {
-        for (auto byte : cell.bytes) ASSERT_EQ(byte, 0);
+        for (auto byte : cell.bytes)
+            ASSERT_EQ(byte, 0);
     }
 }
 
@@ -49,7 +52,8 @@ TEST(GameState, ResetGameLaysTheFrameAndKeepsTheSettings) {
             const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
             EXPECT_EQ(cell.value(), frame ? kBlack : 0) << x << "," << y;
             black += cell.isBlack();
-            for (int b = 1; b < kCellBytes; ++b) EXPECT_EQ(cell.bytes[b], 0);
+            for (int b = 1; b < kCellBytes; ++b)
+                EXPECT_EQ(cell.bytes[b], 0);
         }
     }
     EXPECT_EQ(black, 40);
@@ -66,7 +70,8 @@ TEST(GameState, ResetGameLaysTheFrameAndKeepsTheSettings) {
 
 TEST(GameState, CellFieldsNameTheirBytes) {
     Cell cell;
-    for (int i = 0; i < kCellBytes; ++i) cell.bytes[i] = static_cast<std::int8_t>(i * 10);
+    for (int i = 0; i < kCellBytes; ++i)
+        cell.bytes[i] = static_cast<std::int8_t>(i * 10);
     EXPECT_EQ(cell.value(), 0);
     EXPECT_EQ(cell.acrossSum(), 10);
     EXPECT_EQ(cell.downSum(), 20);
@@ -76,7 +81,8 @@ TEST(GameState, CellFieldsNameTheirBytes) {
     EXPECT_EQ(cell.downRemaining(), 60);
     EXPECT_EQ(cell.downOpen(), 70);
     EXPECT_EQ(cell.downPending(), 80);
-    for (int d = 1; d <= 9; ++d) EXPECT_EQ(cell.excluded(d), d * 10);
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_EQ(cell.excluded(d), d * 10);
     EXPECT_EQ(cell.sum(Direction::Down), cell.downSum());
     EXPECT_EQ(cell.remaining(Direction::Down), cell.downRemaining());
     EXPECT_EQ(cell.open(Direction::Across), cell.acrossOpen());
@@ -116,16 +122,16 @@ TEST(StatusText, TextsAndWidths) {
         EXPECT_EQ(CodePoints(text), c.width);
         // Everything after the message is full-width spaces.
         std::string_view rest = text.substr(c.prefix.size());
-        while (rest.starts_with("\u3000")) rest.remove_prefix(3);
+        while (rest.starts_with("\u3000"))
+            rest.remove_prefix(3);
         EXPECT_TRUE(rest.empty());
     }
 }
 
 TEST(StatusText, StarsByTrialCount) {
     const std::pair<int, std::string_view> cases[] = {
-        {-5, "★☆☆☆☆"}, {0, "★☆☆☆☆"}, {2, "★☆☆☆☆"},  {3, "★★☆☆☆"},
-        {5, "★★☆☆☆"},  {6, "★★★☆☆"}, {8, "★★★☆☆"},  {9, "★★★★☆"},
-        {11, "★★★★☆"}, {12, "★★★★★"}, {400, "★★★★★"},
+        {-5, "★☆☆☆☆"}, {0, "★☆☆☆☆"}, {2, "★☆☆☆☆"},  {3, "★★☆☆☆"},  {5, "★★☆☆☆"},   {6, "★★★☆☆"},
+        {8, "★★★☆☆"},  {9, "★★★★☆"}, {11, "★★★★☆"}, {12, "★★★★★"}, {400, "★★★★★"},
     };
     for (const auto& [trials, stars] : cases) {
         EXPECT_EQ(DifficultyStars(static_cast<std::int16_t>(trials)), stars) << trials;

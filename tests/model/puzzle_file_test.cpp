@@ -1,9 +1,10 @@
+#include "model/puzzle_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 
-#include "model/puzzle_file.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
@@ -42,12 +43,15 @@ TEST(PuzzleFile, LayoutOfAFreshGame) {
     ResetGame(state, 1);
     const std::string image = EncodePuzzleFile(state);
     ASSERT_EQ(image.size(), kPuzzleFileSize);
-    EXPECT_EQ(image.substr(0, 5), std::string("\0\0\0\1" "3", 5));
+    EXPECT_EQ(image.substr(0, 5), std::string("\0\0\0\1"
+                                              "3",
+                                              5));
     for (int x = 0; x < kBoardSide; ++x) {
         for (int y = 0; y < kBoardSide; ++y) {
             const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
             EXPECT_EQ(image[5 + 121 * x + 11 * y], frame ? 'b' : '0') << x << "," << y;
-            for (int b = 1; b < kCellBytes; ++b) ASSERT_EQ(image[CellOffset(x, y) + b], '0');
+            for (int b = 1; b < kCellBytes; ++b)
+                ASSERT_EQ(image[CellOffset(x, y) + b], '0');
         }
     }
     EXPECT_EQ(image.substr(1336, 10), "0000000000");
@@ -58,13 +62,15 @@ TEST(PuzzleFile, LayoutOfAFreshGame) {
 TEST(PuzzleFile, EncodesEachFieldAtItsOffset) {
     const GameState state = GameInProgress();
     const std::string image = EncodePuzzleFile(state);
-    EXPECT_EQ(image.substr(0, 5), std::string("\1\1\1\1" "7", 5));
-    EXPECT_EQ(image[CellOffset(1, 1)], 'M');                  // 9 + 20 + 48
-    EXPECT_EQ(image[CellOffset(0, 1) + 1], '@');              // across sum 16
-    EXPECT_EQ(image[CellOffset(1, 0) + 2], 'G');              // down sum 23
-    EXPECT_EQ(image[CellOffset(0, 1) + 3], '-');              // -3 + 48
-    EXPECT_EQ(image[CellOffset(1, 2) + 9], '1');              // a candidate mark
-    EXPECT_EQ(image.substr(1336, 10), "i`aa``````");      // '9' '0' '1' + 48
+    EXPECT_EQ(image.substr(0, 5), std::string("\1\1\1\1"
+                                              "7",
+                                              5));
+    EXPECT_EQ(image[CellOffset(1, 1)], 'M');          // 9 + 20 + 48
+    EXPECT_EQ(image[CellOffset(0, 1) + 1], '@');      // across sum 16
+    EXPECT_EQ(image[CellOffset(1, 0) + 2], 'G');      // down sum 23
+    EXPECT_EQ(image[CellOffset(0, 1) + 3], '-');      // -3 + 48
+    EXPECT_EQ(image[CellOffset(1, 2) + 9], '1');      // a candidate mark
+    EXPECT_EQ(image.substr(1336, 10), "i`aa``````");  // '9' '0' '1' + 48
     EXPECT_EQ(image[1346], '\3');
 }
 
@@ -95,7 +101,8 @@ TEST(PuzzleFile, EveryTruncationFailsAndChangesNothingButTheStatus) {
     before.TrialCount = 4;
     for (std::size_t length = 0; length < kPuzzleFileReadSize; ++length) {
         GameState state = before;
-        const FileResult result = DecodePuzzleFile(std::string_view(image).substr(0, length), state);
+        const FileResult result =
+            DecodePuzzleFile(std::string_view(image).substr(0, length), state);
         ASSERT_FALSE(result) << length;
         EXPECT_EQ(state.StatusCode, Status::Unreadable);
         state.StatusCode = before.StatusCode;
@@ -175,7 +182,8 @@ TEST(PuzzleFile, SaveAndLoadThroughTheDisk) {
     EXPECT_EQ(loaded.board, saved.board);
     // Nothing but the file itself is left in the folder.
     int files = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1);
 }
 
@@ -209,13 +217,15 @@ TEST(PuzzleFile, FailedSavesLeaveTheOldFile) {
     EXPECT_FALSE(WritePuzzleFile(state, dir.path()));  // a folder is not a puzzle file
 
     int files = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1);  // no temporary file left behind
 }
 
 int FilesIn(const std::filesystem::path& folder) {
     int files = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(folder))
+        ++files;
     return files;
 }
 
@@ -249,8 +259,8 @@ TEST(PuzzleFile, SaveIntoAFullDeviceKeepsTheOldFile) {
     TempDir dir;
     const auto mountPoint = dir / "tiny";
     std::filesystem::create_directory(mountPoint);
-    const std::string mount = "mount -t tmpfs -o size=8k tmpfs '" + mountPoint.string() +
-                              "' 2>/dev/null";
+    const std::string mount =
+        "mount -t tmpfs -o size=8k tmpfs '" + mountPoint.string() + "' 2>/dev/null";
     if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "cannot mount a small file system here";
     const auto target = mountPoint / "game.sum";
     test::WriteFileBytes(target, "old contents");

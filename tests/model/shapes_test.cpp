@@ -1,8 +1,9 @@
+#include "model/shapes.h"
+
 #include <gtest/gtest.h>
 
 #include "model/board_text.h"
 #include "model/game_state.h"
-#include "model/shapes.h"
 
 namespace tessarim {
 namespace {
@@ -49,11 +50,13 @@ TEST(Shapes, CountsRunsAndSymmetry) {
         const Board board = ShapeBoard(t);
         const ShapeFacts& facts = kFacts[t];
         int black = 0;
-        for (const Cell& cell : board.cells) black += cell.isBlack();
+        for (const Cell& cell : board.cells)
+            black += cell.isBlack();
         EXPECT_EQ(black, 40 + facts.black);
         int white = 0;
         for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) white += !board.at(x, y).isBlack();
+            for (int y = 1; y <= 9; ++y)
+                white += !board.at(x, y).isBlack();
         }
         EXPECT_EQ(white, 81 - facts.black);
 
@@ -62,8 +65,10 @@ TEST(Shapes, CountsRunsAndSymmetry) {
             for (int y = 0; y <= 9; ++y) {
                 if (!board.at(x, y).isBlack()) continue;
                 int across = 0, down = 0;
-                while (!board.at(x + across + 1, y).isBlack()) ++across;
-                while (!board.at(x, y + down + 1).isBlack()) ++down;
+                while (!board.at(x + across + 1, y).isBlack())
+                    ++across;
+                while (!board.at(x, y + down + 1).isBlack())
+                    ++down;
                 for (int length : {across, down}) {
                     if (length == 0) continue;
                     ++runs;

@@ -30,11 +30,11 @@ struct Family {
     int maxBlackPercent;  // each board draws its chance of a black cell from 0 to this
     // Weights of the clue kinds in front of a white cell; a board uses from none to all of
     // the foul ones.
-    int fairWeight;   // the total of a random fill of the run (a solvable sum, mostly)
-    int rangeWeight;  // any sum from 3 to 45
-    int noneWeight;   // no clue at all
-    int tinyWeight;   // 1 or 2
-    int hugeWeight;   // 46 to 127, or a negative byte
+    int fairWeight;    // the total of a random fill of the run (a solvable sum, mostly)
+    int rangeWeight;   // any sum from 3 to 45
+    int noneWeight;    // no clue at all
+    int tinyWeight;    // 1 or 2
+    int hugeWeight;    // 46 to 127, or a negative byte
     int strayPercent;  // a clue in front of a black cell or the wall
     int digitPercent;  // white cells left holding a digit
     bool staleBytes;   // leftover bookkeeping in the cells and the wall
@@ -55,7 +55,7 @@ const Family kFamilies[] = {
 // clang-format on
 
 class Maker {
-public:
+  public:
     explicit Maker(std::uint32_t seed) : random_(seed) {}
 
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
@@ -75,7 +75,7 @@ public:
         return board;
     }
 
-private:
+  private:
     void LayOut(const Family& f, Board& board) {
         int width = 0;
         int height = 0;
@@ -100,8 +100,10 @@ private:
             for (int y = 1; y <= 9; ++y) {
                 if (board.at(x, y).isBlack()) continue;
                 bool used[10] = {};
-                for (int cx = x - 1; !board.at(cx, y).isBlack(); --cx) used[fill[cx][y]] = true;
-                for (int cy = y - 1; !board.at(x, cy).isBlack(); --cy) used[fill[x][cy]] = true;
+                for (int cx = x - 1; !board.at(cx, y).isBlack(); --cx)
+                    used[fill[cx][y]] = true;
+                for (int cy = y - 1; !board.at(x, cy).isBlack(); --cy)
+                    used[fill[x][cy]] = true;
                 int free[9];
                 int count = 0;
                 for (int d = 1; d <= 9; ++d) {
@@ -127,10 +129,14 @@ private:
 
     int WildSum() {
         switch (Below(6)) {
-            case 0: return Between(46, 127);
-            case 1: return Between(-128, -1);
-            case 2: return 46;
-            default: return 127;
+            case 0:
+                return Between(46, 127);
+            case 1:
+                return Between(-128, -1);
+            case 2:
+                return 46;
+            default:
+                return 127;
         }
     }
 
@@ -223,12 +229,15 @@ constexpr int kCountStuckUpTo = 32;
 int WhiteCells(const Board& puzzle) {
     int count = 0;
     for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) count += puzzle.at(x, y).isBlack() ? 0 : 1;
+        for (int y = 1; y <= 9; ++y)
+            count += puzzle.at(x, y).isBlack() ? 0 : 1;
     }
     return count;
 }
 
-bool IsDigit(int value) { return value >= 21 && value <= 29; }
+bool IsDigit(int value) {
+    return value >= 21 && value <= 29;
+}
 
 // What every solve must leave, whatever it was given; empty when all holds.
 std::string SoundnessFault(const Board& before, const Board& after) {
@@ -278,7 +287,7 @@ std::string DisagreementWith(const Board& solution, const Board& solved) {
 struct Tally {
     int boards = 0;
     int outcome[4] = {};
-    int counted = 0;  // boards the counter was asked about
+    int counted = 0;    // boards the counter was asked about
     int runs[10] = {};  // runs of white cells by length
 };
 
@@ -287,9 +296,11 @@ void CountRuns(const Board& puzzle, Tally& tally) {
         for (int y = 0; y <= 9; ++y) {
             if (!puzzle.at(x, y).isBlack()) continue;
             int across = 0;
-            while (!puzzle.at(x + across + 1, y).isBlack()) ++across;
+            while (!puzzle.at(x + across + 1, y).isBlack())
+                ++across;
             int down = 0;
-            while (!puzzle.at(x, y + down + 1).isBlack()) ++down;
+            while (!puzzle.at(x, y + down + 1).isBlack())
+                ++down;
             ++tally.runs[across];
             ++tally.runs[down];
         }
@@ -349,7 +360,9 @@ std::string TryBoard(const Board& puzzle, GameState& reused, Tally& tally) {
 }
 
 // Names the family in test listings instead of dumping its bytes.
-void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+void PrintTo(const Family& family, std::ostream* out) {
+    *out << family.name;
+}
 
 class HostilePuzzles : public ::testing::TestWithParam<Family> {};
 
@@ -374,7 +387,8 @@ TEST_P(HostilePuzzles, EndSoundlyAndAgreeWithTheCounter) {
               << tally.outcome[1] << " contradiction, " << tally.outcome[2] << " stuck, "
               << tally.outcome[3] << " solved; " << tally.counted << " checked by the counter;"
               << " runs of 1..9 cells:";
-    for (int length = 1; length <= 9; ++length) std::cout << " " << tally.runs[length];
+    for (int length = 1; length <= 9; ++length)
+        std::cout << " " << tally.runs[length];
     std::cout << "\n";
     RecordProperty("boards", tally.boards);
     RecordProperty("contradiction", tally.outcome[1]);

@@ -50,23 +50,23 @@ namespace {
 // that reads the clock often runs into its time limit, after the same readings in every run
 // of a seed.
 class SteppingClock final : public Clock {
-public:
+  public:
     std::int64_t Seconds() const override { return ++readings_ / kReadingsPerSecond; }
 
-private:
+  private:
     static constexpr std::int64_t kReadingsPerSecond = 2;
     mutable std::int64_t readings_ = 0;
 };
 
 class CountingBeeper final : public Beeper {
-public:
+  public:
     void Sound(Beep /*kind*/) override { ++count; }
     int count = 0;
 };
 
 // Answers the next file question with a path set beforehand, or cancels.
 class ScriptedFiles final : public PuzzleFileDialogs {
-public:
+  public:
     std::optional<QString> ChooseOpenPath(QWidget*, const QString&) override { return Take(); }
     std::optional<QString> ChooseSavePath(QWidget*, const QString&) override { return Take(); }
     void ShowSaveFailure(QWidget*, const QString&, const QString&) override { ++failures; }
@@ -74,7 +74,7 @@ public:
     std::optional<QString> next;
     int failures = 0;
 
-private:
+  private:
     std::optional<QString> Take() {
         std::optional<QString> answer;
         answer.swap(next);
@@ -84,7 +84,7 @@ private:
 
 // Prints into a PDF file instead of asking.
 class PrintToFile final : public PrintDialogs {
-public:
+  public:
     explicit PrintToFile(QString path) : path_(std::move(path)) {}
     bool ConfirmPrint(QPrinter& printer, QWidget*) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -96,20 +96,20 @@ public:
 
     int failures = 0;
 
-private:
+  private:
     QString path_;
 };
 
 // The application's place in the routing; the monkey sends none of its commands.
 class NoCommands final : public CommandTarget {
-public:
+  public:
     bool OnCmdMsg(int /*id*/) override { return false; }
 };
 
 // Qt's warnings while the stream runs: a painter or a printer complaining is a fault too.
 // The offscreen platform's notes about what it cannot do are not.
 class WarningCatcher {
-public:
+  public:
     WarningCatcher() {
         caught_ = &warnings_;
         previous_ = qInstallMessageHandler(&Catch);
@@ -124,12 +124,13 @@ public:
     // The warnings since the last call.
     std::string Take() {
         std::string all;
-        for (const std::string& warning : warnings_) all += warning + "; ";
+        for (const std::string& warning : warnings_)
+            all += warning + "; ";
         warnings_.clear();
         return all;
     }
 
-private:
+  private:
     static void Catch(QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtDebugMsg || type == QtInfoMsg) return;
         if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
@@ -151,7 +152,9 @@ QString ToQString(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-bool IsDigitValue(int value) { return value >= 21 && value <= 29; }
+bool IsDigitValue(int value) {
+    return value >= 21 && value <= 29;
+}
 
 // What a puzzle file carries: the fields a save and a load must bring back unchanged.
 std::string SavedFieldsDiffer(const GameState& was, const GameState& is) {
@@ -228,7 +231,7 @@ std::string InvariantFault(const GameState& state, GameState& scratch) {
 }
 
 class Monkey {
-public:
+  public:
     explicit Monkey(std::uint32_t seed)
         : seed_(seed),
           random_(seed),
@@ -275,7 +278,7 @@ public:
     int Prints() const { return prints_; }
     std::array<int, 4> PhasesSeen() const { return phases_; }
 
-private:
+  private:
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
@@ -284,7 +287,8 @@ private:
         out << "seed " << seed_ << ", event " << event_ << " (" << log_.back() << "): " << fault
             << "\nrepeat with TESSARIM_MONKEY_SEED=" << seed_
             << " TESSARIM_MONKEY_EVENTS=" << event_ + 1 << "\nthe last events:";
-        for (const std::string& line : log_) out << "\n  " << line;
+        for (const std::string& line : log_)
+            out << "\n  " << line;
         return out.str();
     }
 
@@ -409,10 +413,18 @@ private:
         int x = Between(r.left, r.right);
         int y = Between(r.top, r.bottom);
         switch (Below(4)) {
-            case 0: x = r.left - inOrOut; break;
-            case 1: x = r.right + inOrOut; break;
-            case 2: y = r.top - inOrOut; break;
-            default: y = r.bottom + inOrOut; break;
+            case 0:
+                x = r.left - inOrOut;
+                break;
+            case 1:
+                x = r.right + inOrOut;
+                break;
+            case 2:
+                y = r.top - inOrOut;
+                break;
+            default:
+                y = r.bottom + inOrOut;
+                break;
         }
         // The upper button stays rare: an edge press next to it lands outside.
         if (layout::kUpperButtonRegion.Contains(x, y)) x = layout::kUpperButtonRegion.left - 1;
@@ -635,7 +647,8 @@ private:
         strange.PuzzleReady = static_cast<Readiness>(Below(3));
         strange.SelectedValue = strange.GamePhase == Phase::Setup ? Between(1, 45) : Between(1, 9);
         strange.StatusCode = static_cast<Status>(Below(kStatusCodeCount));
-        for (char& c : strange.CombinationMask) c = static_cast<char>(Between(-128, 127));
+        for (char& c : strange.CombinationMask)
+            c = static_cast<char>(Between(-128, 127));
         const int blackPercent = Between(10, 60);
         for (int x = 0; x < kBoardSide; ++x) {
             for (int y = 0; y < kBoardSide; ++y) {
@@ -701,7 +714,7 @@ private:
 
     // Keys of the accelerator table that no one handles.
     std::string Unhandled() {
-        static constexpr std::array<int, 6> ids{ID_EDIT_UNDO, ID_EDIT_CUT,  ID_EDIT_COPY,
+        static constexpr std::array<int, 6> ids{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
                                                 ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
         Log("an edit or pane command");
         const GameState before = state_;
@@ -752,7 +765,8 @@ private:
     std::filesystem::path savedPath_;
     std::chrono::steady_clock::duration generationTime_{};
     int won_ = 0, answered_ = 0;  // games the player finished, answers shown
-    int generations_ = 0, gaveUp_ = 0, loads_ = 0, saves_ = 0, damaged_ = 0, strange_ = 0, prints_ = 0;
+    int generations_ = 0, gaveUp_ = 0, loads_ = 0, saves_ = 0, damaged_ = 0, strange_ = 0,
+        prints_ = 0;
     std::array<int, 4> phases_{};  // events that ended in each phase
 };
 

@@ -1,3 +1,5 @@
+#include "solver/absent_digit.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <tuple>
 
 #include "run_case.h"
-#include "solver/absent_digit.h"
 
 namespace tessarim {
 namespace {
@@ -133,31 +134,54 @@ TEST(AbsentDigit, DecisionsMatchTheTableWrittenOut) {
 
 TEST(AbsentDigit, AnAbsentDigitTakesItsPartnersWithIt) {
     const RunCase cases[] = {
-        {"two cells, 10, no 3: 7 goes", "\\10", {"12456789", "12456789"}, {"1245689", "1245689"},
+        {"two cells, 10, no 3: 7 goes",
+         "\\10",
+         {"12456789", "12456789"},
+         {"1245689", "1245689"},
          true},
-        {"two cells, 10, no 5: 5 has no partner", "\\10", {"12346789", "12346789"},
-         {"12346789", "12346789"}, false},
-        {"two absent digits each apply their own row", "\\10", {"1256789", "1256789"},
-         {"12589", "12589"}, true},
-        {"partners already absent: no flag", "\\10", {"1245689", "1245689"},
-         {"1245689", "1245689"}, false},
-        {"three cells, 9, no 1: only 2, 3, 4 remain", "\\9", {"23456", "23456", "23456"},
-         {"234", "234", "234"}, true},
-        {"seven cells, 35, no 1: 9 goes", "\\35",
+        {"two cells, 10, no 5: 5 has no partner",
+         "\\10",
+         {"12346789", "12346789"},
+         {"12346789", "12346789"},
+         false},
+        {"two absent digits each apply their own row",
+         "\\10",
+         {"1256789", "1256789"},
+         {"12589", "12589"},
+         true},
+        {"partners already absent: no flag",
+         "\\10",
+         {"1245689", "1245689"},
+         {"1245689", "1245689"},
+         false},
+        {"three cells, 9, no 1: only 2, 3, 4 remain",
+         "\\9",
+         {"23456", "23456", "23456"},
+         {"234", "234", "234"},
+         true},
+        {"seven cells, 35, no 1: 9 goes",
+         "\\35",
          {"23456789", "23456789", "23456789", "23456789", "23456789", "23456789", "23456789"},
-         {"2345678", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678"}, true},
-        {"four cells, 25, no 9: 1, 2, 3 and 5 go", "\\25",
-         {"12345678", "12345678", "12345678", "12345678"}, {"4678", "4678", "4678", "4678"},
+         {"2345678", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678"},
          true},
-        {"a placed 3 in a run of 13: the open pair loses 7", "\\13", {"=3", "1246789", "1246789"},
-         {"=3", "124689", "124689"}, true},
+        {"four cells, 25, no 9: 1, 2, 3 and 5 go",
+         "\\25",
+         {"12345678", "12345678", "12345678", "12345678"},
+         {"4678", "4678", "4678", "4678"},
+         true},
+        {"a placed 3 in a run of 13: the open pair loses 7",
+         "\\13",
+         {"=3", "1246789", "1246789"},
+         {"=3", "124689", "124689"},
+         true},
     };
-    for (const RunCase& c : cases) ExpectRunCase(c, AbsentDigitPass);
+    for (const RunCase& c : cases)
+        ExpectRunCase(c, AbsentDigitPass);
 }
 
 TEST(AbsentDigit, RunsWithASingleDigitSetNeverChange) {
-    for (const auto& [clue, digit] : {std::pair{"\\3", "1"}, {"\\4", "1"}, {"\\16", "7"},
-                                      {"\\17", "8"}, {"\\17", "9"}}) {
+    for (const auto& [clue, digit] :
+         {std::pair{"\\3", "1"}, {"\\4", "1"}, {"\\16", "7"}, {"\\17", "8"}, {"\\17", "9"}}) {
         // Every digit but one is absent, and that one belongs to every digit set.
         ExpectRunCase({clue, clue, {digit, digit}, {digit, digit}, false}, AbsentDigitPass);
     }
@@ -182,11 +206,12 @@ TEST(AbsentDigit, CountsAndExcludesOverTheWholeRun) {
 void ApplyDigitByDigit(GameState& state, int x, int y, Direction direction) {
     const Cell& clue = state.board.at(x, y);
     int counts[10] = {};
-    for (int d = 1; d <= 9; ++d) counts[d] = CountCellsAllowing(state, x, y, d, direction);
+    for (int d = 1; d <= 9; ++d)
+        counts[d] = CountCellsAllowing(state, x, y, d, direction);
     for (int d = 1; d <= 9; ++d) {
         if (counts[d] != 0) continue;
-        const DigitSet excluded = AbsentDigitExclusions(clue.open(direction),
-                                                        clue.remaining(direction), d);
+        const DigitSet excluded =
+            AbsentDigitExclusions(clue.open(direction), clue.remaining(direction), d);
         for (int e = 1; e <= 9; ++e) {
             if (Contains(excluded, e)) ExcludeFromRun(state, x, y, e, direction);
         }
@@ -198,8 +223,9 @@ TEST(AbsentDigit, OneWalkLeavesWhatDigitByDigitWalksLeave) {
     for (int round = 0; round < 2000; ++round) {
         const int length = 2 + static_cast<int>(random() % 6);
         RunCase c{"random", "\\3", {}, {}, false};
-        const int clue = length * (length + 1) / 2 +
-                         static_cast<int>(random() % static_cast<unsigned>(length * (9 - length) + 1));
+        const int clue =
+            length * (length + 1) / 2 +
+            static_cast<int>(random() % static_cast<unsigned>(length * (9 - length) + 1));
         const std::string clueText = "\\" + std::to_string(clue);
         c.clue = clueText.c_str();
         for (int k = 0; k < length; ++k) {

@@ -1,3 +1,5 @@
+#include "solver/combination_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "solver/combination_table.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
 namespace {
 
-std::string Text(const MaskText& mask) { return std::string(mask.begin(), mask.end()); }
+std::string Text(const MaskText& mask) {
+    return std::string(mask.begin(), mask.end());
+}
 
 // The rule, written out independently: every set of `length` distinct digits adding up to
 // `sum`, by counting through all 512 subsets of 1..9.
@@ -39,11 +42,12 @@ TEST(CombinationTable, EveryEntryFollowsTheRule) {
             if (!sets.empty()) {
                 expected = "9111111111";
                 for (const auto& set : sets) {
-                    for (int d : set) expected[static_cast<std::size_t>(d)] = '0';
+                    for (int d : set)
+                        expected[static_cast<std::size_t>(d)] = '0';
                 }
             }
-            const Combination& entry = CombinationTable[static_cast<std::size_t>(sum)]
-                                                       [static_cast<std::size_t>(length)];
+            const Combination& entry =
+                CombinationTable[static_cast<std::size_t>(sum)][static_cast<std::size_t>(length)];
             SCOPED_TRACE("sum " + std::to_string(sum) + ", length " + std::to_string(length));
             EXPECT_EQ(entry.feasible, !sets.empty());
             EXPECT_EQ(Text(entry.text), expected);
@@ -117,10 +121,11 @@ TEST(CombinationTable, HoldsTheMaskTextsWrittenOut) {
         fields >> sum >> colon;
         std::vector<std::string> expected(kMaxRunLength + 1);
         std::string item;
-        while (fields >> item) expected[static_cast<std::size_t>(item[0] - '0')] = item.substr(2);
+        while (fields >> item)
+            expected[static_cast<std::size_t>(item[0] - '0')] = item.substr(2);
         for (int length = 0; length <= kMaxRunLength; ++length) {
-            const Combination& entry = CombinationTable[static_cast<std::size_t>(sum)]
-                                                       [static_cast<std::size_t>(length)];
+            const Combination& entry =
+                CombinationTable[static_cast<std::size_t>(sum)][static_cast<std::size_t>(length)];
             const std::string& text = expected[static_cast<std::size_t>(length)];
             SCOPED_TRACE("sum " + std::to_string(sum) + ", length " + std::to_string(length));
             EXPECT_EQ(entry.feasible, !text.empty());
@@ -135,8 +140,9 @@ TEST(CombinationTable, HoldsFortySevenDistinctMasks) {
     std::set<std::string> texts;
     for (int sum = 1; sum <= kMaxSum; ++sum) {
         for (int length = 0; length <= kMaxRunLength; ++length) {
-            texts.insert(Text(CombinationTable[static_cast<std::size_t>(sum)]
-                                              [static_cast<std::size_t>(length)].text));
+            texts.insert(Text(
+                CombinationTable[static_cast<std::size_t>(sum)][static_cast<std::size_t>(length)]
+                    .text));
         }
     }
     EXPECT_EQ(texts.size(), 47u);
@@ -163,9 +169,11 @@ TEST(LookupCombination, LeavesTheMaskAndTheVerdict) {
         {2, 2, "9000000000", 1},
         {44, 9, "9000000000", 1},
         {10, 1, "9000000000", 1},
-        {5, 0, "9000000000", 1},   // part of the sum left with no cell to put it in
+        {5, 0, "9000000000", 1},  // part of the sum left with no cell to
+                                  // put it in
         {12, 0, "9000000000", 1},
-        {4, -1, "9000000000", 1},  // outside the table: no run is that short
+        {4, -1, "9000000000", 1},  // outside the table: no run is that
+                                   // short
         {46, 9, "9000000000", 1},
     };
     GameState state;

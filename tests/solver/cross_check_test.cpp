@@ -32,7 +32,9 @@ void CrossCheck(const Board& puzzle, Tally& tally, const std::string& what) {
             ++tally.solved;
             ASSERT_EQ(count, 1) << what << "\n" << FormatBoard(puzzle);
             break;
-        case Status::Stuck: ++tally.stuck; break;
+        case Status::Stuck:
+            ++tally.stuck;
+            break;
         case Status::Contradiction:
             ++tally.contradictions;
             if (test::EveryWhiteCellInRegisteredRuns(puzzle)) {
@@ -40,7 +42,8 @@ void CrossCheck(const Board& puzzle, Tally& tally, const std::string& what) {
                 ASSERT_EQ(count, 0) << what << "\n" << FormatBoard(puzzle);
             }
             break;
-        default: FAIL() << "outcome " << static_cast<int>(state.StatusCode);
+        default:
+            FAIL() << "outcome " << static_cast<int>(state.StatusCode);
     }
     if (count == 0) return;
     for (int x = 0; x <= 9; ++x) {
@@ -50,7 +53,8 @@ void CrossCheck(const Board& puzzle, Tally& tally, const std::string& what) {
             const int digit = solution.at(x, y).value() - kDigitBase;
             if (cell.value() != 0) {
                 ASSERT_EQ(cell.value(), solution.at(x, y).value())
-                    << what << " at " << x << "," << y << "\n" << FormatBoard(puzzle);
+                    << what << " at " << x << "," << y << "\n"
+                    << FormatBoard(puzzle);
             } else {
                 ASSERT_EQ(cell.excluded(digit), 0)
                     << what << ": " << digit << " excluded at " << x << "," << y << "\n"
@@ -100,7 +104,9 @@ TEST(SolutionCounter, CountsKnownBoards) {
         // Counted by hand-written exhaustive search: the grid of a typesetting example,
         // which is not a proper puzzle.
         {{"# 23\\ 16\\ 10\\", "\\14 . . . 3\\", "\\16 . . . .", "\\14 . . . .", "# \\8 . ."},
-         100, 17, "seventeen solutions"},
+         100,
+         17,
+         "seventeen solutions"},
         {{"# 4\\ 11\\", "\\3 . .", "\\12 . ."}, 100, 1, "one solution"},
         {{"# 4\\", "\\2 ."}, 100, 0, "a cell in an across run of clue 2"},
         {{"# 4\\", "# ."}, 100, 0, "a cell without an across clue"},
@@ -112,9 +118,10 @@ TEST(SolutionCounter, CountsKnownBoards) {
             << c.what;
     }
     Board solution{};
-    ASSERT_EQ(test::CountSolutions(test::BoardFromText(test::Grid({"# 4\\ 11\\", "\\3 . .", "\\12 . ."})),
-                                   2, &solution),
-              1);
+    ASSERT_EQ(
+        test::CountSolutions(test::BoardFromText(test::Grid({"# 4\\ 11\\", "\\3 . .", "\\12 . ."})),
+                             2, &solution),
+        1);
     EXPECT_EQ(FormatBoard(solution), test::Grid({"# 4\\ 11\\", "\\3 1 2", "\\12 3 9"}));
 }
 
@@ -180,15 +187,19 @@ TEST(CrossCheck, HandMadeBoards) {
         {{"# 4\\ 3\\", "\\3 . .", "\\4 . ."}, Status::Solved, "two by two, by sum bounds"},
         {{"# 4\\ 4\\", "\\4 . .", "\\4 . ."}, Status::Stuck, "two solutions"},
         {{"# 10\\ 10\\", "\\10 . .", "\\10 . ."}, Status::Stuck, "many solutions"},
-        {{"# 6\\ 7\\ 8\\", "\\6 . . .", "\\15 . . ."}, Status::Stuck,
+        {{"# 6\\ 7\\ 8\\", "\\6 . . .", "\\15 . . ."},
+         Status::Stuck,
          "two solutions, found after three trial searches"},
         {{"# 3\\ 3\\", "\\3 . .", "\\5 . ."}, Status::Contradiction, "totals 8 and 6"},
-        {{"# 23\\ 30\\", "\\16 . .", "\\17 . .", "\\15 . ."}, Status::Contradiction,
+        {{"# 23\\ 30\\", "\\16 . .", "\\17 . .", "\\15 . ."},
+         Status::Contradiction,
          "a 30 over three cells beside a 23"},
-        {{"# # 17\\ 24\\", "# 11\\16 . .", "\\22 . . .", "\\3 . . #"}, Status::Contradiction,
+        {{"# # 17\\ 24\\", "# 11\\16 . .", "\\22 . . .", "\\3 . . #"},
+         Status::Contradiction,
          "a 3 that needs a 1 and a 2 its columns do not allow"},
         {{"# 23\\ 30\\ #", "\\16 . . #", "\\17 . . 15\\", "\\35 . . . .", "# # \\6 . ."},
-         Status::Contradiction, "part of the published 8 x 8 grid with a 35 over four cells"},
+         Status::Contradiction,
+         "part of the published 8 x 8 grid with a 35 over four cells"},
     };
     Tally tally;
     for (const Case& c : cases) {

@@ -24,9 +24,12 @@ Published ReadPublished(const std::filesystem::path& path) {
     std::string* target = nullptr;
     while (std::getline(in, line)) {
         if (line.rfind("note:", 0) == 0) continue;
-        if (line == "puzzle:") target = &grid.puzzle;
-        else if (line == "solution:") target = &grid.solution;
-        else if (target != nullptr && !line.empty()) *target += line + '\n';
+        if (line == "puzzle:")
+            target = &grid.puzzle;
+        else if (line == "solution:")
+            target = &grid.solution;
+        else if (target != nullptr && !line.empty())
+            *target += line + '\n';
     }
     return grid;
 }

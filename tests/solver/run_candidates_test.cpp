@@ -1,8 +1,9 @@
+#include "solver/run_candidates.h"
+
 #include <gtest/gtest.h>
 
 #include "board_builders.h"
 #include "solver/combination_table.h"
-#include "solver/run_candidates.h"
 
 namespace tessarim {
 namespace {
@@ -12,7 +13,9 @@ using test::Candidates;
 using test::Prepared;
 using test::SetCandidates;
 
-std::string Text(const MaskText& mask) { return std::string(mask.begin(), mask.end()); }
+std::string Text(const MaskText& mask) {
+    return std::string(mask.begin(), mask.end());
+}
 
 // A placed cell as "=d", an empty one as its candidates.
 std::string Show(const Cell& cell) {
@@ -30,8 +33,10 @@ TEST(NarrowPendingRuns, NarrowsEachRunAndCrossingCellsToBoth) {
     EXPECT_EQ(Candidates(b.at(1, 2)), "3");       // all but 1, 2, 6 and {1,3}
     EXPECT_EQ(Candidates(b.at(2, 2)), "345789");  // all but 1, 2, 6 and all but 1
     EXPECT_EQ(state.StatusCode, Status::None);
-    for (const auto& [x, y] : {std::pair{0, 1}, {0, 2}}) EXPECT_EQ(b.at(x, y).acrossPending(), 0);
-    for (const auto& [x, y] : {std::pair{1, 0}, {2, 0}}) EXPECT_EQ(b.at(x, y).downPending(), 0);
+    for (const auto& [x, y] : {std::pair{0, 1}, {0, 2}})
+        EXPECT_EQ(b.at(x, y).acrossPending(), 0);
+    for (const auto& [x, y] : {std::pair{1, 0}, {2, 0}})
+        EXPECT_EQ(b.at(x, y).downPending(), 0);
 }
 
 TEST(NarrowPendingRuns, AnInfeasibleRunNarrowsNothingAndTheScanGoesOn) {
@@ -39,7 +44,8 @@ TEST(NarrowPendingRuns, AnInfeasibleRunNarrowsNothingAndTheScanGoesOn) {
     NarrowPendingRuns(state);
     const Board& b = state.board;
     EXPECT_EQ(state.StatusCode, Status::Contradiction);
-    for (int x = 1; x <= 3; ++x) EXPECT_EQ(Candidates(b.at(x, 1)), "123456789") << x;
+    for (int x = 1; x <= 3; ++x)
+        EXPECT_EQ(Candidates(b.at(x, 1)), "123456789") << x;
     EXPECT_EQ(Candidates(b.at(1, 3)), "13");
     EXPECT_EQ(Candidates(b.at(2, 3)), "13");
     EXPECT_EQ(b.at(0, 1).acrossPending(), 0);
@@ -76,7 +82,8 @@ TEST(ApplyMaskToRun, ExcludesTheMaskedDigitsWithoutRaisingChangeFlag) {
     state.CombinationMask = {'9', '1', '0', '0', '0', '0', '0', '0', '1', '1'};
     state.ChangeFlag = 0;
     ApplyMaskToRun(state, 0, 1, Direction::Across);
-    for (int x : {1, 2, 4}) EXPECT_EQ(Candidates(state.board.at(x, 1)), "234567") << x;
+    for (int x : {1, 2, 4})
+        EXPECT_EQ(Candidates(state.board.at(x, 1)), "234567") << x;
     // The digit on the board was wiped by the set-up, so the cell is an empty one like the rest.
     EXPECT_EQ(Candidates(state.board.at(3, 1)), "234567");
     EXPECT_EQ(state.ChangeFlag, 0);
@@ -152,7 +159,8 @@ TEST(PlaceDigit, RaisesContradictionFlagWhenARunBreaks) {
     };
     for (const BrokenCase& c : cases) {
         GameState state = Prepared(c.rows);
-        for (const auto& [code, digit] : c.placements) PlaceDigit(state, code / 10, code % 10, digit);
+        for (const auto& [code, digit] : c.placements)
+            PlaceDigit(state, code / 10, code % 10, digit);
         EXPECT_EQ(state.ContradictionFlag, 1) << c.what;
     }
 }

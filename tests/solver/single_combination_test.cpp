@@ -1,7 +1,8 @@
+#include "solver/single_combination.h"
+
 #include <gtest/gtest.h>
 
 #include "run_case.h"
-#include "solver/single_combination.h"
 
 namespace tessarim {
 namespace {
@@ -13,7 +14,8 @@ int CountDigitSets(int sum, int length) {
     int count = 0;
     for (int bits = 0; bits < 512; ++bits) {
         int total = 0;
-        for (int d = 1; d <= 9; ++d) total += bits & (1 << (d - 1)) ? d : 0;
+        for (int d = 1; d <= 9; ++d)
+            total += bits & (1 << (d - 1)) ? d : 0;
         if (total == sum && std::popcount(static_cast<unsigned>(bits)) == length) ++count;
     }
     return count;
@@ -37,7 +39,8 @@ TEST(SingleCombination, QualifiesExactlyTheRunsWithOneDigitSet) {
         EXPECT_TRUE(HasSingleCombination(9, sum)) << sum;
     }
     for (int open : {-1, 0, 1, 2, 10}) {
-        for (int sum : {-3, 1, 3, 4, 16, 17, 45}) EXPECT_FALSE(HasSingleCombination(open, sum));
+        for (int sum : {-3, 1, 3, 4, 16, 17, 45})
+            EXPECT_FALSE(HasSingleCombination(open, sum));
     }
 }
 
@@ -45,35 +48,51 @@ TEST(SingleCombination, PinsADigitThatOnlyOneCellAllows) {
     const RunCase cases[] = {
         {"9 is only allowed in the middle", "\\24", {"78", "789", "78"}, {"78", "9", "78"}, true},
         {"every digit allowed twice", "\\24", {"79", "8", "789"}, {"79", "8", "789"}, false},
-        {"already reduced to the pinned digit", "\\24", {"78", "9", "78"}, {"78", "9", "78"},
+        {"already reduced to the pinned digit",
+         "\\24",
+         {"78", "9", "78"},
+         {"78", "9", "78"},
          false},
-        {"the lower digit pins a cell that two digits need; the higher finds none", "\\24",
-         {"7", "7", "789"}, {"7", "7", "8"}, true},
-        {"seven cells, sum 29: examined", "\\29",
-         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"},
-         {"123456", "123456", "123456", "123456", "123456", "123456", "8"}, true},
-        {"seven cells, sum 30: two digit sets, not examined", "\\30",
-         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"},
-         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"}, false},
-        {"two cells are never examined", "\\3", {"12", "2"}, {"12", "2"}, false},
-        {"placed cells allow nothing", "\\10", {"=4", "12", "12", "123"}, {"=4", "12", "12", "3"},
+        {"the lower digit pins a cell that two digits need; the higher finds none",
+         "\\24",
+         {"7", "7", "789"},
+         {"7", "7", "8"},
          true},
-        {"nine cells", "\\45",
+        {"seven cells, sum 29: examined",
+         "\\29",
+         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"},
+         {"123456", "123456", "123456", "123456", "123456", "123456", "8"},
+         true},
+        {"seven cells, sum 30: two digit sets, not examined",
+         "\\30",
+         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"},
+         {"123456", "123456", "123456", "123456", "123456", "123456", "1234568"},
+         false},
+        {"two cells are never examined", "\\3", {"12", "2"}, {"12", "2"}, false},
+        {"placed cells allow nothing",
+         "\\10",
+         {"=4", "12", "12", "123"},
+         {"=4", "12", "12", "3"},
+         true},
+        {"nine cells",
+         "\\45",
          {"12345678", "12345678", "12345678", "12345678", "12345678", "12345678", "12345678",
           "12345678", "123456789"},
          {"12345678", "12345678", "12345678", "12345678", "12345678", "12345678", "12345678",
           "12345678", "9"},
          true},
     };
-    for (const RunCase& c : cases) ExpectRunCase(c, SingleCombinationPass);
+    for (const RunCase& c : cases)
+        ExpectRunCase(c, SingleCombinationPass);
 }
 
 TEST(SingleCombination, EightOpenCellsAreExaminedWhateverTheSum) {
-    const RunCase c{"eight cells", "\\36",
-                    {"1234567", "1234567", "1234567", "1234567", "1234567", "1234567", "1234567",
-                     "123456789"},
-                    {},
-                    true};
+    const RunCase c{
+        "eight cells",
+        "\\36",
+        {"1234567", "1234567", "1234567", "1234567", "1234567", "1234567", "1234567", "123456789"},
+        {},
+        true};
     for (int remaining : {36, 44, 0, -4, 70}) {
         GameState state = test::StateForRun(c);
         state.board.at(0, 1).acrossRemaining() = static_cast<std::int8_t>(remaining);

@@ -1,3 +1,5 @@
+#include "solver/solver.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 #include "random_puzzles.h"
 #include "solver/candidates.h"
 #include "solver/run_candidates.h"
-#include "solver/solver.h"
 #include "tests/support/plain_solve.h"
 
 namespace tessarim {
@@ -37,7 +38,9 @@ TEST(CandidateDigits, ReadsEveryExcludedByteAsZeroOrNot) {
         Cell cell;
         for (auto& byte : cell.bytes) {
             const unsigned r = random();
-            byte = static_cast<std::int8_t>(r % 3 == 0 ? 0 : r % 3 == 1 ? 1 : static_cast<int>(r >> 8) % 256 - 128);
+            byte = static_cast<std::int8_t>(r % 3 == 0   ? 0
+                                            : r % 3 == 1 ? 1
+                                                         : static_cast<int>(r >> 8) % 256 - 128);
         }
         DigitSet expected = 0;
         for (int d = 1; d <= 9; ++d) {
@@ -50,12 +53,12 @@ TEST(CandidateDigits, ReadsEveryExcludedByteAsZeroOrNot) {
 TEST(PrepareRuns, EmptiesWhiteCellsAndRegistersClues) {
     GameState state = StateWithBoard(Grid({"# 17\\ 3\\ # 46\\", "\\12 . 5 \\2 .", "\\45 . . # #"}));
     Board& b = state.board;
-    b.at(1, 1).value() = 7;                       // a plain digit, as the generator leaves it
-    b.at(1, 1).excluded(4) = 1;                   // stale marks
-    b.at(1, 1).bytes[10] = 33;                    // the spare byte is kept
-    b.at(0, 1).bytes[9] = 5;                      // black spare byte 9 is cleared ...
-    b.at(0, 1).bytes[10] = 6;                     // ... and byte 10 kept
-    b.at(1, 0).acrossRemaining() = 40;            // stale bookkeeping
+    b.at(1, 1).value() = 7;             // a plain digit, as the generator leaves it
+    b.at(1, 1).excluded(4) = 1;         // stale marks
+    b.at(1, 1).bytes[10] = 33;          // the spare byte is kept
+    b.at(0, 1).bytes[9] = 5;            // black spare byte 9 is cleared ...
+    b.at(0, 1).bytes[10] = 6;           // ... and byte 10 kept
+    b.at(1, 0).acrossRemaining() = 40;  // stale bookkeeping
     b.at(4, 0).downSum() = static_cast<std::int8_t>(-56);  // a damaged clue: signed, below 3
     state.TrialCount = 9;
     state.StatusCode = Status::Stuck;
@@ -65,7 +68,8 @@ TEST(PrepareRuns, EmptiesWhiteCellsAndRegistersClues) {
     EXPECT_EQ(state.TrialCount, 0);
     EXPECT_EQ(state.UnplacedCount, 5);  // (1,1) (2,1) (4,1) (1,2) (2,2)
     const Cell& white = b.at(1, 1);
-    for (std::size_t i = 0; i <= 9; ++i) EXPECT_EQ(white.bytes[i], 0) << i;
+    for (std::size_t i = 0; i <= 9; ++i)
+        EXPECT_EQ(white.bytes[i], 0) << i;
     EXPECT_EQ(white.bytes[10], 33);
     EXPECT_EQ(b.at(2, 1).value(), 0);
     EXPECT_EQ(b.at(0, 1).bytes[9], 0);
@@ -140,20 +144,30 @@ struct OutcomeCase {
 
 TEST(SolvePuzzle, EndsInTheRightOutcome) {
     const OutcomeCase cases[] = {
-        {"a run of no cells: contradiction after one sweep", {"# 9\\", "\\9 .", "#", "\\5 #"},
-         Status::Contradiction, 0},
+        {"a run of no cells: contradiction after one sweep",
+         {"# 9\\", "\\9 .", "#", "\\5 #"},
+         Status::Contradiction,
+         0},
         {"the last placement breaks an unregistered run: contradiction, not solved",
-         {"# 4\\", "\\2 ."}, Status::Contradiction, 0},
+         {"# 4\\", "\\2 ."},
+         Status::Contradiction,
+         0},
         {"a placement into a run of clue 2", {"# 4\\ 5\\", "\\2 . ."}, Status::Contradiction, 0},
         {"a clue above 45", {"# 4\\", "\\46 ."}, Status::Contradiction, 0},
         // Every trial raises ContradictionFlag, but the singles pass only looks at the flag
         // after an empty cell, and the trial filled the last one: no trial is refuted.
-        {"a cell in no registered run cannot be reached: stuck", {"# 2\\", "\\2 ."},
-         Status::Stuck, 1},
-        {"two solutions: stuck after one trial search", {"# 4\\ 4\\", "\\4 . .", "\\4 . ."},
-         Status::Stuck, 1},
-        {"across sums of 8 against down sums of 6", {"# 3\\ 3\\", "\\3 . .", "\\5 . ."},
-         Status::Contradiction, 0},
+        {"a cell in no registered run cannot be reached: stuck",
+         {"# 2\\", "\\2 ."},
+         Status::Stuck,
+         1},
+        {"two solutions: stuck after one trial search",
+         {"# 4\\ 4\\", "\\4 . .", "\\4 . ."},
+         Status::Stuck,
+         1},
+        {"across sums of 8 against down sums of 6",
+         {"# 3\\ 3\\", "\\3 . .", "\\5 . ."},
+         Status::Contradiction,
+         0},
         {"the rules alone", {"# 3\\ 4\\", "\\3 . .", "\\4 . ."}, Status::Solved, 0},
     };
     for (const OutcomeCase& c : cases) {
@@ -227,9 +241,8 @@ TEST(TrialSearch, ExcludesOnlyTheFirstRefutedCandidate) {
     const std::int16_t unplaced = state.UnplacedCount;
     state.ContradictionFlag = 0;
     TrialSearch(state);
-    EXPECT_EQ(BoardChanges(before, state.board),
-              "(" + std::to_string(x) + "," + std::to_string(y) + ")[" + std::to_string(digit) +
-                  "] 0->1\n");
+    EXPECT_EQ(BoardChanges(before, state.board), "(" + std::to_string(x) + "," + std::to_string(y) +
+                                                     ")[" + std::to_string(digit) + "] 0->1\n");
     EXPECT_EQ(state.StatusCode, Status::None);
     EXPECT_EQ(state.ContradictionFlag, 0);
     EXPECT_EQ(state.UnplacedCount, unplaced);
@@ -270,8 +283,8 @@ TEST(Snapshot, SavesAndRestoresTheWholeBoardAndTheUnplacedCount) {
 
 // Everything a solve can change.
 std::string Outcome(const GameState& state) {
-    std::string text = "status " + std::to_string(static_cast<int>(state.StatusCode)) +
-                       " trials " + std::to_string(state.TrialCount) + " unplaced " +
+    std::string text = "status " + std::to_string(static_cast<int>(state.StatusCode)) + " trials " +
+                       std::to_string(state.TrialCount) + " unplaced " +
                        std::to_string(state.UnplacedCount) + " change " +
                        std::to_string(state.ChangeFlag) + " contradiction " +
                        std::to_string(state.ContradictionFlag) + " mask " +

@@ -21,8 +21,10 @@ struct CliRun {
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
     }
     return quoted + "'";
 }
@@ -81,7 +83,8 @@ TEST(Cli, ImportShowSolve) {
     ASSERT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out.substr(0, kTwoByTwo.size()), kTwoByTwo);
     EXPECT_NE(shown.out.find("GamePhase: 0\nSetupMode: 1\nSoundMuted: 0\nPuzzleReady: 2\n"),
-              std::string::npos) << shown.out;
+              std::string::npos)
+        << shown.out;
 
     const CliRun run = Cli("solve " + Quote(file.string()) + " -o " + Quote(solved.string()));
     EXPECT_EQ(run.status, 0) << run.out;
@@ -107,12 +110,15 @@ TEST(Cli, SolveOutcomes) {
     };
     const Case cases[] = {
         {"three cells cannot make 3", {{"\\3 . . #", "\\3 . . ."}}, 1, "問題が成立していません"},
-        {"two solutions", {{"# 4\\ 6\\", "# 10\\ 10\\"}, {"\\3 .", "\\10 ."}, {"\\7 .", "\\10 ."}},
-         2, "この問題は解けません"},
+        {"two solutions",
+         {{"# 4\\ 6\\", "# 10\\ 10\\"}, {"\\3 .", "\\10 ."}, {"\\7 .", "\\10 ."}},
+         2,
+         "この問題は解けません"},
     };
     for (const Case& c : cases) {
         std::string board(kTwoByTwo);
-        for (const auto& [from, to] : c.edits) board.replace(board.find(from), from.size(), to);
+        for (const auto& [from, to] : c.edits)
+            board.replace(board.find(from), from.size(), to);
         const auto text = dir / "case.txt";
         const auto file = dir / "case.sum";
         test::WriteFileBytes(text, board);

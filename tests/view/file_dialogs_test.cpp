@@ -1,5 +1,7 @@
 // The real file dialogs, driven as a player would: wait for the modal dialog, look at it,
 // answer it.
+#include "view/file_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,7 +14,6 @@
 #include <functional>
 
 #include "support/fixtures.h"
-#include "view/file_dialogs.h"
 
 namespace tessarim {
 namespace {
@@ -53,7 +54,9 @@ void TypeName(QFileDialog* dialog, const QString& name) {
     QTest::keyClicks(field, name);
 }
 
-QString Folder(const TempDir& dir) { return QString::fromStdString(dir.path().string()); }
+QString Folder(const TempDir& dir) {
+    return QString::fromStdString(dir.path().string());
+}
 
 TEST(FileDialogs, OpenOffersPuzzleFilesFromTheStartFolderAndCancelGivesNothing) {
     TempDir dir;

@@ -1,3 +1,5 @@
+#include "view/game_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "model/puzzle_file.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
-#include "view/game_flow.h"
 #include "view/screen_layout.h"
 
 namespace tessarim {
@@ -14,18 +15,22 @@ namespace {
 using namespace layout;
 
 class FixedClock final : public Clock {
-public:
+  public:
     std::int64_t Seconds() const override { return 1000; }
 };
 
 using test::kTwoByTwo;
 
 // The middle of board cell (c, r), and points inside its triangles.
-int CellX(int c) { return CellLeft(c) + 12; }
-int CellY(int r) { return CellTop(r) + 12; }
+int CellX(int c) {
+    return CellLeft(c) + 12;
+}
+int CellY(int r) {
+    return CellTop(r) + 12;
+}
 
 class GameFlowTest : public ::testing::Test {
-protected:
+  protected:
     GameFlowTest() { ResetGame(state, 7); }
 
     Outcome Left(int x, int y) { return flow.Press(Button::Left, x, y, recordPaint); }
@@ -56,14 +61,16 @@ std::vector<Repaint> RepaintsOf(const Outcome& outcome) {
 }
 
 const Repaint kAll{RepaintKind::InvalidateAll, {}};
-Repaint Rect(PixelRect r) { return {RepaintKind::Invalidate, r}; }
+Repaint Rect(PixelRect r) {
+    return {RepaintKind::Invalidate, r};
+}
 
 TEST_F(GameFlowTest, SetupEditingOfCellsAndSums) {
     state.SetupMode = tessarim::Setup::Manual;
     state.SelectedValue = 17;
     struct Case {
         const char* what;
-        int dx, dy;    // offset inside cell (1, 1), which is black with an empty cell right and below
+        int dx, dy;  // offset inside cell (1, 1), which is black with an empty cell right and below
         int across, down;
     };
     const Case cases[] = {
@@ -135,7 +142,7 @@ TEST_F(GameFlowTest, SumPaletteBoxes) {
         int expected;  // 0: nothing chosen
     };
     const Case cases[] = {
-        {11, 301, 3},   {27, 318, 3},  {28, 310, 4},   // x 28 is the frame shared by 3 and 4
+        {11, 301, 3},   {27, 318, 3},   {28, 310, 4},  // x 28 is the frame shared by 3 and 4
         {388, 310, 24}, {405, 318, 24}, {11, 319, 25}, {11, 336, 25},
         {370, 330, 45}, {387, 330, 45}, {388, 330, 0}, {405, 336, 0},  // the filler box
     };
@@ -163,7 +170,8 @@ TEST_F(GameFlowTest, PalettesAnswerOnlyInTheirPhase) {
     state.SelectedValue = 1;
     const Outcome digit = Left(31 + 24 * 4, 320);
     EXPECT_EQ(state.SelectedValue, 5);
-    EXPECT_EQ(RepaintsOf(digit), (std::vector{Rect({30, 310, 54, 335}), Rect({126, 310, 150, 335})}));
+    EXPECT_EQ(RepaintsOf(digit),
+              (std::vector{Rect({30, 310, 54, 335}), Rect({126, 310, 150, 335})}));
     Left(246, 320);  // just past the last digit box
     EXPECT_EQ(state.SelectedValue, 5);
     state.GamePhase = Phase::AnswerShown;
@@ -251,7 +259,7 @@ TEST_F(GameFlowTest, UpperButtonGeneratesWithTheStatusShownFirst) {
     EXPECT_EQ(state.StatusCode, Status::None);
     EXPECT_EQ(state.PuzzleReady, Readiness::Ready);
     EXPECT_EQ(RepaintsOf(outcome), (std::vector{Rect(kUpperButtonRect), Rect({200, 30, 300, 50}),
-                                               Rect({30, 30, 270, 290})}));
+                                                Rect({30, 30, 270, 290})}));
     // The puzzle solves, and once ready the button no longer repaints itself.
     GameState copy = state;
     SolvePuzzle(copy);
@@ -337,8 +345,8 @@ TEST_F(GameFlowTest, SoundsOffSilencesEveryBeepButNothingElse) {
 }
 
 TEST_F(GameFlowTest, PressesOutsideEveryRegionDoNothing) {
-    const std::pair<int, int> points[] = {{0, 0},    {30, 50},  {270, 100}, {300, 70},
-                                          {400, 85}, {350, 100}, {350, 150}, {10, 300},
+    const std::pair<int, int> points[] = {{0, 0},     {30, 50},   {270, 100}, {300, 70},
+                                          {400, 85},  {350, 100}, {350, 150}, {10, 300},
                                           {406, 320}, {429, 399}};
     for (Phase phase : {Phase::Setup, Phase::Playing, Phase::AnswerShown, Phase::Solved}) {
         for (tessarim::Setup mode : {tessarim::Setup::Auto, tessarim::Setup::Manual}) {
@@ -359,7 +367,9 @@ TEST_F(GameFlowTest, PressesOutsideEveryRegionDoNothing) {
 // Whole games, pressed as a player presses them.
 
 // The middle of digit d's box in the digit palette.
-int DigitBoxX(int d) { return 31 + 24 * (d - 1) + 10; }
+int DigitBoxX(int d) {
+    return 31 + 24 * (d - 1) + 10;
+}
 
 TEST_F(GameFlowTest, WholeGeneratedGameWithRefusalsEndsInCongratulations) {
     PressUpper();  // 問題を選ぶ: a puzzle from seed 7

@@ -1,7 +1,8 @@
+#include "view/move_check.h"
+
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
-#include "view/move_check.h"
 
 namespace tessarim {
 namespace {

@@ -56,7 +56,7 @@ QImage BlankImage(int dpi, const QColor& fill) {
 
 // The printed page as an image, read back in page units.
 class Page {
-public:
+  public:
     explicit Page(const GameState& state, int dpi = kUnitDpi)
         : image_(BlankImage(dpi, kPaper)), scale_(dpi / 254.0) {
         QPainter painter(&image_);
@@ -78,7 +78,7 @@ public:
     static int CellLeft(int x) { return 150 + 70 * x; }
     static int CellTop(int y) { return -300 - 70 * y; }
 
-private:
+  private:
     QImage image_;
     double scale_;
 };
@@ -253,7 +253,9 @@ int InkMismatches(const Page& page, const QImage& reference, int x, int y, Tone 
     return mismatches;
 }
 
-bool OnDiagonal(int dx, int dy) { return std::abs(dx + dy) <= 3; }
+bool OnDiagonal(int dx, int dy) {
+    return std::abs(dx + dy) <= 3;
+}
 
 // Pixels of the tone inside the frame of cell (x, y), the diagonal left out.
 int InkCount(const Page& page, int x, int y, Tone tone) {

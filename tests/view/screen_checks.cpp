@@ -8,7 +8,9 @@
 namespace tessarim::test {
 namespace {
 
-QString Hex(QRgb rgb) { return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
+QString Hex(QRgb rgb) {
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -71,7 +73,9 @@ testing::AssertionResult SameArea(const QImage& actual, const QImage& expected, 
     return testing::AssertionSuccess();
 }
 
-QImage SpriteImage(Src sprite) { return Sheet().copy(sprite.x, sprite.y, sprite.w, sprite.h); }
+QImage SpriteImage(Src sprite) {
+    return Sheet().copy(sprite.x, sprite.y, sprite.w, sprite.h);
+}
 
 QImage AndOf(QImage first, const QImage& second) {
     for (int y = 0; y < first.height(); ++y) {
@@ -91,7 +95,8 @@ QImage WithTexts(QImage canvas, QRect area, QRgb background,
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(QColor::fromRgb(background));
         const int ascent = QFontMetrics(painter.font()).ascent();
-        for (const PlacedText& t : texts) painter.drawText(t.x, t.y + ascent, t.text);
+        for (const PlacedText& t : texts)
+            painter.drawText(t.x, t.y + ascent, t.text);
     }
     return canvas;
 }

@@ -28,9 +28,15 @@ inline constexpr QRgb kUnpainted = 0xFF123456;
 struct Src {
     int x, y, w, h;
 };
-inline Src DigitSrc(int d) { return {24 * (d - 1), 0, 25, 25}; }
-inline Src SelectedDigitSrc(int d) { return {24 * (d - 1), 25, 25, 25}; }
-inline Src MarkSrc(int d) { return {24 * (d - 1), 50, 25, 25}; }
+inline Src DigitSrc(int d) {
+    return {24 * (d - 1), 0, 25, 25};
+}
+inline Src SelectedDigitSrc(int d) {
+    return {24 * (d - 1), 25, 25, 25};
+}
+inline Src MarkSrc(int d) {
+    return {24 * (d - 1), 50, 25, 25};
+}
 inline constexpr Src kDigitRowSrc{0, 0, 217, 25};
 inline constexpr Src kEmptySrc{192, 75, 25, 25};
 inline constexpr Src kBlackSrc{192, 100, 25, 25};
@@ -54,8 +60,12 @@ inline constexpr Src kChooseSrc{218, 187, 100, 30};
 inline constexpr Src kSumPaletteSrc{0, 218, 397, 37};
 
 // Screen position of board cell (x, y).
-inline int Px(int x) { return 30 + 24 * x; }
-inline int Py(int y) { return 50 + 24 * y; }
+inline int Px(int x) {
+    return 30 + 24 * x;
+}
+inline int Py(int y) {
+    return 50 + 24 * y;
+}
 // The inside of a cell, without the frame it shares with its neighbours.
 inline const QRect kInterior(1, 1, 23, 23);
 

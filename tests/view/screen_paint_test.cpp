@@ -1,3 +1,5 @@
+#include "view/screen_paint.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +10,6 @@
 #include "model/status_text.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
-#include "view/screen_paint.h"
 
 namespace tessarim {
 namespace {
@@ -45,9 +46,12 @@ GameState Fresh(Phase phase = Phase::Setup, Setup mode = Setup::Auto) {
 
 QRgb PhaseColour(Phase phase) {
     switch (phase) {
-        case Phase::Setup: return rgb::kTeal;
-        case Phase::Solved: return rgb::kPink;
-        default: return rgb::kGreen;
+        case Phase::Setup:
+            return rgb::kTeal;
+        case Phase::Solved:
+            return rgb::kPink;
+        default:
+            return rgb::kGreen;
     }
 }
 
@@ -82,8 +86,10 @@ TEST(ScreenPaint, CoversTheWholeViewWithTheBackgroundInThePhaseColour) {
     const struct {
         Phase phase;
         tessarim::Setup mode;
-    } cases[] = {{Phase::Setup, Setup::Auto},  {Phase::Setup, Setup::Manual},
-                 {Phase::Playing, Setup::Auto}, {Phase::AnswerShown, Setup::Auto},
+    } cases[] = {{Phase::Setup, Setup::Auto},
+                 {Phase::Setup, Setup::Manual},
+                 {Phase::Playing, Setup::Auto},
+                 {Phase::AnswerShown, Setup::Auto},
                  {Phase::Solved, Setup::Manual}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "phase " << static_cast<int>(c.phase) << " mode "
@@ -93,10 +99,10 @@ TEST(ScreenPaint, CoversTheWholeViewWithTheBackgroundInThePhaseColour) {
         EXPECT_FALSE(AnyOf(screen, screen.rect(), rgb::kUnpainted));
         const QRgb colour = PhaseColour(c.phase);
         // Gaps between the pictures, each at the edge of one of the background rectangles.
-        for (const QPoint p : {QPoint(0, 0), QPoint(29, 120), QPoint(271, 120), QPoint(299, 50),
-                               QPoint(350, 100), QPoint(350, 119), QPoint(350, 150),
-                               QPoint(400, 120), QPoint(150, 291), QPoint(9, 320),
-                               QPoint(407, 320), QPoint(200, 337), QPoint(429, 380)}) {
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(29, 120), QPoint(271, 120), QPoint(299, 50), QPoint(350, 100),
+              QPoint(350, 119), QPoint(350, 150), QPoint(400, 120), QPoint(150, 291),
+              QPoint(9, 320), QPoint(407, 320), QPoint(200, 337), QPoint(429, 380)}) {
             EXPECT_EQ(screen.pixel(p), colour) << "at (" << p.x() << ", " << p.y() << ")";
         }
     }
@@ -215,7 +221,8 @@ TEST(ScreenPaint, CellsShowTheirPictureInEveryPhase) {
         Board& board = state.board;
         board.at(3, 2).value() = 27;  // a digit, the player's or the solver's
         board.at(4, 2).value() = 21;
-        for (int d = 1; d <= 9; ++d) board.at(6, 2).excluded(d) = 1;  // empty, nothing possible
+        for (int d = 1; d <= 9; ++d)
+            board.at(6, 2).excluded(d) = 1;         // empty, nothing possible
         board.at(5, 5).value() = tessarim::kBlack;  // a clue cell with two sums, white all round
         board.at(5, 5).acrossSum() = 12;
         board.at(5, 5).downSum() = 45;
@@ -235,7 +242,8 @@ TEST(ScreenPaint, CellsShowTheirPictureInEveryPhase) {
         // shown, all nine marks at once.
         QImage expected = SpriteImage(kEmptySrc);
         if (phase == Phase::AnswerShown) {
-            for (int d = 1; d <= 9; ++d) expected = AndOf(expected, SpriteImage(MarkSrc(d)));
+            for (int d = 1; d <= 9; ++d)
+                expected = AndOf(expected, SpriteImage(MarkSrc(d)));
         }
         EXPECT_TRUE(SameArea(screen.copy(Px(2), Py(2), 25, 25), expected, kInterior));
     }
@@ -252,7 +260,8 @@ TEST(ScreenPaint, CandidateMarksCombineOnAFreshEmptyCell) {
 
     state.GamePhase = Phase::AnswerShown;
     state.board.at(2, 2).value() = 0;
-    for (int d = 1; d <= 9; ++d) state.board.at(2, 2).excluded(d) = (d == 2 || d == 7) ? 0 : 1;
+    for (int d = 1; d <= 9; ++d)
+        state.board.at(2, 2).excluded(d) = (d == 2 || d == 7) ? 0 : 1;
     PaintOn(screen, state);
 
     const QImage cell = screen.copy(Px(2), Py(2), 25, 25);
@@ -270,9 +279,9 @@ TEST(ScreenPaint, CandidateMarksCombineOnAFreshEmptyCell) {
 TEST(ScreenPaint, WhiteLinesPartNeighbouringBlackCellsOnly) {
     GameState state = Fresh();
     Board& board = state.board;
-    for (const QPoint c : {QPoint(3, 3), QPoint(4, 3),  // side by side
-                           QPoint(6, 6), QPoint(6, 7),  // one above the other
-                           QPoint(2, 6),                // alone
+    for (const QPoint c : {QPoint(3, 3), QPoint(4, 3),     // side by side
+                           QPoint(6, 6), QPoint(6, 7),     // one above the other
+                           QPoint(2, 6),                   // alone
                            QPoint(9, 5), QPoint(5, 9)}) {  // next to the wall
         board.at(c.x(), c.y()).value() = tessarim::kBlack;
     }
@@ -337,12 +346,12 @@ TEST(ScreenPaint, EachStatusTextIsDrawnOnceAndThenCleared) {
         const QString text = Utf8(StatusText(status));
         // The answer and the congratulations come with the difficulty.
         const bool rated = status == Status::Solved || status == Status::Congratulations;
-        const QImage expected =
-            rated ? WithTexts(screen, kStatusArea, rgb::kTeal,
-                              {{30, 30, text},
-                               {150, 30, QStringLiteral("難易度＝\u3000")},
-                               {200, 30, QStringLiteral("★☆☆☆☆")}})
-                  : WithTexts(screen, kStatusArea, rgb::kTeal, {{30, 30, text}});
+        const QImage expected = rated
+                                    ? WithTexts(screen, kStatusArea, rgb::kTeal,
+                                                {{30, 30, text},
+                                                 {150, 30, QStringLiteral("難易度＝\u3000")},
+                                                 {200, 30, QStringLiteral("★☆☆☆☆")}})
+                                    : WithTexts(screen, kStatusArea, rgb::kTeal, {{30, 30, text}});
         EXPECT_TRUE(SameArea(screen, expected, kStatusArea));
         EXPECT_EQ(code == 0, AllOf(screen, kStatusArea, rgb::kTeal));
         EXPECT_EQ(state.StatusCode, Status::None);
@@ -363,18 +372,16 @@ TEST(ScreenPaint, DifficultyShowsWithTheAnswerTheEndAndAMadePuzzleOnly) {
         bool shown;
     } cases[] = {
         {"the answer", Status::Solved, Phase::AnswerShown, Setup::Auto, Readiness::Ready, true},
-        {"congratulations", Status::Congratulations, Phase::Solved, Setup::Manual,
-         Readiness::Ready, true},
-        {"a made puzzle in Auto set-up", Status::None, Phase::Setup, Setup::Auto,
-         Readiness::Ready, true},
+        {"congratulations", Status::Congratulations, Phase::Solved, Setup::Manual, Readiness::Ready,
+         true},
+        {"a made puzzle in Auto set-up", Status::None, Phase::Setup, Setup::Auto, Readiness::Ready,
+         true},
         {"nothing made yet", Status::None, Phase::Setup, Setup::Auto, Readiness::Reset, false},
         {"Manual set-up", Status::None, Phase::Setup, Setup::Manual, Readiness::Ready, false},
         {"try again", Status::TryAgain, Phase::Setup, Setup::Auto, Readiness::Ready, false},
-        {"another message", Status::Unreadable, Phase::Setup, Setup::Auto, Readiness::Ready,
-         false},
+        {"another message", Status::Unreadable, Phase::Setup, Setup::Auto, Readiness::Ready, false},
         {"playing", Status::None, Phase::Playing, Setup::Auto, Readiness::Ready, false},
-        {"solved, message gone", Status::None, Phase::Solved, Setup::Auto, Readiness::Ready,
-         false},
+        {"solved, message gone", Status::None, Phase::Solved, Setup::Auto, Readiness::Ready, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,9 +408,8 @@ TEST(ScreenPaint, StarsFollowTheTrialCount) {
         std::int16_t trials;
         const char* stars;
     } cases[] = {
-        {-4, "★☆☆☆☆"}, {0, "★☆☆☆☆"}, {2, "★☆☆☆☆"},  {3, "★★☆☆☆"},
-        {5, "★★☆☆☆"},  {6, "★★★☆☆"}, {8, "★★★☆☆"},  {9, "★★★★☆"},
-        {11, "★★★★☆"}, {12, "★★★★★"}, {30, "★★★★★"},
+        {-4, "★☆☆☆☆"}, {0, "★☆☆☆☆"}, {2, "★☆☆☆☆"},  {3, "★★☆☆☆"},  {5, "★★☆☆☆"},  {6, "★★★☆☆"},
+        {8, "★★★☆☆"},  {9, "★★★★☆"}, {11, "★★★★☆"}, {12, "★★★★★"}, {30, "★★★★★"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trials);
@@ -412,9 +418,9 @@ TEST(ScreenPaint, StarsFollowTheTrialCount) {
         state.TrialCount = c.trials;
         const QImage screen = Paint(state);
         const QRect stars(200, 30, 100, 20);
-        EXPECT_TRUE(SameArea(screen,
-                             WithTexts(screen, stars, rgb::kTeal, {{200, 30, QString::fromUtf8(c.stars)}}),
-                             stars));
+        EXPECT_TRUE(SameArea(
+            screen, WithTexts(screen, stars, rgb::kTeal, {{200, 30, QString::fromUtf8(c.stars)}}),
+            stars));
     }
 }
 

@@ -16,13 +16,13 @@
 namespace tessarim::test {
 
 class CountingBeeper final : public Beeper {
-public:
+  public:
     void Sound(Beep kind) override { sounds.push_back(kind); }
     std::vector<Beep> sounds;
 };
 
 class ScriptedFileDialogs final : public PuzzleFileDialogs {
-public:
+  public:
     std::optional<QString> ChooseOpenPath(QWidget* /*owner*/, const QString& start) override {
         ++openAsked;
         startFolders.push_back(start);
@@ -49,7 +49,7 @@ public:
 };
 
 class ScriptedPrintDialogs final : public PrintDialogs {
-public:
+  public:
     // The print dialog: by default the player cancels.
     bool ConfirmPrint(QPrinter& printer, QWidget* /*owner*/) override {
         ++printAsked;

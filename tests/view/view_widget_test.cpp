@@ -11,8 +11,8 @@
 
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
-#include "solver/solver.h"
 #include "screen_checks.h"
+#include "solver/solver.h"
 #include "support/fixtures.h"
 #include "view/command_ids.h"
 #include "view/recent_files.h"
@@ -25,10 +25,9 @@ namespace {
 
 using namespace test;
 
-
 // What each paint of the view covered, and the status code it found.
 class PaintLog : public QObject {
-public:
+  public:
     PaintLog(QWidget& view, const GameState& state) : state_(state) {
         view.installEventFilter(this);
     }
@@ -38,7 +37,7 @@ public:
     };
     std::vector<Entry> entries;
 
-protected:
+  protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             entries.push_back({static_cast<QPaintEvent*>(event)->region(), state_.StatusCode});
@@ -46,7 +45,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     const GameState& state_;
 };
 
@@ -57,10 +56,12 @@ void Settle() {
     }
 }
 
-QPoint CellCentre(int x, int y) { return {Px(x) + 12, Py(y) + 12}; }
+QPoint CellCentre(int x, int y) {
+    return {Px(x) + 12, Py(y) + 12};
+}
 
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     ViewTest()
         : settings_(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat),
           recent(settings_),
@@ -75,8 +76,10 @@ protected:
     // What the view shows now, read back from its window.
     QImage Shown() {
         Settle();
-        return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return view.screen()
+            ->grabWindow(view.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -93,7 +96,9 @@ protected:
 
     static bool Whole(const QRegion& region) { return region.contains(QRect(0, 0, 430, 381)); }
 
-    QString Path(std::string_view name) const { return QString::fromStdString((dir / name).string()); }
+    QString Path(std::string_view name) const {
+        return QString::fromStdString((dir / name).string());
+    }
 
     TempDir dir;
     GameState state;
@@ -203,7 +208,8 @@ TEST_F(ViewTest, GeneratingShowsItsMessageAtOnce) {
     EXPECT_EQ(paints[0].region, QRegion(30, 30, 270, 20));
     EXPECT_EQ(state.PuzzleReady, Readiness::Ready);
     int sums = 0;  // the generator left a puzzle on the board
-    for (int i = 1; i < 10; ++i) sums += state.board.at(i, 0).downSum() + state.board.at(0, i).acrossSum();
+    for (int i = 1; i < 10; ++i)
+        sums += state.board.at(i, 0).downSum() + state.board.at(0, i).acrossSum();
     EXPECT_GT(sums, 0);
 }
 
@@ -300,11 +306,11 @@ TEST_F(ViewTest, AnUnreadableFileSaysSoAndLeavesTheGame) {
     const QImage shown = Shown();
     const QRect status(30, 30, 270, 20);
     const std::string_view text = StatusText(Status::Unreadable);
-    EXPECT_TRUE(SameArea(shown,
-                         WithTexts(shown, status, rgb::kGreen,
-                                   {{30, 30, QString::fromUtf8(text.data(),
-                                                               static_cast<qsizetype>(text.size()))}}),
-                         status));
+    EXPECT_TRUE(SameArea(
+        shown,
+        WithTexts(shown, status, rgb::kGreen,
+                  {{30, 30, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))}}),
+        status));
 }
 
 TEST_F(ViewTest, SavingWritesTheGameAndRemembersTheFile) {
@@ -395,12 +401,11 @@ TEST_F(ViewTest, RecentFilesKeepTheFourNewestOnce) {
     for (const char* name : {"a.sum", "b.sum", "c.sum", "d.sum", "e.sum", "c.sum"}) {
         recent.Add(Path(name));
     }
-    EXPECT_EQ(recent.Paths(), (QStringList{Path("c.sum"), Path("e.sum"), Path("d.sum"),
-                                          Path("b.sum")}));
+    EXPECT_EQ(recent.Paths(),
+              (QStringList{Path("c.sum"), Path("e.sum"), Path("d.sum"), Path("b.sum")}));
     EXPECT_EQ(recent.StartFolder(), QString::fromStdString(dir.path().string()));
     // Kept in the settings, for the next start.
-    QSettings reread(QString::fromStdString((dir / "settings.ini").string()),
-                     QSettings::IniFormat);
+    QSettings reread(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat);
     EXPECT_EQ(RecentFiles(reread).Paths().size(), 4);
 }
 

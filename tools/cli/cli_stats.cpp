@@ -1,9 +1,9 @@
 #include "cli_stats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -39,7 +39,8 @@ Sample Generate(std::uint32_t seed, std::optional<int> shape) {
 double Percentile(const std::vector<double>& sorted, double fraction) {
     if (sorted.empty()) return 0;
     // Nearest rank.
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
@@ -66,11 +67,13 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
         << "  time per puzzle (ms): median " << Percentile(times, 0.5) << ", 90th "
         << Percentile(times, 0.9) << ", 99th " << Percentile(times, 0.99) << ", max "
         << times.back() << "\n"
-        << "  solves per puzzle: " << static_cast<double>(solves) / static_cast<double>(samples.size())
-        << "\n  stars:";
-    for (const auto& [text, n] : stars) out << "  " << text << " " << n;
+        << "  solves per puzzle: "
+        << static_cast<double>(solves) / static_cast<double>(samples.size()) << "\n  stars:";
+    for (const auto& [text, n] : stars)
+        out << "  " << text << " " << n;
     out << "\n  trials:";
-    for (const auto& [t, n] : trials) out << " " << t << ":" << n;
+    for (const auto& [t, n] : trials)
+        out << " " << t << ":" << n;
     out << "\n";
 }
 
@@ -88,7 +91,8 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
         }
     };
     std::vector<std::thread> threads;
-    for (int j = 0; j < options.jobs; ++j) threads.emplace_back(work);
+    for (int j = 0; j < options.jobs; ++j)
+        threads.emplace_back(work);
     if (options.progress) {
         while (done < options.count) {
             progress << "\r" << done << " / " << options.count << std::flush;
@@ -96,7 +100,8 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
         }
         progress << "\r" << std::string(24, ' ') << "\r" << std::flush;
     }
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads)
+        t.join();
 
     Report(out, "all shapes", samples);
     for (int shape = 0; shape < kShapeCount; ++shape) {

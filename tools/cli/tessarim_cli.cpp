@@ -124,7 +124,7 @@ Number ParseNumber(std::string_view text, std::string_view option, Number low, N
 
 // The options of one command: named values and positional arguments.
 class Arguments {
-public:
+  public:
     Arguments(std::vector<std::string_view> args, std::vector<std::string_view> valueOptions)
         : valueOptions_(std::move(valueOptions)) {
         for (std::size_t i = 0; i < args.size(); ++i) {
@@ -153,7 +153,7 @@ public:
         if (positional_.size() != count) throw UsageError{"expected " + std::string(what)};
     }
 
-private:
+  private:
     bool IsValueOption(std::string_view arg) const {
         return std::find(valueOptions_.begin(), valueOptions_.end(), arg) != valueOptions_.end();
     }
@@ -166,7 +166,8 @@ private:
 
 // The status text without the full-width spaces that pad it for the status line.
 std::string_view Trimmed(std::string_view text) {
-    while (text.ends_with("\u3000")) text.remove_suffix(3);
+    while (text.ends_with("\u3000"))
+        text.remove_suffix(3);
     return text;
 }
 
@@ -235,9 +236,12 @@ int Solve(const Arguments& args) {
               << FormatBoard(state.board);
     if (const int saved = SaveTo(args.value("-o"), state); saved != 0) return saved;
     switch (outcome) {
-        case Status::Solved: return 0;
-        case Status::Contradiction: return 1;
-        default: return 2;
+        case Status::Solved:
+            return 0;
+        case Status::Contradiction:
+            return 1;
+        default:
+            return 2;
     }
 }
 
@@ -251,8 +255,8 @@ int Show(const Arguments& args) {
     std::ifstream in(path, std::ios::binary);
     char header[4] = {};
     in.read(header, sizeof header);
-    std::cout << FormatBoard(state.board)
-              << "GamePhase: " << static_cast<int>(state.GamePhase) << "\n"
+    std::cout << FormatBoard(state.board) << "GamePhase: " << static_cast<int>(state.GamePhase)
+              << "\n"
               << "SetupMode: " << static_cast<int>(state.SetupMode) << "\n"
               << "SoundMuted: " << state.SoundMuted << "\n"
               << "PuzzleReady: " << static_cast<int>(header[3]) << "\n"
@@ -293,7 +297,8 @@ int Stats(const Arguments& args) {
     if (args.help()) return std::cout << kStatsHelp, 0;
     args.ExpectPositional(0, "no arguments besides the options");
     StatsOptions options;
-    if (const auto n = args.value("--count")) options.count = ParseNumber<int>(*n, "--count", 1, 1000000);
+    if (const auto n = args.value("--count"))
+        options.count = ParseNumber<int>(*n, "--count", 1, 1000000);
     if (const auto s = args.value("--seed")) {
         options.firstSeed = ParseNumber<std::uint32_t>(*s, "--seed", 0, 4294967295u);
     }

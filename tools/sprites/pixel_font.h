@@ -20,6 +20,8 @@ struct PixelFont {
     }
 };
 
+// The glyphs are drawn as pictures, one string per row: the formatter leaves them alone.
+// clang-format off
 // 5 x 7, for the sums in the black cells.
 inline constexpr PixelFont kSumFont{5, 7, {
     ".###."
@@ -165,5 +167,7 @@ inline constexpr PixelFont kMarkFont{3, 5, {
     "..#"
     "##.",
 }};
+
+// clang-format on
 
 }  // namespace tessarim::art

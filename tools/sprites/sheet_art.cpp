@@ -17,7 +17,9 @@ namespace {
 namespace pal = palette;
 using layout::Sprite;
 
-QRgb Opaque(std::uint32_t rgb) { return 0xFF000000u | rgb; }
+QRgb Opaque(std::uint32_t rgb) {
+    return 0xFF000000u | rgb;
+}
 
 QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
     QFont font(QString::fromLatin1(family));
@@ -36,7 +38,7 @@ QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
 // A text's pixels, cropped to its ink, so that it can be centred by what shows rather than
 // by the font's line metrics (italic digits lean out of their advance).
 class Ink {
-public:
+  public:
     Ink(const QString& text, const QFont& font) {
         const QFontMetrics metrics(font);
         const int margin = metrics.height();
@@ -61,18 +63,19 @@ public:
     int height() const { return mask_.height(); }
     bool Set(int x, int y) const { return qAlpha(mask_.pixel(x, y)) >= 128; }
 
-private:
+  private:
     QImage mask_;
 };
 
 // Direct pixel drawing on the sheet.
 class Canvas {
-public:
+  public:
     explicit Canvas(QImage& image) : image_(image) {}
 
     void Fill(int x, int y, int w, int h, std::uint32_t rgb) {
         for (int j = y; j < y + h; ++j) {
-            for (int i = x; i < x + w; ++i) Pixel(i, j, rgb);
+            for (int i = x; i < x + w; ++i)
+                Pixel(i, j, rgb);
         }
     }
     void Fill(const Sprite& s, std::uint32_t rgb) { Fill(s.x, s.y, s.width, s.height, rgb); }
@@ -117,7 +120,7 @@ public:
         }
     }
 
-private:
+  private:
     QImage& image_;
 };
 
@@ -169,7 +172,8 @@ void PlainCells(Canvas& c) {
     FramedCell(c, layout::kEmptyCellSprite, pal::kWhite);
     const Sprite black = layout::kBlackCellSprite;
     c.Fill(black, pal::kBlack);
-    for (int i = 1; i <= 23; ++i) c.Pixel(black.x + i, black.y + i, pal::kWhite);
+    for (int i = 1; i <= 23; ++i)
+        c.Pixel(black.x + i, black.y + i, pal::kWhite);
 }
 
 // --- Title banners and the mode switch ---------------------------------------------------
@@ -201,8 +205,7 @@ void Switches(Canvas& c) {
                                                        {layout::kSwitchManualSprite, "Manual"}};
     for (const auto& [s, caption] : switches) {
         RaisedFace(c, s, pal::kGrey, pal::kWhite, pal::kBlack);
-        c.Centred(Ink(QString::fromLatin1(caption), font), Inside(s, 1), pal::kWhite,
-                  pal::kBlack);
+        c.Centred(Ink(QString::fromLatin1(caption), font), Inside(s, 1), pal::kWhite, pal::kBlack);
     }
 }
 
@@ -301,7 +304,8 @@ void MiniBoard(Canvas& c, int left, int top, int pitch, const PixelFont& font) {
             const int cy = top + pitch * y;
             if (x == 0 || y == 0) {
                 c.Fill(cx, cy, pitch + 1, pitch + 1, pal::kBlack);
-                for (int i = 1; i < pitch; ++i) c.Pixel(cx + i, cy + i, pal::kWhite);
+                for (int i = 1; i < pitch; ++i)
+                    c.Pixel(cx + i, cy + i, pal::kWhite);
                 continue;
             }
             c.Fill(cx, cy, pitch + 1, pitch + 1, pal::kWhite);
@@ -377,7 +381,8 @@ QImage DrawPuzzleFileIcon() {
 
 IndexedResult ToSheetColours(const QImage& picture, bool withTransparency) {
     QList<QRgb> table;
-    for (std::uint32_t rgb : pal::kSheetColours) table.append(Opaque(rgb));
+    for (std::uint32_t rgb : pal::kSheetColours)
+        table.append(Opaque(rgb));
     constexpr int kTransparentEntry = 12;  // the third white
     if (withTransparency) table[kTransparentEntry] = qRgba(255, 255, 255, 0);
 

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tessarim-sprites OUTDIR\n"
-                             "Writes sprites.png, tessarim.png and tessarim-puzzle.png.\n");
+        std::fprintf(stderr,
+                     "usage: tessarim-sprites OUTDIR\n"
+                     "Writes sprites.png, tessarim.png and tessarim-puzzle.png.\n");
         return 64;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -41,9 +42,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessarim-sprites: cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = Write(tessarim::art::DrawSpriteSheet(), false, out.filePath("sprites.png")) &&
-                    Write(tessarim::art::DrawAppIcon(), true, out.filePath("tessarim.png")) &&
-                    Write(tessarim::art::DrawPuzzleFileIcon(), true,
-                          out.filePath("tessarim-puzzle.png"));
+    const bool ok =
+        Write(tessarim::art::DrawSpriteSheet(), false, out.filePath("sprites.png")) &&
+        Write(tessarim::art::DrawAppIcon(), true, out.filePath("tessarim.png")) &&
+        Write(tessarim::art::DrawPuzzleFileIcon(), true, out.filePath("tessarim-puzzle.png"));
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
