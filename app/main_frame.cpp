@@ -136,12 +136,7 @@ void CMainFrame::SizeWindow() {
     const bool menuInWindow = !isVisible() || menuBar()->isVisible();
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
     client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
-    if (client != size()) {
-        // The repaint this resize brings is no new look at the game: keep the message the
-        // first paint showed (a file loaded from the command line may have one).
-        view_->KeepShownStatus();
-        setFixedSize(client);
-    }
+    if (client != size()) setFixedSize(client);
     raise();
 }
 

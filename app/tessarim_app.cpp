@@ -95,9 +95,6 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
 
     BuildWindow(overrides);
     if (!file.isEmpty()) {
-        // The first paint resets a game that was never painted, which would wipe what the
-        // file brings (or the message that it could not be read): reset it now instead.
-        ResetGame(state_);
         const FileResult loaded = View()->LoadPuzzleFrom(file);
         if (!loaded)
             Complain(QStringLiteral("%1: %2").arg(file, QString::fromStdString(loaded.message)));

@@ -8,19 +8,18 @@
 
 namespace tessarim {
 
-namespace {
-
 using namespace layout;
 
-BoardHit HitCell(int x, int y) {
-    const int column = (x - kBoardLeft) / kCellPitch;
-    const int row = (y - kBoardTop) / kCellPitch;
-    const int dx = x - kBoardLeft - kCellPitch * column;
-    const int dy = y - kBoardTop - kCellPitch * row;
-    return {column, row, 24 - dx + dy};
+bool GameFlow::BeforePaint() {
+    if (state_.PuzzleReady != Readiness::NotPainted) return false;
+    ResetGame(state_);
+    return true;
 }
 
-}  // namespace
+void GameFlow::StatusShown(Status shown) {
+    // A message is shown once; a code set after the paint began is still to be shown.
+    if (state_.StatusCode == shown) state_.StatusCode = Status::None;
+}
 
 void GameFlow::Refuse(Outcome& outcome) const {
     Sound(outcome, Beep::Refusal);
@@ -30,51 +29,84 @@ void GameFlow::Sound(Outcome& outcome, Beep beep) const {
     if (state_.SoundMuted == 0) outcome.beep = beep;
 }
 
-Outcome GameFlow::Press(Button button, int x, int y, const PaintNow& paintNow) {
+Target GameFlow::HitTest(int x, int y) const {
+    const bool setup = state_.GamePhase == Phase::Setup;
+    const bool manual = state_.SetupMode == Setup::Manual;
+    // The palettes share the strip under the board; only the one shown can be hit.
+    if (setup && manual && kSumPaletteRegion.Contains(x, y)) {
+        return {TargetKind::SumBox, 0, 0, 0, SumAt(x, y)};
+    }
+    if (state_.GamePhase == Phase::Playing && kDigitPaletteRegion.Contains(x, y)) {
+        return {TargetKind::DigitBox, 0, 0, 0, DigitAt(x)};
+    }
+    if (kBoardRegion.Contains(x, y)) {
+        const int column = (x - kBoardLeft) / kCellPitch;
+        const int row = (y - kBoardTop) / kCellPitch;
+        return Target::Cell(column, row, Triangle(x - CellLeft(column), y - CellTop(row)));
+    }
+    if (kLowerButtonRegion.Contains(x, y)) return {TargetKind::LowerButton};
+    if (kUpperButtonRegion.Contains(x, y)) return {TargetKind::UpperButton};
+    if (setup && kModeSwitchRegion.Contains(x, y)) return {TargetKind::ModeSwitch};
+    return {};
+}
+
+Outcome GameFlow::Act(Button button, const Target& target, const PaintNow& paintNow) {
     Outcome outcome;
     if (button == Button::Left) {
-        LeftPress(x, y, paintNow, outcome);
+        LeftPress(target, paintNow, outcome);
     } else {
-        RightPress(x, y, outcome);
+        RightPress(target, outcome);
     }
     return outcome;
 }
 
-void GameFlow::LeftPress(int x, int y, const PaintNow& paintNow, Outcome& outcome) {
+void GameFlow::LeftPress(const Target& target, const PaintNow& paintNow, Outcome& outcome) {
     const bool setup = state_.GamePhase == Phase::Setup;
     const bool manual = state_.SetupMode == Setup::Manual;
-    if (setup && manual && kSumPaletteRegion.Contains(x, y)) {
-        ChooseSum(x, y, outcome);
-    } else if (state_.GamePhase == Phase::Playing && kDigitPaletteRegion.Contains(x, y)) {
-        ChooseDigit(x, outcome);
-    } else if (setup && manual && kBoardRegion.Contains(x, y)) {
-        EditSetup(HitCell(x, y), outcome);
-    } else if (state_.GamePhase == Phase::Playing && kBoardRegion.Contains(x, y)) {
-        EnterDigit(HitCell(x, y), outcome);
-    } else if (kLowerButtonRegion.Contains(x, y)) {
-        LowerButton(outcome);
-    } else if (kUpperButtonRegion.Contains(x, y)) {
-        UpperButton(paintNow, outcome);
-    } else if (setup && kModeSwitchRegion.Contains(x, y)) {
-        SwitchMode(outcome);
+    const bool playing = state_.GamePhase == Phase::Playing;
+    switch (target.kind) {
+        case TargetKind::SumBox:
+            if (setup && manual) ChooseSum(target.value, outcome);
+            break;
+        case TargetKind::DigitBox:
+            if (playing) ChooseDigit(target.value, outcome);
+            break;
+        case TargetKind::BoardCell:
+            if (setup && manual) {
+                EditSetup(target, outcome);
+            } else if (playing) {
+                EnterDigit(target, outcome);
+            }
+            break;
+        case TargetKind::LowerButton:
+            LowerButton(outcome);
+            break;
+        case TargetKind::UpperButton:
+            UpperButton(paintNow, outcome);
+            break;
+        case TargetKind::ModeSwitch:
+            if (setup) SwitchMode(outcome);
+            break;
+        case TargetKind::Nothing:
+            break;
     }
 }
 
-void GameFlow::ChooseSum(int x, int y, Outcome& outcome) {
-    const int chosen = (x - 10) / 18 + 22 * ((y - 301) / 18) + 3;
-    if (chosen > 45) return;  // the filler box after 45
+void GameFlow::ChooseSum(int chosen, Outcome& outcome) {
+    if (chosen < kFirstPaletteSum || chosen > kLastPaletteSum) return;  // the filler box
     outcome.Add(RepaintKind::Invalidate, SumBoxRect(state_.SelectedValue));
     state_.SelectedValue = chosen;
     outcome.Add(RepaintKind::Invalidate, SumBoxRect(chosen));
 }
 
-void GameFlow::ChooseDigit(int x, Outcome& outcome) {
+void GameFlow::ChooseDigit(int digit, Outcome& outcome) {
+    if (digit < 1 || digit > 9) return;
     outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
-    state_.SelectedValue = (x - kBoardLeft) / kCellPitch + 1;
+    state_.SelectedValue = digit;
     outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
 }
 
-void GameFlow::EditSetup(const BoardHit& hit, Outcome& outcome) {
+void GameFlow::EditSetup(const Target& hit, Outcome& outcome) {
     Board& board = state_.board;
     Cell& cell = board.at(hit.column, hit.row);
     if (cell.value() == 0) {
@@ -84,11 +116,11 @@ void GameFlow::EditSetup(const BoardHit& hit, Outcome& outcome) {
     } else if (cell.isBlack()) {
         // A sum goes only towards an empty white neighbour, and never over another sum.
         const auto sum = static_cast<std::int8_t>(state_.SelectedValue);
-        if (hit.triangle < 20 && cell.acrossSum() == 0 &&
+        if (hit.triangle < kTriangleSplit && cell.acrossSum() == 0 &&
             board.at(hit.column + 1, hit.row).value() == 0) {
             cell.acrossSum() = sum;
         }
-        if (hit.triangle > 20 && cell.downSum() == 0 &&
+        if (hit.triangle > kTriangleSplit && cell.downSum() == 0 &&
             board.at(hit.column, hit.row + 1).value() == 0) {
             cell.downSum() = sum;
         }
@@ -99,7 +131,7 @@ void GameFlow::EditSetup(const BoardHit& hit, Outcome& outcome) {
     outcome.Add(RepaintKind::Invalidate, SetupCellRect(hit.column, hit.row));
 }
 
-void GameFlow::EnterDigit(const BoardHit& hit, Outcome& outcome) {
+void GameFlow::EnterDigit(const Target& hit, Outcome& outcome) {
     Cell& cell = state_.board.at(hit.column, hit.row);
     if (cell.value() != 0 || CheckMove(state_, hit.column, hit.row) != 0) {
         Refuse(outcome);
@@ -196,18 +228,17 @@ void GameFlow::SwitchMode(Outcome& outcome) {
     outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::RightPress(int x, int y, Outcome& outcome) {
-    if (!kBoardRegion.Contains(x, y)) return;
-    const BoardHit hit = HitCell(x, y);
+void GameFlow::RightPress(const Target& hit, Outcome& outcome) {
+    if (hit.kind != TargetKind::BoardCell) return;
     Cell& cell = state_.board.at(hit.column, hit.row);
     if (state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Manual) {
         if (!cell.isBlack()) return;
         if (cell.acrossSum() == 0 && cell.downSum() == 0) {
             // The clue row and column stay black: the move check walks left and up to them.
             if (hit.column > 0 && hit.row > 0) cell.value() = 0;
-        } else if (hit.triangle < 20) {
+        } else if (hit.triangle < kTriangleSplit) {
             cell.acrossSum() = 0;
-        } else if (hit.triangle > 20) {
+        } else if (hit.triangle > kTriangleSplit) {
             cell.downSum() = 0;
         }
         outcome.Add(RepaintKind::Invalidate, SetupCellRect(hit.column, hit.row));
@@ -244,6 +275,23 @@ Outcome GameFlow::SoundOn() {
 Outcome GameFlow::SoundOff() {
     state_.SoundMuted = 1;
     return {};
+}
+
+Outcome GameFlow::Load(const std::filesystem::path& path, FileResult& result) {
+    // A game is started before anything is done with it, so that the first paint's reset
+    // cannot wipe what the file brought (or the message that it could not be read).
+    BeforePaint();
+    result = ReadPuzzleFile(state_, path);
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Outcome GameFlow::Save(const std::filesystem::path& path, FileResult& result) const {
+    result = WritePuzzleFile(state_, path);
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
 }
 
 }  // namespace tessarim

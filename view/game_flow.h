@@ -4,18 +4,15 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 
 #include "generator/clock.h"
 #include "model/game_state.h"
+#include "model/puzzle_file.h"
+#include "view/geometry.h"
 
 namespace tessarim {
-
-// Client pixels; right and bottom are exclusive.
-struct PixelRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 enum class RepaintKind {
     Invalidate,     // painted with the next paint, without erasing
@@ -43,13 +40,37 @@ struct Outcome {
 
 enum class Button { Left, Right };
 
-// A press on the board: the cell, and which half of a black cell was hit. The dividing line
-// t = 20 runs parallel to the drawn diagonal, 4 pixels to its right.
-struct BoardHit {
-    int column;
-    int row;
-    int triangle;  // below 20: the across (upper-right) half; above 20: the down half
+// What a press hit: the picture under the pointer as the screen shows it in the current
+// phase and mode (a palette that is not shown cannot be hit).
+enum class TargetKind {
+    Nothing,
+    ModeSwitch,
+    UpperButton,
+    LowerButton,
+    BoardCell,  // column and row 0..9, and the half of the cell
+    SumBox,     // value: the sum, or above 45 for the filler box after 45
+    DigitBox,   // value: the digit 1..9
 };
+
+struct Target {
+    TargetKind kind = TargetKind::Nothing;
+    int column = 0;
+    int row = 0;
+    // Which half of a black cell: below 20 the across (upper-right) half, above 20 the down
+    // half, 20 neither (see layout::Triangle).
+    int triangle = 0;
+    int value = 0;
+
+    static Target Cell(int column, int row, int triangle) {
+        return {TargetKind::BoardCell, column, row, triangle, 0};
+    }
+    friend bool operator==(const Target&, const Target&) = default;
+};
+
+// Triangle numbers well inside each half of a black cell, for callers that name a half
+// rather than a pixel.
+inline constexpr int kAcrossHalf = 0;
+inline constexpr int kDownHalf = 40;
 
 class GameFlow {
   public:
@@ -59,7 +80,22 @@ class GameFlow {
 
     GameFlow(GameState& state, const Clock& clock) : state_(state), clock_(clock) {}
 
-    Outcome Press(Button button, int x, int y, const PaintNow& paintNow);
+    // The view's paint brackets. Before each paint: a game that was never shown starts here
+    // (PuzzleReady 0: the reset of the first paint); returns true when it did, and the window
+    // must then take its fixed size. After each paint: the status message it drew has been
+    // shown once and is cleared.
+    bool BeforePaint();
+    void StatusShown(Status shown);
+
+    // The picture at client pixel (x, y).
+    Target HitTest(int x, int y) const;
+    // A press on a target, as the mouse makes it; the keyboard calls this with targets of
+    // its own.
+    Outcome Act(Button button, const Target& target, const PaintNow& paintNow);
+    // Both at once: a press at client pixel (x, y).
+    Outcome Press(Button button, int x, int y, const PaintNow& paintNow) {
+        return Act(button, HitTest(x, y), paintNow);
+    }
 
     // Menu commands.
     Outcome SetupAuto();
@@ -67,13 +103,18 @@ class GameFlow {
     Outcome SoundOn();
     Outcome SoundOff();
 
+    // The file commands once a path is chosen. A load that fails changes only the status
+    // line; both repaint the whole view whatever the result.
+    Outcome Load(const std::filesystem::path& path, FileResult& result);
+    Outcome Save(const std::filesystem::path& path, FileResult& result) const;
+
   private:
-    void LeftPress(int x, int y, const PaintNow& paintNow, Outcome& outcome);
-    void RightPress(int x, int y, Outcome& outcome);
-    void ChooseSum(int x, int y, Outcome& outcome);
-    void ChooseDigit(int x, Outcome& outcome);
-    void EditSetup(const BoardHit& hit, Outcome& outcome);
-    void EnterDigit(const BoardHit& hit, Outcome& outcome);
+    void LeftPress(const Target& target, const PaintNow& paintNow, Outcome& outcome);
+    void RightPress(const Target& target, Outcome& outcome);
+    void ChooseSum(int chosen, Outcome& outcome);
+    void ChooseDigit(int digit, Outcome& outcome);
+    void EditSetup(const Target& hit, Outcome& outcome);
+    void EnterDigit(const Target& hit, Outcome& outcome);
     void LowerButton(Outcome& outcome);
     void UpperButton(const PaintNow& paintNow, Outcome& outcome);
     void SwitchMode(Outcome& outcome);

@@ -2,7 +2,9 @@
 // both read these tables, so a region and its picture cannot drift apart.
 #pragma once
 
-#include "view/game_flow.h"
+#include <array>
+
+#include "view/geometry.h"
 
 namespace tessarim::layout {
 
@@ -63,13 +65,39 @@ inline constexpr int kLayoutHeight = 338;
 inline constexpr int kAcrossSumDx = 12, kAcrossSumDy = 1;
 inline constexpr int kDownSumDx = 2, kDownSumDy = 13;
 
-// Press regions, as inclusive pixel ranges.
-struct Region {
-    int left, top, right, bottom;  // all inclusive
-    constexpr bool Contains(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
+// Which half of a black cell a press at (dx, dy) inside it hit: below the split the across
+// (upper-right) half, above it the down half, on it neither. The dividing line runs parallel
+// to the drawn diagonal, 4 pixels to its right.
+inline constexpr int kTriangleSplit = 20;
+constexpr int Triangle(int dx, int dy) {
+    return kCellPitch - dx + dy;
+}
+
+// The sum palette: the sums 3 to 45 in two rows of 22 boxes, 19 x 19 at an 18-pixel pitch
+// (neighbours share a frame line), with a filler box after 45.
+inline constexpr int kFirstPaletteSum = 3;
+inline constexpr int kLastPaletteSum = 45;
+inline constexpr int kSumsPerRow = 22;
+inline constexpr int kSumBoxPitch = 18;
+inline constexpr int kSumBoxSize = 19;
+constexpr int SumPaletteRow(int v) {
+    return v < kFirstPaletteSum + kSumsPerRow ? 0 : 1;
+}
+constexpr int SumPaletteColumn(int v) {
+    return v - kFirstPaletteSum - kSumsPerRow * SumPaletteRow(v);
+}
+// The sum whose box holds (x, y) in the palette region; above 45 for the filler box. A press
+// on the frame line two boxes share selects the right-hand box.
+constexpr int SumAt(int x, int y) {
+    return (x - kSumPaletteX) / kSumBoxPitch +
+           kSumsPerRow * ((y - kSumPaletteY - 1) / kSumBoxPitch) + kFirstPaletteSum;
+}
+// The digit palette: the digits 1 to 9 at the board's pitch.
+constexpr int DigitAt(int x) {
+    return (x - kDigitPaletteX) / kCellPitch + 1;
+}
+
+// Press regions.
 inline constexpr Region kModeSwitchRegion{301, 21, 370, 39};
 inline constexpr Region kUpperButtonRegion{301, 71, 399, 99};
 inline constexpr Region kLowerButtonRegion{301, 121, 399, 149};
@@ -79,17 +107,31 @@ inline constexpr Region kDigitPaletteRegion{31, 311, 245, 334};
 
 // Repaint rectangles (right and bottom exclusive).
 constexpr PixelRect SetupCellRect(int c, int r) {  // 25 x 25: the cell and its shared frame
-    return {CellLeft(c), CellTop(r), CellLeft(c) + 25, CellTop(r) + 25};
+    return {CellLeft(c), CellTop(r), CellLeft(c) + kCellSprite, CellTop(r) + kCellSprite};
 }
 constexpr PixelRect PlayCellRect(int c, int r) {  // 24 x 24
-    return {CellLeft(c), CellTop(r), CellLeft(c) + 24, CellTop(r) + 24};
+    return {CellLeft(c), CellTop(r), CellLeft(c) + kCellPitch, CellTop(r) + kCellPitch};
 }
+// Where the box of sum v is highlighted on the screen (v may lie outside 3..45: the highlight
+// then falls outside the palette).
+constexpr int SelectedSumScreenX(int v) {
+    return kSumPaletteX + kSumBoxPitch * SumPaletteColumn(v);
+}
+constexpr int SelectedSumScreenY(int v) {
+    return kSumPaletteY + kSumBoxPitch * SumPaletteRow(v);
+}
+// The repaint of a sum box: the upper row's box with its frame, the lower row's from one
+// pixel below its top frame line (which the upper row's repaint covers).
 constexpr PixelRect SumBoxRect(int v) {
-    return v < 25 ? PixelRect{18 * v - 44, 300, 18 * v - 25, 319}
-                  : PixelRect{18 * v - 440, 319, 18 * v - 421, 337};
+    const int left = SelectedSumScreenX(v);
+    return SumPaletteRow(v) == 0
+               ? PixelRect{left, kSumPaletteY, left + kSumBoxSize, kSumPaletteY + kSumBoxSize}
+               : PixelRect{left, kSumPaletteY + kSumBoxPitch + 1, left + kSumBoxSize,
+                           kSumPaletteY + 2 * kSumBoxPitch + 1};
 }
 constexpr PixelRect DigitBoxRect(int v) {
-    return {24 * v + 6, 310, 24 * v + 30, 335};
+    const int left = kDigitPaletteX + kCellPitch * (v - 1);
+    return {left, kDigitPaletteY, left + kCellPitch, kDigitPaletteY + kCellSprite};
 }
 inline constexpr PixelRect kStatusLineRect{30, 30, 300, 50};
 inline constexpr PixelRect kUpperButtonRect{300, 70, 400, 100};
@@ -133,15 +175,11 @@ inline constexpr Sprite kButtonSeeAnswer{218, 125, 100, 30};     // 答えを見
 inline constexpr Sprite kButtonDoOver{218, 156, 100, 30};        // やり直す
 inline constexpr Sprite kButtonChoosePuzzle{218, 187, 100, 30};  // 問題を選ぶ
 inline constexpr Sprite kSumPaletteSprite{0, 218, 397, 37};
+inline constexpr int kSelectedSumsTop = 255;  // the highlighted copy of the palette's rows
 // Highlighted sum box v: the piece of the selected rows, and where it goes on the screen.
 constexpr Sprite SelectedSumSprite(int v) {
-    return v < 25 ? Sprite{18 * v - 54, 255, 19, 19} : Sprite{18 * v - 450, 273, 19, 19};
-}
-constexpr int SelectedSumScreenX(int v) {
-    return v < 25 ? 18 * v - 44 : 18 * v - 440;
-}
-constexpr int SelectedSumScreenY(int v) {
-    return v < 25 ? 300 : 318;
+    return {kSumBoxPitch * SumPaletteColumn(v), kSelectedSumsTop + kSumBoxPitch * SumPaletteRow(v),
+            kSumBoxSize, kSumBoxSize};
 }
 
 }  // namespace tessarim::layout

@@ -56,8 +56,8 @@ const Sprite& BannerOf(Phase phase) {
     return kBannerSetupSprite;
 }
 
-bool ShowsDifficulty(const GameState& state) {
-    switch (state.StatusCode) {
+bool ShowsDifficulty(const GameState& state, Status status) {
+    switch (status) {
         case Status::Solved:
         case Status::Congratulations:
             return true;
@@ -69,15 +69,15 @@ bool ShowsDifficulty(const GameState& state) {
     }
 }
 
-void StatusLine(QPainter& painter, const GameState& state) {
+void StatusLine(QPainter& painter, const GameState& state, Status status) {
     painter.setPen(Colour(palette::kStatusText));
-    const auto code = static_cast<int>(state.StatusCode);
-    if (code >= 0 && code <= 7) TextAt(painter, kStatusX, kStatusY, StatusText(state.StatusCode));
-    if (ShowsDifficulty(state)) {
+    const auto code = static_cast<int>(status);
+    if (code >= 0 && code <= 7) TextAt(painter, kStatusX, kStatusY, StatusText(status));
+    if (ShowsDifficulty(state, status)) {
         TextAt(painter, kDifficultyX, kStatusY, kDifficultyLabel);
         TextAt(painter, kStarsX, kStatusY, DifficultyStars(state.TrialCount));
     }
-    if (state.StatusCode == Status::TryAgain) {
+    if (status == Status::TryAgain) {
         TextAt(painter, kStatusX, kStatusY, StatusText(Status::TryAgain));
     }
 }
@@ -90,10 +90,12 @@ void SeparatorLines(QPainter& painter, const Board& board, int x, int y) {
     const int px = CellLeft(x);
     const int py = CellTop(y);
     const QColor white = Colour(palette::kWhite);
-    if (y > 0 && board.at(x, y - 1).isBlack()) painter.fillRect(px, py, 25, 1, white);
-    if (y < 9 && board.at(x, y + 1).isBlack()) painter.fillRect(px, py + 25, 25, 1, white);
-    if (x > 0 && board.at(x - 1, y).isBlack()) painter.fillRect(px, py, 1, 25, white);
-    if (x < 9 && board.at(x + 1, y).isBlack()) painter.fillRect(px + 25, py, 1, 25, white);
+    constexpr int n = kCellSprite;  // each line runs the sprite's length
+    const int last = kVisibleSide - 1;
+    if (y > 0 && board.at(x, y - 1).isBlack()) painter.fillRect(px, py, n, 1, white);
+    if (y < last && board.at(x, y + 1).isBlack()) painter.fillRect(px, py + n, n, 1, white);
+    if (x > 0 && board.at(x - 1, y).isBlack()) painter.fillRect(px, py, 1, n, white);
+    if (x < last && board.at(x + 1, y).isBlack()) painter.fillRect(px + n, py, 1, n, white);
 }
 
 // Sums from 1 to 45 have a picture (1 and 2 blank); a larger byte from a damaged file
@@ -209,28 +211,22 @@ void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
 
 }  // namespace
 
-PaintReport PaintScreen(QPainter& painter, GameState& state, const QImage& sheet) {
+PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
+                        Status status) {
     PaintReport report;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // The text background takes the phase colour the paint found, before any reset.
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Colour(palette::PhaseColour(state.GamePhase)));
-
-    if (state.PuzzleReady == Readiness::NotPainted) {
-        ResetGame(state);
-        report.gameReset = true;
-    }
 
     const QColor phase = Colour(palette::PhaseColour(state.GamePhase));
     for (const PixelRect& r : kBackgroundRects)
         WidePenRectangle(painter, r, phase);
 
     Blit(painter, kBannerX, kBannerY, sheet, BannerOf(state.GamePhase));
-    StatusLine(painter, state);
-    report.shownStatus = state.StatusCode;
-    state.StatusCode = Status::None;  // a message is shown once
+    StatusLine(painter, state, status);
+    report.shownStatus = status;
 
     BoardCells(painter, state, sheet);
     PaletteStrip(painter, state, sheet);

@@ -11,20 +11,25 @@ class QPainter;
 namespace tessarim {
 
 struct PaintReport {
-    // The paint found the game never painted (PuzzleReady 0) and reset it: the window that
-    // shows it must now take its fixed size.
-    bool gameReset = false;
-    // The message the status line showed (StatusCode is None once the paint is over).
+    // The message the status line showed; the view tells the game flow, which clears it.
     Status shownStatus = Status::None;
 };
 
 // Paints everything the layout shows, always in full: the painter's clip keeps a partial
-// repaint partial, and nothing is erased first. Reads the state, resets the game on the
-// first paint, and clears StatusCode once its text is drawn.
+// repaint partial, and nothing is erased first. Reads the state and changes nothing: the
+// reset of the first paint and the clearing of a shown message are the game flow's
+// (GameFlow::BeforePaint, GameFlow::StatusShown).
+//
+// `status` is the message to show, normally state.StatusCode; the view passes the one it
+// showed last when it repaints after its window was sized.
 //
 // `painter` must be active on a raster device (the candidate marks are combined with a
 // bitwise AND); `sheet` is the sprite sheet in a 32-bit format (see LoadSpriteSheet).
-PaintReport PaintScreen(QPainter& painter, GameState& state, const QImage& sheet);
+PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
+                        Status status);
+inline PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet) {
+    return PaintScreen(painter, state, sheet, state.StatusCode);
+}
 
 // The sprite sheet from the program's resources, converted for fast copies.
 QImage LoadSpriteSheet();

@@ -67,10 +67,6 @@ QSize CTessarimView::sizeHint() const {
     return {layout::kLayoutWidth, layout::kLayoutHeight};
 }
 
-void CTessarimView::KeepShownStatus() {
-    if (state_.StatusCode == Status::None) state_.StatusCode = shownStatus_;
-}
-
 // --- Paint ----------------------------------------------------------------------------------
 
 void CTessarimView::paintEvent(QPaintEvent* /*event*/) {
@@ -78,13 +74,25 @@ void CTessarimView::paintEvent(QPaintEvent* /*event*/) {
     OnDraw(painter);
 }
 
+void CTessarimView::resizeEvent(QResizeEvent* event) {
+    // The repaint that sizing the window brings is no new look at the game: it shows the
+    // message the paint before it showed (a file loaded from the command line may have one).
+    if (painted_) repeatShownStatus_ = true;
+    QWidget::resizeEvent(event);
+}
+
 void CTessarimView::OnDraw(QPainter& painter) {
-    const PaintReport report = PaintScreen(painter, state_, sheet_);
+    const bool reset = flow_.BeforePaint();
+    const Status status =
+        repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
+    repeatShownStatus_ = false;
+    const PaintReport report = PaintScreen(painter, state_, sheet_, status);
     shownStatus_ = report.shownStatus;
+    flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
-    if (report.gameReset || first) emit windowSizeRequested();
+    if (reset || first) emit windowSizeRequested();
 }
 
 // --- Mouse ----------------------------------------------------------------------------------
@@ -219,22 +227,23 @@ void CTessarimView::LoadPuzzleFile() {
 
 FileResult CTessarimView::LoadPuzzleFrom(const QString& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
-    const FileResult result = ReadPuzzleFile(state_, ToPath(path));
+    FileResult result;
+    CarryOut(flow_.Load(ToPath(path), result));
     if (result) services_.recent->Add(path);
-    update();
     return result;
 }
 
 void CTessarimView::SavePuzzleFile() {
     const auto path = services_.files->ChooseSavePath(window(), services_.recent->StartFolder());
     if (!path) return;
-    const FileResult result = WritePuzzleFile(state_, ToPath(*path));
+    FileResult result;
+    const Outcome outcome = flow_.Save(ToPath(*path), result);
     if (result) {
         services_.recent->Add(*path);
     } else {
         services_.files->ShowSaveFailure(window(), *path, QString::fromStdString(result.message));
     }
-    update();
+    CarryOut(outcome);
 }
 
 // --- Printing -------------------------------------------------------------------------------

@@ -79,16 +79,13 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     QSize sizeHint() const override;
 
-    // Puts back the message the last paint showed, so that the next paint shows it again;
-    // for the repaint that sizing the window brings after the first paint.
-    void KeepShownStatus();
-
   signals:
     // The first paint has reset the game; the main window should take its fixed size now.
     void windowSizeRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -104,6 +101,7 @@ class CTessarimView : public QWidget, public CommandTarget {
     ViewServices services_;
     bool painted_ = false;
     Status shownStatus_ = Status::None;  // what the last paint drew in the status line
+    bool repeatShownStatus_ = false;     // the next paint follows a resize
 };
 
 }  // namespace tessarim

@@ -386,7 +386,7 @@ class Monkey {
         return {};
     }
 
-    std::string PressIn(const char* where, const layout::Region& r) {
+    std::string PressIn(const char* where, const Region& r) {
         return Press(where, Between(r.left, r.right), Between(r.top, r.bottom));
     }
 
@@ -405,10 +405,10 @@ class Monkey {
 
     // On the first or last pixel of a region, or just outside it.
     std::string PressOnEdge() {
-        static constexpr std::array<layout::Region, 6> regions{
+        static constexpr std::array<Region, 6> regions{
             layout::kBoardRegion,       layout::kDigitPaletteRegion, layout::kSumPaletteRegion,
             layout::kLowerButtonRegion, layout::kUpperButtonRegion,  layout::kModeSwitchRegion};
-        const layout::Region& r = regions[static_cast<std::size_t>(Below(6))];
+        const Region& r = regions[static_cast<std::size_t>(Below(6))];
         const int inOrOut = Below(2);
         int x = Between(r.left, r.right);
         int y = Between(r.top, r.bottom);

@@ -482,5 +482,153 @@ TEST_F(GameFlowTest, ManualPuzzleEnteredByPressesIsPlayedAndSolved) {
     EXPECT_EQ(state.board.at(0, 1).acrossSum(), 4);
 }
 
+// --- Layout formulas --------------------------------------------------------------------------
+
+// The palette and repaint geometry is derived from the layout's named constants; these are
+// the formulas the picture was laid out with, for every value a file may leave selected.
+constexpr bool PaletteGeometryMatchesItsFormulas() {
+    for (int v = -60; v <= 120; ++v) {
+        const PixelRect box = v < 25 ? PixelRect{18 * v - 44, 300, 18 * v - 25, 319}
+                                     : PixelRect{18 * v - 440, 319, 18 * v - 421, 337};
+        if (!(SumBoxRect(v) == box)) return false;
+        if (SelectedSumScreenX(v) != (v < 25 ? 18 * v - 44 : 18 * v - 440)) return false;
+        if (SelectedSumScreenY(v) != (v < 25 ? 300 : 318)) return false;
+        const Sprite piece = SelectedSumSprite(v);
+        if (piece.x != (v < 25 ? 18 * v - 54 : 18 * v - 450) || piece.y != (v < 25 ? 255 : 273))
+            return false;
+        if (!(DigitBoxRect(v) == PixelRect{24 * v + 6, 310, 24 * v + 30, 335})) return false;
+    }
+    for (int x = kSumPaletteRegion.left; x <= kSumPaletteRegion.right; ++x) {
+        for (int y = kSumPaletteRegion.top; y <= kSumPaletteRegion.bottom; ++y) {
+            if (SumAt(x, y) != (x - 10) / 18 + 22 * ((y - 301) / 18) + 3) return false;
+        }
+    }
+    for (int dx = 0; dx < kCellPitch; ++dx) {
+        for (int dy = 0; dy < kCellPitch; ++dy) {
+            if (Triangle(dx, dy) != 24 - dx + dy) return false;
+        }
+    }
+    return true;
+}
+static_assert(PaletteGeometryMatchesItsFormulas());
+
+// --- Hit test and targets -------------------------------------------------------------------
+
+TEST_F(GameFlowTest, HitTestNamesThePictureTheScreenShowsThere) {
+    struct Case {
+        const char* what;
+        Phase phase;
+        tessarim::Setup mode;
+        int x, y;
+        Target expected;
+    };
+    const Case cases[] = {
+        {"a cell, upper-right half", Phase::Playing, Setup::Auto, CellLeft(3) + 20, CellTop(4) + 2,
+         Target::Cell(3, 4, 6)},
+        {"the clue row can be hit", Phase::Setup, Setup::Manual, 31, 51, Target::Cell(0, 0, 24)},
+        {"sum 3, the first box",
+         Phase::Setup,
+         Setup::Manual,
+         11,
+         301,
+         {TargetKind::SumBox, 0, 0, 0, 3}},
+        {"the filler box after 45",
+         Phase::Setup,
+         Setup::Manual,
+         405,
+         336,
+         {TargetKind::SumBox, 0, 0, 0, 46}},
+        {"no sum palette in Auto", Phase::Setup, Setup::Auto, 11, 301, {}},
+        {"digit 9", Phase::Playing, Setup::Auto, 245, 320, {TargetKind::DigitBox, 0, 0, 0, 9}},
+        {"no digit palette after play", Phase::AnswerShown, Setup::Auto, 245, 320, {}},
+        {"the sum palette over the digit row",
+         Phase::Setup,
+         Setup::Manual,
+         40,
+         320,
+         {TargetKind::SumBox, 0, 0, 0, 26}},
+        {"the lower button", Phase::Solved, Setup::Auto, 301, 149, {TargetKind::LowerButton}},
+        {"the upper button", Phase::Setup, Setup::Auto, 399, 71, {TargetKind::UpperButton}},
+        {"the mode switch in set-up",
+         Phase::Setup,
+         Setup::Manual,
+         370,
+         39,
+         {TargetKind::ModeSwitch}},
+        {"no mode switch while playing", Phase::Playing, Setup::Auto, 370, 39, {}},
+        {"between the buttons", Phase::Setup, Setup::Auto, 350, 110, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.GamePhase = c.phase;
+        state.SetupMode = c.mode;
+        EXPECT_EQ(flow.HitTest(c.x, c.y), c.expected);
+    }
+}
+
+TEST_F(GameFlowTest, ActingOnATargetIsThePressThatHitsIt) {
+    // Two copies of one game: one pressed by pixels, one acted on by the targets those pixels
+    // hit. Every step leaves the same state and asks for the same repaints and beep.
+    Load(kTwoByTwo, Phase::Setup, Setup::Manual);
+    GameState other = state;
+    GameFlow byTarget(other, clock);
+    const std::pair<Button, std::pair<int, int>> presses[] = {
+        {Button::Left, {CellX(5), CellY(5)}},               // black cell
+        {Button::Left, {200, 320}},                         // a sum
+        {Button::Left, {CellLeft(5) + 20, CellY(5) - 10}},  // its across half: no neighbour
+        {Button::Right, {CellX(5), CellY(5)}},              // white again
+        {Button::Left, {350, 135}},                         // start play
+        {Button::Left, {CellX(1), CellY(1)}},               // refused: a black cell
+        {Button::Left, {100, 320}},                         // digit 3
+        {Button::Left, {CellX(2), CellY(2)}},
+        {Button::Right, {CellX(2), CellY(2)}},
+        {Button::Left, {350, 135}},  // the answer
+    };
+    for (const auto& [button, at] : presses) {
+        const Target target = flow.HitTest(at.first, at.second);
+        const Outcome byPixels = flow.Press(button, at.first, at.second, recordPaint);
+        const Outcome acted = byTarget.Act(button, target, {});
+        EXPECT_EQ(RepaintsOf(byPixels), RepaintsOf(acted));
+        EXPECT_EQ(byPixels.beep, acted.beep);
+        EXPECT_EQ(EncodePuzzleFile(state), EncodePuzzleFile(other));
+        EXPECT_EQ(state.EmptyCount, other.EmptyCount);
+    }
+}
+
+TEST_F(GameFlowTest, TargetsOutsideTheirRangeDoNothing) {
+    Load(kTwoByTwo, Phase::Playing, Setup::Auto);
+    const GameState before = state;
+    for (const Target& t :
+         {Target{TargetKind::DigitBox, 0, 0, 0, 0}, Target{TargetKind::DigitBox, 0, 0, 0, 10},
+          Target{TargetKind::SumBox, 0, 0, 0, 2}}) {
+        EXPECT_EQ(flow.Act(Button::Left, t, {}).repaintCount, 0);
+    }
+    EXPECT_EQ(EncodePuzzleFile(state), EncodePuzzleFile(before));
+}
+
+// --- Paint brackets ----------------------------------------------------------------------------
+
+TEST_F(GameFlowTest, StatusShownClearsOnlyTheCodeThatWasShown) {
+    state.StatusCode = Status::Generating;
+    flow.StatusShown(Status::Generating);
+    EXPECT_EQ(state.StatusCode, Status::None);
+    state.StatusCode = Status::TryAgain;  // set after the paint that showed None began
+    flow.StatusShown(Status::None);
+    EXPECT_EQ(state.StatusCode, Status::TryAgain);
+}
+
+TEST_F(GameFlowTest, ALoadBeforeTheFirstPaintStartsTheGameFirst) {
+    // A failed load before the window was ever painted: its message must survive the start
+    // of the game, which would otherwise come with the first paint.
+    state = GameState{};
+    FileResult result;
+    const Outcome outcome = flow.Load("/nonexistent/tessarim/none.sum", result);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(RepaintsOf(outcome), std::vector<Repaint>{kAll});
+    EXPECT_EQ(state.PuzzleReady, Readiness::Reset);
+    EXPECT_EQ(state.StatusCode, Status::Unreadable);
+    EXPECT_FALSE(flow.BeforePaint());  // already started: the paint keeps the message
+}
+
 }  // namespace
 }  // namespace tessarim

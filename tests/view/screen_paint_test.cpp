@@ -10,6 +10,7 @@
 #include "model/status_text.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
+#include "view/game_flow.h"
 
 namespace tessarim {
 namespace {
@@ -25,9 +26,20 @@ QImage Canvas() {
     return screen;
 }
 
-PaintReport PaintOn(QImage& screen, GameState& state) {
+struct Painted {
+    bool gameReset;
+    Status shownStatus;
+};
+
+// One paint as the view makes it: the game flow's brackets around the pure paint.
+Painted PaintOn(QImage& screen, GameState& state) {
+    const SteadyClock clock;
+    GameFlow flow(state, clock);
+    const bool reset = flow.BeforePaint();
     QPainter painter(&screen);
-    return PaintScreen(painter, state, Sheet());
+    const PaintReport report = PaintScreen(painter, state, Sheet());
+    flow.StatusShown(report.shownStatus);
+    return {reset, report.shownStatus};
 }
 
 QImage Paint(GameState& state) {
