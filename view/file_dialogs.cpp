@@ -1,6 +1,7 @@
 #include "view/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace tessarim {
@@ -36,8 +37,11 @@ void QtPuzzleFileDialogs::ShowSaveFailure(QWidget* owner, const QString& path,
                                           const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
                     QStringLiteral("問題を保存できませんでした。"), QMessageBox::Ok, owner);
+    // Only a file that was there before can have been kept.
     box.setInformativeText(
-        QStringLiteral("%1\n前にあったファイルはそのまま残っています。").arg(path));
+        QFileInfo::exists(path)
+            ? QStringLiteral("%1\n前にあったファイルはそのまま残っています。").arg(path)
+            : QStringLiteral("%1\nファイルは作られていません。").arg(path));
     box.setDetailedText(reason);
     box.exec();
 }

@@ -16,12 +16,14 @@ class PuzzleFileDialogs {
     // The full path chosen, or nothing when the player cancelled.
     virtual std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) = 0;
     virtual std::optional<QString> ChooseSavePath(QWidget* owner, const QString& startFolder) = 0;
-    // `reason` is the file layer's own explanation, for the details.
+    // `reason` is the file layer's own explanation, for the details. A failed save never
+    // touches the file at `path`, so whatever is there now is the old one, kept.
     virtual void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) = 0;
 };
 
-// Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2)",
-// names without an extension get ".sum", and overwriting asks first.
+// Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2 *.sum)"
+// (the .sm2 of the original layout and the .sum the game saves), names without an extension get
+// ".sum", and overwriting asks first.
 class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
   public:
     std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) override;
@@ -29,7 +31,7 @@ class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
     void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) override;
 };
 
-inline constexpr const char* kPuzzleFileFilter = "Data Files (*.sm2)";
+inline constexpr const char* kPuzzleFileFilter = "Data Files (*.sm2 *.sum)";
 inline constexpr const char* kPuzzleFileSuffix = "sum";
 
 }  // namespace tessarim

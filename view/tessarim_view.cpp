@@ -113,6 +113,13 @@ void CTessarimView::mousePressEvent(QMouseEvent* event) {
                          [this](const PixelRect& rect) { PaintNow(rect); }));
 }
 
+// Qt turns the second press of a double-click into this event, whose default handling is
+// another press. The game knows presses only: the first press has acted, the second does
+// nothing.
+void CTessarimView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void CTessarimView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ TEST(FileDialogs, OpenOffersPuzzleFilesFromTheStartFolderAndCancelGivesNothing) 
     bool looked = false;
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         looked = true;
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Data Files (*.sm2)")});
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Data Files (*.sm2 *.sum)")});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->directory().absolutePath(), Folder(dir));
@@ -109,19 +110,60 @@ TEST(FileDialogs, SavingOverAnExistingFileAsksFirst) {
 }
 
 TEST(FileDialogs, AFailedSaveIsExplainedInJapanese) {
+    TempDir dir;
+    test::WriteFileBytes(dir / "old.sum", "old");
+    const struct {
+        const char* name;
+        bool kept;  // the message says the old file is still there
+    } cases[] = {{"old.sum", true}, {"new.sum", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPuzzleFileDialogs dialogs;
+        QString text, informative, details;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            informative = box->informativeText();
+            details = box->detailedText();
+            box->accept();
+        });
+        const QString path = Folder(dir) + QLatin1Char('/') + QString::fromLatin1(c.name);
+        dialogs.ShowSaveFailure(nullptr, path, path + QStringLiteral(" is read-only"));
+        EXPECT_EQ(text, QStringLiteral("問題を保存できませんでした。"));
+        EXPECT_TRUE(informative.contains(path));
+        EXPECT_EQ(informative.contains(QStringLiteral("そのまま残っています")), c.kept);
+        EXPECT_EQ(details, path + QStringLiteral(" is read-only"));
+    }
+}
+
+TEST(FileDialogs, BothDialogsListTheGamesOwnSaves) {
+    // A save gets .sum; the open dialog must list it.
+    TempDir dir;
+    test::WriteFileBytes(dir / "mine.sum", "x");
+    test::WriteFileBytes(dir / "theirs.sm2", "x");
+    test::WriteFileBytes(dir / "notes.txt", "x");
     QtPuzzleFileDialogs dialogs;
-    QString text, informative, details;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
-        text = box->text();
-        informative = box->informativeText();
-        details = box->detailedText();
-        box->accept();
-    });
-    dialogs.ShowSaveFailure(nullptr, QStringLiteral("/somewhere/game.sum"),
-                            QStringLiteral("/somewhere/game.sum is read-only"));
-    EXPECT_EQ(text, QStringLiteral("問題を保存できませんでした。"));
-    EXPECT_TRUE(informative.contains(QStringLiteral("/somewhere/game.sum")));
-    EXPECT_EQ(details, QStringLiteral("/somewhere/game.sum is read-only"));
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList listed;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            // The folder is read in the background: wait until both puzzle files show.
+            for (int i = 0; i < 200 && view && view->model()->rowCount(view->rootIndex()) < 2; ++i)
+                QTest::qWait(10);
+            if (view) {
+                for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                    listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            }
+            dialog->reject();
+        });
+        if (save) {
+            dialogs.ChooseSavePath(nullptr, Folder(dir));
+        } else {
+            dialogs.ChooseOpenPath(nullptr, Folder(dir));
+        }
+        listed.sort();
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("mine.sum"), QStringLiteral("theirs.sm2")}));
+    }
 }
 
 }  // namespace

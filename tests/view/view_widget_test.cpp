@@ -94,6 +94,12 @@ class ViewTest : public ::testing::Test {
         return log.entries;
     }
 
+    void OnManualSetupOf(std::string_view board) {
+        view.OnCmdMsg(ID_SETUP_MANUAL);
+        state.board = BoardFromText(board);
+        Settle();
+    }
+
     static bool Whole(const QRegion& region) { return region.contains(QRect(0, 0, 430, 381)); }
 
     QString Path(std::string_view name) const {
@@ -171,6 +177,40 @@ TEST_F(ViewTest, TheLastDigitEndsTheGameWithItsSoundAndThePinkScreen) {
     EXPECT_TRUE(Shows(shown, {10, 5}, kBannerSolvedSrc));
     EXPECT_TRUE(Shows(shown, {Px(2), Py(2)}, DigitSrc(4), kInterior));
     EXPECT_EQ(shown.pixel(0, 0), rgb::kPink);
+}
+
+// A double-click reaches the view as a press and then a double-click event in place of the
+// second press; through the window, as the window system delivers it, it acts once.
+TEST_F(ViewTest, ADoubleClickActsOnce) {
+    const auto doubleClick = [&](QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseDClick(view.windowHandle(), button, Qt::NoModifier, at);
+        Settle();
+    };
+    state.board = BoardFromText(kTwoByTwo);
+    state.PuzzleReady = Readiness::Ready;
+    doubleClick({350, 135});  // 問題を解く
+    EXPECT_EQ(state.GamePhase, Phase::Playing);
+
+    state.SelectedValue = 1;
+    Click(CellCentre(1, 1));
+    ASSERT_EQ(state.board.at(1, 1).value(), 21);
+    doubleClick({350, 135});  // 答えを見る, and not やり直す after it
+    EXPECT_EQ(state.GamePhase, Phase::AnswerShown);
+    EXPECT_EQ(beeper.sounds, std::vector<Beep>{Beep::GameEnd});
+
+    OnManualSetupOf(kTwoByTwo);
+    state.SelectedValue = 1;
+    doubleClick(CellCentre(5, 5));  // black, and no invisible sum 1 after it
+    EXPECT_TRUE(state.board.at(5, 5).isBlack());
+    EXPECT_EQ(state.board.at(5, 5).acrossSum(), 0);
+    EXPECT_EQ(state.board.at(5, 5).downSum(), 0);
+
+    state.board.at(5, 5).acrossSum() = 7;
+    state.board.at(5, 5).downSum() = 8;
+    doubleClick({Px(5) + 20, Py(5) + 2}, Qt::RightButton);  // one sum away, not the cell
+    EXPECT_EQ(state.board.at(5, 5).acrossSum(), 0);
+    EXPECT_EQ(state.board.at(5, 5).downSum(), 8);
+    EXPECT_TRUE(state.board.at(5, 5).isBlack());
 }
 
 // A whole game through real clicks: make a puzzle, start, put in every digit of its answer
