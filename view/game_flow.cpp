@@ -2,6 +2,7 @@
 
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
+#include "solver/rating.h"
 #include "solver/solver.h"
 #include "view/move_check.h"
 #include "view/screen_layout.h"
@@ -21,8 +22,14 @@ void GameFlow::StatusShown(Status shown) {
     if (state_.StatusCode == shown) state_.StatusCode = Status::None;
 }
 
-void GameFlow::Refuse(Outcome& outcome) const {
+void GameFlow::Refuse(Outcome& outcome, int column, int row) const {
     Sound(outcome, Beep::Refusal);
+    outcome.refused = CellRef{column, row};
+}
+
+void GameFlow::Rate() {
+    // The stars belong to the puzzle on the board, not to the last puzzle made.
+    state_.TrialCount = RatePuzzle(state_);
 }
 
 void GameFlow::Sound(Outcome& outcome, Beep beep) const {
@@ -125,7 +132,7 @@ void GameFlow::EditSetup(const Target& hit, Outcome& outcome) {
             cell.downSum() = sum;
         }
     } else {
-        Refuse(outcome);
+        Refuse(outcome, hit.column, hit.row);
         return;
     }
     outcome.Add(RepaintKind::Invalidate, SetupCellRect(hit.column, hit.row));
@@ -134,7 +141,7 @@ void GameFlow::EditSetup(const Target& hit, Outcome& outcome) {
 void GameFlow::EnterDigit(const Target& hit, Outcome& outcome) {
     Cell& cell = state_.board.at(hit.column, hit.row);
     if (cell.value() != 0 || CheckMove(state_, hit.column, hit.row) != 0) {
-        Refuse(outcome);
+        Refuse(outcome, hit.column, hit.row);
         return;
     }
     cell.value() = static_cast<std::int8_t>(state_.SelectedValue + kDigitBase);
@@ -152,6 +159,7 @@ void GameFlow::LowerButton(Outcome& outcome) {
         case Phase::Setup:
             // In Auto, play starts only once a puzzle has been made or loaded.
             if (state_.SetupMode == Setup::Manual || state_.PuzzleReady == Readiness::Ready) {
+                if (state_.SetupMode == Setup::Manual) Rate();
                 state_.EmptyCount = CountEmptyCells(state_.board);
                 state_.GamePhase = Phase::Playing;
                 state_.SelectedValue = 1;
@@ -282,6 +290,7 @@ Outcome GameFlow::Load(const std::filesystem::path& path, FileResult& result) {
     // cannot wipe what the file brought (or the message that it could not be read).
     BeforePaint();
     result = ReadPuzzleFile(state_, path);
+    if (result) Rate();
     Outcome outcome;
     outcome.Add(RepaintKind::InvalidateAll);
     return outcome;

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "generator/clock.h"
 #include "model/game_state.h"
@@ -28,10 +29,18 @@ struct Repaint {
 enum class Beep { None, Refusal, GameEnd };
 
 // What a press or a command asks of the view. Beep is None whenever sounds are off.
+struct CellRef {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
 struct Outcome {
     std::array<Repaint, 4> repaints{};
     int repaintCount = 0;
     Beep beep = Beep::None;
+    // The cell a press was refused on, which the view flashes (with sounds off as well).
+    std::optional<CellRef> refused;
 
     void Add(RepaintKind kind, PixelRect rect = {}) {
         repaints[static_cast<std::size_t>(repaintCount++)] = {kind, rect};
@@ -120,7 +129,8 @@ class GameFlow {
     void SwitchMode(Outcome& outcome);
     void PlayAgain();
     void Generate(const PaintNow& paintNow);
-    void Refuse(Outcome& outcome) const;
+    void Refuse(Outcome& outcome, int column, int row) const;
+    void Rate();
     void Sound(Outcome& outcome, Beep beep) const;
 
     GameState& state_;

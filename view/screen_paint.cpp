@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/status_text.h"
+#include "solver/rating.h"
 #include "view/screen_layout.h"
 #include "view/sheet_palette.h"
 
@@ -57,6 +58,8 @@ const Sprite& BannerOf(Phase phase) {
 }
 
 bool ShowsDifficulty(const GameState& state, Status status) {
+    // A puzzle the solver cannot finish has no stars to show.
+    if (state.TrialCount == kUnrated) return false;
     switch (status) {
         case Status::Solved:
         case Status::Congratulations:
@@ -233,6 +236,17 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     Buttons(painter, state, sheet);
     painter.restore();
     return report;
+}
+
+void PaintRefusalFrame(QPainter& painter, int column, int row) {
+    const QColor red = Colour(palette::kRed);
+    const int x = CellLeft(column);
+    const int y = CellTop(row);
+    constexpr int n = kCellSprite;
+    painter.fillRect(x, y, n, 2, red);
+    painter.fillRect(x, y + n - 2, n, 2, red);
+    painter.fillRect(x, y, 2, n, red);
+    painter.fillRect(x + n - 2, y, 2, n, red);
 }
 
 QImage LoadSpriteSheet() {

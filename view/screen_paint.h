@@ -31,6 +31,10 @@ inline PaintReport PaintScreen(QPainter& painter, const GameState& state, const 
     return PaintScreen(painter, state, sheet, state.StatusCode);
 }
 
+// The flash of a refused press: a red frame two pixels wide over the cell's 25 x 25 picture,
+// drawn over a finished paint.
+void PaintRefusalFrame(QPainter& painter, int column, int row);
+
 // The sprite sheet from the program's resources, converted for fast copies.
 QImage LoadSpriteSheet();
 

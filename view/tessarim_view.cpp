@@ -61,6 +61,9 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     setAttribute(Qt::WA_NoSystemBackground);
     setMinimumSize(layout::kLayoutWidth, layout::kLayoutHeight);
     setFocusPolicy(Qt::NoFocus);  // the view takes no keys; the menu has the commands
+    flashTimer_.setSingleShot(true);
+    flashTimer_.setInterval(kFlashMilliseconds);
+    connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -87,6 +90,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
     const PaintReport report = PaintScreen(painter, state_, sheet_, status);
+    if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
@@ -139,6 +143,20 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         }
     }
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
+    if (outcome.refused) Flash(*outcome.refused);
+}
+
+void CTessarimView::Flash(CellRef cell) {
+    if (flash_) update(ToQRect(layout::SetupCellRect(flash_->column, flash_->row)));
+    flash_ = cell;
+    update(ToQRect(layout::SetupCellRect(cell.column, cell.row)));
+    flashTimer_.start();  // a timer, so that input goes on meanwhile
+}
+
+void CTessarimView::EndFlash() {
+    if (!flash_) return;
+    update(ToQRect(layout::SetupCellRect(flash_->column, flash_->row)));
+    flash_.reset();
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "generator/clock.h"
@@ -42,6 +43,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     Q_OBJECT
 
   public:
+    // How long a refused cell stays framed in red.
+    static constexpr int kFlashMilliseconds = 250;
+
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
 
@@ -92,6 +96,8 @@ class CTessarimView : public QWidget, public CommandTarget {
 
   private:
     void CarryOut(const Outcome& outcome);
+    void Flash(CellRef cell);
+    void EndFlash();
     void PaintNow(const PixelRect& rect);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
@@ -103,6 +109,10 @@ class CTessarimView : public QWidget, public CommandTarget {
     bool painted_ = false;
     Status shownStatus_ = Status::None;  // what the last paint drew in the status line
     bool repeatShownStatus_ = false;     // the next paint follows a resize
+    // The refused cell, framed in red for a moment: the bell alone is easy to miss (most
+    // desktops mute it).
+    std::optional<CellRef> flash_;
+    QTimer flashTimer_;
 };
 
 }  // namespace tessarim

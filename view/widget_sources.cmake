@@ -18,3 +18,8 @@ if(TESSARIM_XCB_FOUND)
   target_link_libraries(tessarim_view PRIVATE PkgConfig::TESSARIM_XCB)
   target_compile_definitions(tessarim_view PRIVATE TESSARIM_HAVE_XCB)
 endif()
+
+# The operation sounds come from the desktop's sound theme through libcanberra.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TESSARIM_CANBERRA REQUIRED IMPORTED_TARGET libcanberra)
+target_link_libraries(tessarim_view PRIVATE PkgConfig::TESSARIM_CANBERRA)

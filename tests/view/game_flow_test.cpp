@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "generator/generator.h"
 #include "model/puzzle_file.h"
+#include "solver/rating.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "view/screen_layout.h"
@@ -604,6 +606,55 @@ TEST_F(GameFlowTest, TargetsOutsideTheirRangeDoNothing) {
         EXPECT_EQ(flow.Act(Button::Left, t, {}).repaintCount, 0);
     }
     EXPECT_EQ(EncodePuzzleFile(state), EncodePuzzleFile(before));
+}
+
+// --- Ratings of puzzles the generator did not make ------------------------------------------
+
+// Two solutions: 1 3 / 3 1 and 3 1 / 1 3.
+constexpr std::string_view kTwoWays =
+    "# 4\\ 4\\ # # # # # # #\n"
+    "\\4 . . # # # # # # #\n"
+    "\\4 . . # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n"
+    "# # # # # # # # # #\n";
+
+TEST_F(GameFlowTest, ALoadedOrHandMadePuzzleShowsItsOwnStars) {
+    // A puzzle the generator rated at two stars or more, against a game whose last puzzle
+    // was rated 0.
+    GameState made;
+    for (std::uint32_t seed = 1; made.TrialCount < 3; ++seed) {
+        ResetGame(made, seed);
+        GeneratePuzzle(made, clock);
+    }
+    test::TempDir dir;
+    ASSERT_TRUE(WritePuzzleFile(made, dir / "made.sum"));
+
+    state.TrialCount = 0;
+    FileResult result;
+    flow.Load(dir / "made.sum", result);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(state.TrialCount, made.TrialCount);
+
+    // The same puzzle entered by hand: rated when play starts.
+    state.TrialCount = 0;
+    state.GamePhase = Phase::Setup;
+    state.SetupMode = Setup::Manual;
+    PressLower();
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    EXPECT_EQ(state.TrialCount, made.TrialCount);
+    EXPECT_EQ(state.board, made.board);  // the rating solved a copy
+
+    // One the solver cannot finish has no rating.
+    Load(kTwoWays, Phase::Setup, Setup::Manual);
+    state.StatusCode = Status::None;
+    PressLower();
+    EXPECT_EQ(state.TrialCount, kUnrated);
+    EXPECT_EQ(state.StatusCode, Status::None);
 }
 
 // --- Paint brackets ----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "model/status_text.h"
 #include "screen_checks.h"
+#include "solver/rating.h"
 #include "support/fixtures.h"
 #include "view/game_flow.h"
 
@@ -412,6 +413,22 @@ TEST(ScreenPaint, DifficultyShowsWithTheAnswerTheEndAndAMadePuzzleOnly) {
                                  {200, 30, QStringLiteral("★★★☆☆")}})
                     : WithTexts(screen, kStatusArea, background, {{30, 30, status}});
         EXPECT_TRUE(SameArea(screen, expected, kStatusArea));
+    }
+}
+
+TEST(ScreenPaint, APuzzleTheSolverCannotFinishShowsNoDifficulty) {
+    for (const Status status : {Status::Congratulations, Status::None}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        GameState state = Fresh(status == Status::None ? Phase::Setup : Phase::Solved);
+        state.PuzzleReady = Readiness::Ready;
+        state.StatusCode = status;
+        state.TrialCount = kUnrated;
+        const QImage screen = Paint(state);
+        const QColor background = PhaseColour(state.GamePhase);
+        EXPECT_TRUE(SameArea(
+            screen,
+            WithTexts(screen, kStatusArea, background.rgb(), {{30, 30, Utf8(StatusText(status))}}),
+            kStatusArea));
     }
 }
 

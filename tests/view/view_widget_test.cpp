@@ -156,6 +156,35 @@ TEST_F(ViewTest, RefusedPressesBeepUnlessSoundsAreOff) {
     EXPECT_EQ(beeper.sounds.size(), 1u);
 }
 
+// A refusal also shows: the refused cell is framed in red for a moment, then looks as it did,
+// and the game takes presses meanwhile. With sounds off it still shows.
+TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
+    state.board = BoardFromText(kTwoByTwo);
+    state.GamePhase = Phase::Playing;
+    state.board.at(1, 1).value() = 21;
+    state.SelectedValue = 1;
+    view.OnCmdMsg(ID_SOUND_OFF);
+    view.update();
+    Shown();
+
+    Click(CellCentre(1, 1));  // occupied: refused
+    const QRect frame(Px(1), Py(1), 25, 25);
+    QImage shown = Shown();
+    EXPECT_TRUE(AllOf(shown, QRect(Px(1), Py(1), 25, 2), rgb::kRed));
+    EXPECT_TRUE(AllOf(shown, QRect(Px(1), Py(1), 2, 25), rgb::kRed));
+    EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), QRect(2, 2, 21, 21)));  // inside
+    EXPECT_TRUE(beeper.sounds.empty());
+
+    Click(CellCentre(2, 1));  // still playing meanwhile: 2 is refused too (1 in its row)
+    EXPECT_EQ(state.board.at(2, 1).value(), 0);
+    for (int i = 0; i < 100 && AnyOf(Shown(), frame.adjusted(0, 0, 24, 0), rgb::kRed); ++i)
+        QTest::qWait(20);
+    shown = Shown();
+    EXPECT_FALSE(AnyOf(shown, frame.adjusted(0, 0, 24, 0), rgb::kRed));
+    EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), kInterior));
+    EXPECT_TRUE(Shows(shown, {Px(2), Py(1)}, kEmptySrc, kInterior));
+}
+
 TEST_F(ViewTest, TheLastDigitEndsTheGameWithItsSoundAndThePinkScreen) {
     state.board = BoardFromText(kTwoByTwo);
     state.GamePhase = Phase::Playing;

@@ -13,3 +13,4 @@ tessarim_add_test(view_widget_tests
 tessarim_add_test(file_dialog_tests
   SOURCES file_dialogs_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_view Qt6::Test)
+tessarim_add_test(beeper_tests SOURCES beeper_test.cpp LIBS tessarim_view)
