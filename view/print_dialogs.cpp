@@ -3,8 +3,29 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QToolBar>
+#include <algorithm>
 
 namespace tessarim {
+
+void SizePreview(QPrintPreviewDialog& preview) {
+    preview.ensurePolished();
+    const auto* toolbar = preview.findChild<QToolBar*>();
+    if (!toolbar) return;
+    // The toolbar's own wish, with room for the dialog's margins; the page at the height of
+    // a comfortable A4 sheet, as far as the screen allows.
+    const QMargins margins = preview.contentsMargins();
+    const int width = toolbar->sizeHint().width() + margins.left() + margins.right() + 24;
+    int height = width * 297 / 210;
+    if (const QScreen* screen = preview.screen()) {
+        const QRect room = screen->availableGeometry();
+        height = std::min(height, room.height() * 9 / 10);
+        preview.resize(std::min(width, room.width()), height);
+        return;
+    }
+    preview.resize(width, height);
+}
 
 bool QtPrintDialogs::ConfirmPrint(QPrinter& printer, QWidget* owner) {
     QPrintDialog dialog(&printer, owner);

@@ -20,6 +20,10 @@ class PrintDialogs {
     virtual void ShowPrintFailure(QWidget* owner, const QString& reason) = 0;
 };
 
+// Sizes the preview so that its whole toolbar (the print button at its end included) and the
+// page show, within the screen it opens on.
+void SizePreview(QPrintPreviewDialog& preview);
+
 class QtPrintDialogs final : public PrintDialogs {
   public:
     bool ConfirmPrint(QPrinter& printer, QWidget* owner) override;

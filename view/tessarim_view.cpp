@@ -328,6 +328,7 @@ void CTessarimView::OnFilePrintPreview() {
         CPrintInfo job{target, true, false};
         PrintJob(*target, job);
     });
+    SizePreview(preview);
     services_.printing->RunPreview(preview);
 }
 

@@ -5,7 +5,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QAction>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTest>
+#include <QToolBar>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <cmath>
@@ -16,6 +20,7 @@
 
 #include "support/fixtures.h"
 #include "view/print_fonts.h"
+#include "view/print_dialogs.h"
 #include "view/print_page.h"
 
 namespace tessarim {
@@ -574,6 +579,30 @@ TEST(PrintPreview, ShowsOnePage) {
     preview.updatePreview();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(preview.pageCount(), 1);
+}
+
+// At its own default size the preview hides the end of its toolbar, the print button with
+// it, behind the overflow arrow.
+TEST(PrintPreview, OpensWithItsWholeToolbarInSight) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer);
+    SizePreview(preview);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const auto* toolbar = preview.findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto* overflow = toolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_FALSE(overflow->isVisible());
+    int shown = 0;
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator()) continue;
+        const QWidget* button = toolbar->widgetForAction(action);
+        EXPECT_TRUE(button && button->isVisible()) << action->text().toStdString();
+        ++shown;
+    }
+    EXPECT_GT(shown, 10);
+    preview.close();
 }
 
 }  // namespace
