@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -43,11 +44,19 @@ void CMainFrame::CreateMenus() {
     AddCommand(options, QStringLiteral("Tessarimの終了(&X)"), ID_APP_EXIT);
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
-    AddCommand(settings, QStringLiteral("出題Auto(&A)"), ID_SETUP_AUTO, true);
-    AddCommand(settings, QStringLiteral("出題Manual(&M)"), ID_SETUP_MANUAL, true);
+    // Each pair is one choice: as exclusive groups, the chosen entry shows its mark and the
+    // other shows nothing (a lone checkable entry would show an empty box).
+    const auto choice = [this, settings](std::initializer_list<std::pair<QString, int>> entries) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (const auto& [text, id] : entries)
+            group->addAction(AddCommand(settings, text, id, true));
+    };
+    choice({{QStringLiteral("出題Auto(&A)"), ID_SETUP_AUTO},
+            {QStringLiteral("出題Manual(&M)"), ID_SETUP_MANUAL}});
     settings->addSeparator();
-    AddCommand(settings, QStringLiteral("操作音あり(&S)"), ID_SOUND_ON, true);
-    AddCommand(settings, QStringLiteral("操作音なし(&C)"), ID_SOUND_OFF, true);
+    choice({{QStringLiteral("操作音あり(&S)"), ID_SOUND_ON},
+            {QStringLiteral("操作音なし(&C)"), ID_SOUND_OFF}});
 
     // The third entry is a command of its own, not a menu.
     AddCommand(nullptr, QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"), ID_APP_ABOUT);

@@ -176,6 +176,39 @@ TEST_F(ShellTest, SettingsMenuChecksFollowTheGameAndStayEnabled) {
     }
 }
 
+// As in the menu of old: the chosen setting shows its mark, the other shows nothing (no empty
+// box). The mark's columns are found in the checked entry and must be bare in the other.
+TEST_F(ShellTest, AnUncheckedSettingShowsNoMark) {
+    ASSERT_EQ(Start(), std::nullopt);
+    QMenu* settingsMenu = TopMenu(1);
+    settingsMenu->popup(QPoint(0, 0));
+    Settle();
+    const QImage shot = settingsMenu->grab().toImage();
+    settingsMenu->hide();
+    const std::pair<int, int> pairs[] = {{ID_SETUP_AUTO, ID_SETUP_MANUAL},
+                                         {ID_SOUND_ON, ID_SOUND_OFF}};
+    for (const auto& [checkedId, uncheckedId] : pairs) {
+        SCOPED_TRACE(uncheckedId);
+        const QRect checked = settingsMenu->actionGeometry(Frame().CommandAction(checkedId));
+        const QRect unchecked = settingsMenu->actionGeometry(Frame().CommandAction(uncheckedId));
+        ASSERT_TRUE(Frame().CommandAction(checkedId)->isChecked());
+        const QRgb background = shot.pixel(unchecked.right() - 2, unchecked.center().y());
+        // The mark lies left of the text, in the first sixth of the entry (inside the menu's
+        // frame line).
+        const int markEnd = checked.left() + checked.width() / 6;
+        int markPixels = 0;
+        for (int x = checked.left() + 2; x < markEnd; ++x) {
+            for (int dy = 0; dy < checked.height(); ++dy) {
+                if (shot.pixel(x, checked.top() + dy) == background) continue;
+                ++markPixels;
+                EXPECT_EQ(shot.pixel(x, unchecked.top() + dy), background)
+                    << "at " << x << ", " << unchecked.top() + dy;
+            }
+        }
+        EXPECT_GT(markPixels, 4);  // the checked entry does show a mark
+    }
+}
+
 // --- Accelerators ----------------------------------------------------------------------------
 
 TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
