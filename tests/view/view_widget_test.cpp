@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "generator/generator.h"
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
 #include "screen_checks.h"
@@ -341,6 +342,28 @@ TEST_F(ViewTest, OpeningAFileLoadsItRepaintsAllAndRemembersIt) {
     files.openAnswer.reset();
     view.LoadPuzzleFile();
     EXPECT_EQ(files.startFolders.back(), QString::fromStdString(dir.path().string()));
+}
+
+// The stars on the screen are the loaded puzzle's own, not the last puzzle made's.
+TEST_F(ViewTest, AnOpenedPuzzleShowsItsOwnStars) {
+    GameState made;
+    for (std::uint32_t seed = 1; made.TrialCount < 3; ++seed) {
+        ResetGame(made, seed);
+        GeneratePuzzle(made, clock);
+    }
+    made.GamePhase = Phase::Setup;
+    made.StatusCode = Status::None;
+    ASSERT_TRUE(WritePuzzleFile(made, Path("rated.sum").toStdString()));
+    state.TrialCount = 0;  // what the game's last puzzle was rated
+    files.openAnswer = Path("rated.sum");
+    view.LoadPuzzleFile();
+    const QImage shown = Shown();
+    const QRect stars(200, 30, 100, 20);
+    EXPECT_TRUE(
+        SameArea(shown,
+                 WithTexts(shown, stars, rgb::kTeal,
+                           {{200, 30, QString::fromUtf8(DifficultyStars(made.TrialCount))}}),
+                 stars));
 }
 
 TEST_F(ViewTest, CancelledFileCommandsDoNothingAtAll) {
