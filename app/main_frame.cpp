@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -64,6 +66,45 @@ void CMainFrame::CreateMenus() {
     for (QMenu* menu : {options, settings}) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }
+    CreateHelpMenu();
+}
+
+void CMainFrame::CreateHelpMenu() {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("補助(&H)"));
+    QMenu* scale = help->addMenu(QStringLiteral("表示倍率"));
+    auto* scales = new QActionGroup(this);
+    for (int k = 1; k <= 3; ++k) {
+        scales->addAction(
+            AddCommand(scale, QStringLiteral("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1, true));
+    }
+    help->addSeparator();
+    AddCommand(help, QStringLiteral("前回のゲームを再開"), ID_RESUME_GAME);
+    recentMenu_ = help->addMenu(QStringLiteral("最近使ったファイル"));
+    recentMenu_->setToolTipsVisible(true);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    for (QMenu* menu : {help, scale}) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    }
+}
+
+void CMainFrame::FillRecentMenu() {
+    // The list as it is now: files come and go with every open and save.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList paths = view_->RecentPaths();
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* entry =
+            AddCommand(recentMenu_, QFileInfo(paths[i]).fileName(), ID_RECENT_FILE_1 + i);
+        entry->setToolTip(paths[i]);
+    }
+    if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("(なし)"))->setEnabled(false);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    view_->KeepGame();
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::CreateAccelerators() {
@@ -145,6 +186,9 @@ void CMainFrame::SizeWindow() {
     const bool menuInWindow = !isVisible() || menuBar()->isVisible();
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
     client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
+    // Scaled, the view is the 1x view enlarged; the menu keeps its height.
+    const int k = view_->Scale();
+    client = QSize(client.width() * k, (client.height() - menuHeight) * k + menuHeight);
     if (client != size()) setFixedSize(client);
     raise();
 }

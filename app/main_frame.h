@@ -39,8 +39,14 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     // The frame adds no commands of its own.
     bool OnCmdMsg(int /*id*/) override { return false; }
 
+  protected:
+    // The game in progress is kept when the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void CreateMenus();
+    void CreateHelpMenu();
+    void FillRecentMenu();
     void CreateAccelerators();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
 
@@ -48,6 +54,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     CommandTarget& document_;
     CommandTarget& application_;
     QList<QAction*> accelerators_;
+    QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace tessarim

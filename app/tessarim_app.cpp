@@ -13,6 +13,7 @@
 #include "view/beeper.h"
 #include "view/command_ids.h"
 #include "view/file_dialogs.h"
+#include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/recent_files.h"
@@ -66,7 +67,12 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
     const QCommandLineOption printPdf(QStringLiteral("print-pdf"),
                                       QStringLiteral("Write the printed page to OUT.pdf and exit."),
                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("With --screenshot: the window at K times its size (1 to 3)."),
+        QStringLiteral("K"));
     parser.addOption(screenshot);
+    parser.addOption(scale);
     parser.addOption(printPdf);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A puzzle file (.sm2, .sum) to load."),
@@ -93,18 +99,31 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
     const QString file = files.value(0);
     if (parser.isSet(printPdf)) return WritePdf(parser.value(printPdf), file);
 
-    BuildWindow(overrides);
+    // A screenshot is of the file alone: the player's scale and kept game stay out of it.
+    BuildWindow(overrides, !parser.isSet(screenshot));
     if (!file.isEmpty()) {
         const FileResult loaded = View()->LoadPuzzleFrom(file);
         if (!loaded)
             Complain(QStringLiteral("%1: %2").arg(file, QString::fromStdString(loaded.message)));
     }
-    if (parser.isSet(screenshot)) return WriteScreenshot(parser.value(screenshot));
+    if (parser.isSet(screenshot)) {
+        if (parser.isSet(scale)) {
+            bool number = false;
+            const int k = parser.value(scale).toInt(&number);
+            if (!number || k < 1 || k > Preferences::kLargestScale) {
+                Complain(QStringLiteral("--scale takes 1, 2 or 3"));
+                return kUsageError;
+            }
+            View()->SetScale(k);
+            frame_->SizeWindow();
+        }
+        return WriteScreenshot(parser.value(screenshot));
+    }
     frame_->show();
     return std::nullopt;
 }
 
-void CTessarimApp::BuildWindow(const ShellOverrides& overrides) {
+void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPreferences) {
     frame_.reset();
     document_ = std::make_unique<CTessarimDoc>();
     state_ = GameState{};
@@ -115,6 +134,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides) {
         settings = ownSettings_.get();
     }
     recent_ = std::make_unique<RecentFiles>(*settings);
+    preferences_ = std::make_unique<Preferences>(*settings, overrides.dataFolder);
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
@@ -123,8 +143,10 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides) {
         overrides.files ? overrides.files : ownFiles_.get(),
         overrides.printing ? overrides.printing : ownPrinting_.get(),
         recent_.get(),
+        withPreferences ? preferences_.get() : nullptr,
     };
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
+    if (withPreferences) view->SetScale(preferences_->Scale());
     frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
 }
 

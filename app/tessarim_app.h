@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTranslator>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@ class CTessarimDoc;
 class CTessarimView;
 class PrintDialogs;
 class PuzzleFileDialogs;
+class Preferences;
 class RecentFiles;
 
 // Stand-ins for the dialogs, the bell and the settings store; any left null is the real one.
@@ -29,6 +31,7 @@ struct ShellOverrides {
     PuzzleFileDialogs* files = nullptr;
     PrintDialogs* printing = nullptr;
     QSettings* settings = nullptr;
+    QString dataFolder;  // where the game in progress is kept; empty: the program's own
 };
 
 class CTessarimApp : public QApplication, public CommandTarget {
@@ -58,7 +61,8 @@ class CTessarimApp : public QApplication, public CommandTarget {
 
   private:
     void LoadTranslations();
-    void BuildWindow(const ShellOverrides& overrides);
+    // Without preferences the window keeps no game and takes no scale of the player's.
+    void BuildWindow(const ShellOverrides& overrides, bool withPreferences);
     int WriteScreenshot(const QString& path);
     int WritePdf(const QString& path, const QString& puzzle);
 
@@ -67,6 +71,7 @@ class CTessarimApp : public QApplication, public CommandTarget {
     SteadyClock clock_;
     std::unique_ptr<QSettings> ownSettings_;
     std::unique_ptr<RecentFiles> recent_;
+    std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Beeper> ownBeeper_;
     std::unique_ptr<PuzzleFileDialogs> ownFiles_;
     std::unique_ptr<PrintDialogs> ownPrinting_;

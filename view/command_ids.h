@@ -11,6 +11,13 @@ inline constexpr int ID_SETUP_MANUAL = 0x8004;
 inline constexpr int ID_SOUND_ON = 0x8005;
 inline constexpr int ID_SOUND_OFF = 0x8006;
 
+// The commands of the 補助 menu.
+inline constexpr int ID_VIEW_SCALE_1 = 0x8010;  // 1 to 3 times: ID_VIEW_SCALE_1 + k - 1
+inline constexpr int ID_VIEW_SCALE_2 = 0x8011;
+inline constexpr int ID_VIEW_SCALE_3 = 0x8012;
+inline constexpr int ID_RESUME_GAME = 0x8013;
+inline constexpr int ID_RECENT_FILE_1 = 0x8018;  // the newest; the n-th is ID_RECENT_FILE_1 + n - 1
+
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;
 inline constexpr int ID_FILE_OPEN = 0xE101;

@@ -29,6 +29,13 @@ void RecentFiles::Add(const QString& path) {
     settings_.sync();
 }
 
+void RecentFiles::Remove(const QString& path) {
+    QStringList paths = Paths();
+    paths.removeAll(QFileInfo(path).absoluteFilePath());
+    settings_.setValue(kKey, paths);
+    settings_.sync();
+}
+
 QString RecentFiles::StartFolder() const {
     const QStringList paths = Paths();
     return paths.isEmpty() ? QString() : QFileInfo(paths.first()).absolutePath();

@@ -18,6 +18,7 @@ class RecentFiles {
     // Newest first, at most kLength, no path twice.
     QStringList Paths() const;
     void Add(const QString& path);
+    void Remove(const QString& path);
     // The folder of the newest path, or an empty string (the dialog's own choice).
     QString StartFolder() const;
 

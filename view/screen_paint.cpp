@@ -219,6 +219,8 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     PaintReport report;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // On a screen with a device pixel ratio above 1 the sprites are enlarged: keep them crisp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Colour(palette::PhaseColour(state.GamePhase)));

@@ -1,6 +1,8 @@
 #include "view/tessarim_view.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -8,12 +10,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QtMath>
+#include <algorithm>
 #include <filesystem>
 
 #include "model/puzzle_file.h"
 #include "view/beeper.h"
 #include "view/command_ids.h"
 #include "view/file_dialogs.h"
+#include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/recent_files.h"
@@ -67,14 +71,41 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
 }
 
 QSize CTessarimView::sizeHint() const {
-    return {layout::kLayoutWidth, layout::kLayoutHeight};
+    return QSize(layout::kLayoutWidth, layout::kLayoutHeight) * scale_;
 }
 
 // --- Paint ----------------------------------------------------------------------------------
 
-void CTessarimView::paintEvent(QPaintEvent* /*event*/) {
+void CTessarimView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    OnDraw(painter);
+    if (scale_ == 1) {
+        OnDraw(painter);
+        return;
+    }
+    // Scaled: repaint the 1x picture where it is out of date, then enlarge that part pixel
+    // for pixel. A partial repaint stays partial at both sizes.
+    const QSize size1x = size() / scale_;
+    if (picture_.size() != size1x) picture_ = QImage(size1x, QImage::Format_RGB32);
+    const QRect dirty(event->rect().topLeft() / scale_, event->rect().bottomRight() / scale_);
+    {
+        QPainter picture(&picture_);
+        picture.setClipRect(dirty);
+        OnDraw(picture);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(dirty.topLeft() * scale_, dirty.size() * scale_), picture_, dirty);
+}
+
+void CTessarimView::SetScale(int k) {
+    scale_ = std::clamp(k, 1, Preferences::kLargestScale);
+    setMinimumSize(layout::kLayoutWidth * scale_, layout::kLayoutHeight * scale_);
+    updateGeometry();
+    update();
+}
+
+QRect CTessarimView::ToScreen(const PixelRect& r) const {
+    return {r.left * scale_, r.top * scale_, (r.right - r.left) * scale_,
+            (r.bottom - r.top) * scale_};
 }
 
 void CTessarimView::resizeEvent(QResizeEvent* event) {
@@ -112,7 +143,7 @@ void CTessarimView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // The view grabs the mouse from a press to its release (Qt does this by itself).
-    const QPointF at = event->position();
+    const QPointF at = event->position() / scale_;
     CarryOut(flow_.Press(button, qFloor(at.x()), qFloor(at.y()),
                          [this](const PixelRect& rect) { PaintNow(rect); }));
 }
@@ -129,7 +160,7 @@ void CTessarimView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CTessarimView::PaintNow(const PixelRect& rect) {
-    repaint(ToQRect(rect));
+    repaint(ToScreen(rect));
     FlushToDisplay();
 }
 
@@ -139,23 +170,28 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         if (r.kind == RepaintKind::InvalidateAll) {
             update();
         } else {
-            update(ToQRect(r.rect));
+            update(ToScreen(r.rect));
         }
     }
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
+    // The game is kept at every change of phase, so that a crash loses little.
+    if (state_.GamePhase != keptPhase_) {
+        keptPhase_ = state_.GamePhase;
+        KeepGame();
+    }
 }
 
 void CTessarimView::Flash(CellRef cell) {
-    if (flash_) update(ToQRect(layout::SetupCellRect(flash_->column, flash_->row)));
+    if (flash_) update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
     flash_ = cell;
-    update(ToQRect(layout::SetupCellRect(cell.column, cell.row)));
+    update(ToScreen(layout::SetupCellRect(cell.column, cell.row)));
     flashTimer_.start();  // a timer, so that input goes on meanwhile
 }
 
 void CTessarimView::EndFlash() {
     if (!flash_) return;
-    update(ToQRect(layout::SetupCellRect(flash_->column, flash_->row)));
+    update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
     flash_.reset();
 }
 
@@ -192,7 +228,21 @@ bool CTessarimView::OnCmdMsg(int id) {
         case ID_FILE_PRINT_PREVIEW:
             OnFilePrintPreview();
             return true;
+        case ID_VIEW_SCALE_1:
+        case ID_VIEW_SCALE_2:
+        case ID_VIEW_SCALE_3:
+            SetScale(id - ID_VIEW_SCALE_1 + 1);
+            if (services_.preferences) services_.preferences->SetScale(scale_);
+            emit windowSizeRequested();
+            return true;
+        case ID_RESUME_GAME:
+            ResumeGame();
+            return true;
         default:
+            if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + RecentFiles::kLength) {
+                OpenRecent(id - ID_RECENT_FILE_1);
+                return true;
+            }
             return false;
     }
 }
@@ -210,6 +260,14 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
             return true;
         case ID_SOUND_OFF:
             OnUpdateSoundOff(ui);
+            return true;
+        case ID_VIEW_SCALE_1:
+        case ID_VIEW_SCALE_2:
+        case ID_VIEW_SCALE_3:
+            ui.SetCheck(scale_ == id - ID_VIEW_SCALE_1 + 1);
+            return true;
+        case ID_RESUME_GAME:
+            ui.Enable(services_.preferences && QFileInfo::exists(services_.preferences->KeptGamePath()));
             return true;
         default:
             return false;
@@ -243,6 +301,32 @@ void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
 }
 
 // --- Files ----------------------------------------------------------------------------------
+
+void CTessarimView::KeepGame() {
+    if (!services_.preferences) return;
+    const QString path = services_.preferences->KeptGamePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A game that cannot be kept is no reason to bother the player: the next keep tries again.
+    static_cast<void>(WritePuzzleFile(state_, ToPath(path)));
+}
+
+void CTessarimView::ResumeGame() {
+    if (!services_.preferences) return;
+    FileResult result;
+    CarryOut(flow_.Load(ToPath(services_.preferences->KeptGamePath()), result));
+}
+
+QStringList CTessarimView::RecentPaths() const {
+    return services_.recent->Paths();
+}
+
+void CTessarimView::OpenRecent(int index) {
+    const QStringList paths = services_.recent->Paths();
+    if (index < 0 || index >= paths.size()) return;
+    const QString path = paths[index];
+    // A file that no longer loads says so on the status line and leaves the list.
+    if (!LoadPuzzleFrom(path)) services_.recent->Remove(path);
+}
 
 void CTessarimView::LoadPuzzleFile() {
     const auto path = services_.files->ChooseOpenPath(window(), services_.recent->StartFolder());

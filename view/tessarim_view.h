@@ -19,6 +19,7 @@ class QPrinter;
 namespace tessarim {
 
 class Beeper;
+class Preferences;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
@@ -29,6 +30,8 @@ struct ViewServices {
     PuzzleFileDialogs* files;
     PrintDialogs* printing;
     RecentFiles* recent;
+    // The scale and the kept game; without it the view keeps nothing between sessions.
+    Preferences* preferences = nullptr;
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -83,6 +86,17 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     QSize sizeHint() const override;
 
+    // The picture at k times its size, each pixel a k x k block (1 to 3); presses are read
+    // back at 1x, so every region works at every scale.
+    void SetScale(int k);
+    int Scale() const { return scale_; }
+
+    // The 補助 menu's game commands: the kept game and the recent files.
+    void KeepGame();
+    void ResumeGame();
+    void OpenRecent(int index);
+    QStringList RecentPaths() const;
+
   signals:
     // The first paint has reset the game; the main window should take its fixed size now.
     void windowSizeRequested();
@@ -97,6 +111,7 @@ class CTessarimView : public QWidget, public CommandTarget {
   private:
     void CarryOut(const Outcome& outcome);
     void Flash(CellRef cell);
+    QRect ToScreen(const PixelRect& rect) const;
     void EndFlash();
     void PaintNow(const PixelRect& rect);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
@@ -113,6 +128,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     // desktops mute it).
     std::optional<CellRef> flash_;
     QTimer flashTimer_;
+    int scale_ = 1;
+    QImage picture_;  // the 1x picture, kept between paints while scaled
+    Phase keptPhase_ = Phase::Setup;
 };
 
 }  // namespace tessarim

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
@@ -44,7 +48,8 @@ class ShellTest : public ::testing::Test {
     // Starts the program with these arguments (after the program name) and the fakes.
     std::optional<int> Start(QStringList arguments = {}) {
         arguments.prepend(QStringLiteral("tessarim"));
-        const auto status = App().InitInstance(arguments, {&beeper, &files, &printing, &settings});
+        const auto status =
+            App().InitInstance(arguments, {&beeper, &files, &printing, &settings, Path("data")});
         if (!status) {
             Frame().activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -98,12 +103,14 @@ TEST_F(ShellTest, NamesAndCaption) {
 TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
     ASSERT_EQ(Start(), std::nullopt);
     const QList<QAction*> top = Frame().menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    // The three entries of old first, exactly so; the additions come after them.
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("設定(&S)"));
     EXPECT_EQ(top[2]->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"));
     EXPECT_EQ(top[2]->menu(), nullptr);  // a command of its own
     EXPECT_EQ(top[2]->data().toInt(), ID_APP_ABOUT);
+    EXPECT_EQ(top[3]->text(), QStringLiteral("補助(&H)"));
 
     struct Item {
         const char* text;  // null: a separator
@@ -294,6 +301,168 @@ TEST_F(ShellTest, ExitClosesTheWindow) {
     Frame().CommandAction(ID_APP_EXIT)->trigger();
     QGuiApplication::setQuitOnLastWindowClosed(quit);
     EXPECT_FALSE(Frame().isVisible());
+}
+
+// --- The 補助 menu: scale, the kept game, recent files ------------------------------------------
+
+QImage Doubled(const QImage& image) {
+    return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+TEST_F(ShellTest, TheScreenshotAtTwiceTheSizeIsEachPixelDoubled) {
+    GameState saved = StateWithBoard(kTwoByTwo);
+    saved.GamePhase = Phase::Playing;
+    saved.board.at(1, 1).value() = 21;
+    ASSERT_TRUE(WritePuzzleFile(saved, Path("game.sum").toStdString()));
+    ASSERT_EQ(Start({QStringLiteral("--screenshot"), Path("one.png"), Path("game.sum")}), 0);
+    ASSERT_EQ(Start({QStringLiteral("--screenshot"), Path("two.png"), QStringLiteral("--scale"),
+                     QStringLiteral("2"), Path("game.sum")}),
+              0);
+    const QImage one(Path("one.png"));
+    const QImage two(Path("two.png"));
+    ASSERT_FALSE(one.isNull());
+    EXPECT_EQ(two.size(), one.size() * 2);
+    EXPECT_TRUE(two.convertToFormat(QImage::Format_RGB32) ==
+                Doubled(one.convertToFormat(QImage::Format_RGB32)));
+    EXPECT_EQ(Start({QStringLiteral("--screenshot"), Path("x.png"), QStringLiteral("--scale"),
+                     QStringLiteral("4")}),
+              64);
+    // A screenshot neither takes the player's scale nor replaces the kept game.
+    settings.setValue(QStringLiteral("View/Scale"), 3);
+    ASSERT_EQ(Start({QStringLiteral("--screenshot"), Path("three.png"), Path("game.sum")}), 0);
+    EXPECT_EQ(QImage(Path("three.png")).size(), one.size());
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "last-game.sum"));
+}
+
+TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
+    // The same presses at 1x and at the scaled positions at 2x and 3x, from the same seed:
+    // each leaves the same game.
+    const QPoint presses[] = {
+        {350, 85},   // 問題を選ぶ
+        {350, 135},  // 問題を解く
+        {40, 320},   // digit 1
+        {Px(1) + 12, Py(1) + 12},
+        {350, 135},  // 答えを見る
+        {350, 135},  // やり直す
+        {350, 85},   // 別の問題
+        {330, 30},   // the mode switch: Manual
+        {Px(5) + 12, Py(5) + 12},
+        {200, 320},  // a sum
+        {Px(5) + 20, Py(5) + 2},
+    };
+    std::vector<std::string> games[3];
+    QSize size1x;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(Start(), std::nullopt);
+        Frame().CommandAction(ID_VIEW_SCALE_1 + k - 1)->trigger();
+        Settle();
+        if (k == 1) size1x = App().View()->size();
+        ASSERT_EQ(App().View()->size(), size1x * k);
+        ResetGame(State(), 11);
+        for (const QPoint& at : presses) {
+            QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, at * k);
+            games[k - 1].push_back(EncodePuzzleFile(State()));
+        }
+    }
+    EXPECT_EQ(games[1], games[0]);
+    EXPECT_EQ(games[2], games[0]);
+    EXPECT_EQ(State().SetupMode, Setup::Manual);  // the presses did reach the game
+    // The choice is kept for the next start.
+    EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 3);
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(App().View()->Scale(), 3);
+}
+
+TEST_F(ShellTest, AScaledRepaintStaysPartial) {
+    settings.setValue(QStringLiteral("View/Scale"), 2);
+    ASSERT_EQ(Start(), std::nullopt);
+    State().SetupMode = Setup::Manual;
+    App().View()->update();
+    Settle();
+    QRegion painted;
+    struct Log : QObject {
+        QRegion* region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } log;
+    log.region = &painted;
+    App().View()->installEventFilter(&log);
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(Px(3) + 12, Py(3) + 12) * 2);
+    Settle();
+    App().View()->removeEventFilter(&log);
+    EXPECT_EQ(painted, QRegion(Px(3) * 2, Py(3) * 2, 50, 50));
+    const QImage shown = ShownView();
+    const QImage one =
+        shown.scaled(shown.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(Doubled(one) == shown);  // crisp: every pixel a 2 x 2 block
+}
+
+TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
+    ASSERT_EQ(Start(), std::nullopt);
+    State().board = BoardFromText(kTwoByTwo);
+    State().PuzzleReady = Readiness::Ready;
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});  // play
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {40, 320});   // digit 1
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {Px(1) + 12, Py(1) + 12});
+    ASSERT_EQ(State().board.at(1, 1).value(), 21);
+    const Board played = State().board;
+    Frame().close();
+
+    // A new start is a fresh Auto set-up; the menu brings the game back.
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(State().GamePhase, Phase::Setup);
+    QAction* resume = Frame().CommandAction(ID_RESUME_GAME);
+    Open(Frame().menuBar()->actions().at(3)->menu());
+    EXPECT_TRUE(resume->isEnabled());
+    resume->trigger();
+    EXPECT_EQ(State().board, played);
+    EXPECT_EQ(State().GamePhase, Phase::Playing);
+
+    // A damaged kept game says so and changes nothing.
+    test::WriteFileBytes(dir / "data" / "last-game.sum", "damaged");
+    State().GamePhase = Phase::Solved;
+    resume->trigger();
+    EXPECT_EQ(State().StatusCode, Status::Unreadable);
+    EXPECT_EQ(State().GamePhase, Phase::Solved);
+    // Nothing kept, nothing to resume.
+    std::filesystem::remove(dir / "data" / "last-game.sum");
+    Open(Frame().menuBar()->actions().at(3)->menu());
+    EXPECT_FALSE(resume->isEnabled());
+}
+
+TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
+    GameState saved = StateWithBoard(kTwoByTwo);
+    ASSERT_TRUE(WritePuzzleFile(saved, Path("kept.sum").toStdString()));
+    ASSERT_TRUE(WritePuzzleFile(saved, Path("gone.sum").toStdString()));
+    ASSERT_EQ(Start(), std::nullopt);
+    App().Recent()->Add(Path("kept.sum"));
+    App().Recent()->Add(Path("gone.sum"));
+    QMenu* recent = nullptr;
+    for (QAction* a : Frame().menuBar()->actions().at(3)->menu()->actions()) {
+        if (a->menu() && a->text() == QStringLiteral("最近使ったファイル")) recent = a->menu();
+    }
+    ASSERT_NE(recent, nullptr);
+    Open(recent);
+    QStringList names, tips;
+    for (QAction* a : recent->actions()) {
+        names << a->text();
+        tips << a->toolTip();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("gone.sum"), QStringLiteral("kept.sum")}));
+    EXPECT_EQ(tips, (QStringList{Path("gone.sum"), Path("kept.sum")}));
+
+    std::filesystem::remove(dir / "gone.sum");
+    recent->actions().at(0)->trigger();  // no longer there: says so, leaves the list
+    EXPECT_EQ(State().StatusCode, Status::Unreadable);
+    EXPECT_EQ(App().Recent()->Paths(), QStringList{Path("kept.sum")});
+    Open(recent);
+    recent->actions().at(0)->trigger();
+    EXPECT_EQ(State().board, saved.board);
+    EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
 }
 
 // --- About box and translations ------------------------------------------------------------

@@ -1,0 +1,30 @@
+// The player's choices that outlive a game, kept in the program's settings, and where the
+// game in progress is kept between sessions. None of it is part of a puzzle file.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace tessarim {
+
+class Preferences {
+  public:
+    static constexpr int kLargestScale = 3;
+
+    // `dataFolder` holds the kept game; empty: the program's data folder.
+    explicit Preferences(QSettings& settings, QString dataFolder = {});
+
+    // How many screen pixels show one pixel of the picture: 1 to kLargestScale.
+    int Scale() const;
+    void SetScale(int scale);
+
+    // The kept game: the puzzle file, in the data folder.
+    QString KeptGamePath() const;
+
+  private:
+    QSettings& settings_;
+    QString dataFolder_;
+};
+
+}  // namespace tessarim
