@@ -1,6 +1,7 @@
 #include "solver/run_candidates.h"
 
 #include "solver/combination_table.h"
+#include "solver/solve_context.h"
 
 namespace tessarim {
 
@@ -150,26 +151,6 @@ void PlaceSingles(GameState& state, SolveContext& context) {
             return;
         }
     }
-}
-
-void ApplyMaskToRun(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    ApplyMaskToRun(state, context, x, y, direction);
-}
-
-void NarrowPendingRuns(GameState& state) {
-    SolveContext context(state.board);
-    NarrowPendingRuns(state, context);
-}
-
-void PlaceDigit(GameState& state, int x, int y, int digit) {
-    SolveContext context(state.board);
-    PlaceDigit(state, context, x, y, digit);
-}
-
-void PlaceSingles(GameState& state) {
-    SolveContext context(state.board);
-    PlaceSingles(state, context);
 }
 
 }  // namespace tessarim

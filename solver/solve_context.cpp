@@ -64,6 +64,31 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
     });
 }
 
+bool SolveContext::AgreesWithBoard(const char*& why) const {
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const int index = Board::Index(x, y);
+            const Cell& cell = board_->cells[static_cast<std::size_t>(index)];
+            if (cell.isBlack()) continue;
+            const DigitSet candidates = CandidateDigits(cell);
+            if (marks_.candidates[static_cast<std::size_t>(index)] != candidates) {
+                why = "the candidate copy differs from the excluded bytes";
+                return false;
+            }
+            const bool empty = cell.value() == 0;
+            if (marks_.empty.Has(index) != empty) {
+                why = "the empty cells differ from the board";
+                return false;
+            }
+            if (marks_.thin.Has(index) != (empty && DigitCount(candidates) <= 1)) {
+                why = "the cells with at most one candidate differ from the board";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& after) {
     CellSet changed;
     for (std::size_t i = 0; i < before.cells.size(); ++i) {

@@ -1,7 +1,7 @@
-// The solve as its steps describe it, every step through the one-call operations, which build
-// their bookkeeping afresh each time: every pass visits every run and every trial runs. Tests
-// and the solve fuzz target hold SolvePuzzle, which skips work it can prove changes nothing,
-// against it; it needs nothing beyond the core, so the fuzz target can use it too.
+// The solve as its steps describe it, every step with bookkeeping built afresh (test::Fresh): every
+// pass visits every run and every trial runs. Tests and the solve fuzz target hold SolvePuzzle,
+// which skips work it can prove changes nothing, against it; it needs nothing beyond the core, so
+// the fuzz target can use it too.
 #pragma once
 
 #include <cstring>
@@ -9,15 +9,16 @@
 #include "model/game_state.h"
 #include "solver/run_candidates.h"
 #include "solver/solver.h"
+#include "solver_steps.h"
 
 namespace tessarim::test {
 
 inline void SolveStepByStep(GameState& state) {
     PrepareRuns(state);
-    NarrowPendingRuns(state);
+    Fresh(NarrowPendingRuns, state);
     for (;;) {
         state.ChangeFlag = 0;
-        Sweep(state);
+        Fresh(Sweep, state);
         if (state.StatusCode == Status::Contradiction) return;
         if (state.UnplacedCount == 0) {
             state.StatusCode = Status::Solved;
@@ -25,7 +26,7 @@ inline void SolveStepByStep(GameState& state) {
         }
         if (state.ChangeFlag != 0) continue;
         ++state.TrialCount;
-        TrialSearch(state);
+        Fresh(TrialSearch, state);
         if (state.StatusCode == Status::Stuck) return;
     }
 }
