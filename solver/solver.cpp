@@ -109,7 +109,7 @@ void TrialSearch(GameState& state, SolveContext& context) {
                 // Not refuted, and the board as restored: only what the trial leaves beside
                 // the board needs setting.
                 if (end->lastLookup != nullptr) state.CombinationMask = end->lastLookup->text;
-                state.ContradictionFlag = end->contradictionFlag;
+                state.ContradictionFlag = 0;  // see SolveContext::TrialEnd
                 state.ChangeFlag = 0;
                 state.StatusCode = Status::None;
                 continue;
@@ -117,7 +117,15 @@ void TrialSearch(GameState& state, SolveContext& context) {
             context.BeginTrial();
             TryCandidate(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
-            if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
+            if (!failed) {
+#ifdef TESSARIM_CHECK_CONTEXT
+                if (state.ContradictionFlag != 0) {
+                    std::fprintf(stderr, "a trial ended unrefuted with ContradictionFlag 1\n");
+                    std::abort();
+                }
+#endif
+                context.RememberTrial(index, digit);
+            }
             RestoreSnapshot(state);
             context.RestoreMarks();
             if (failed) {
