@@ -24,7 +24,7 @@ struct RunCase {
 };
 
 inline std::string ShowCell(const Cell& cell) {
-    if (cell.value() > kDigitBase) return "=" + std::to_string(cell.value() - kDigitBase);
+    if (HoldsPlacedDigit(cell.value())) return "=" + std::to_string(PlacedDigit(cell.value()));
     return Candidates(cell);
 }
 
