@@ -129,7 +129,10 @@ void BM_Sweep(benchmark::State& run) {
     static GameState prepared;
     prepared.board = Parse(kRulesOnly);
     PrepareRuns(prepared);
-    NarrowPendingRuns(prepared);
+    {
+        SolveContext context(prepared.board);
+        NarrowPendingRuns(prepared, context);
+    }
     static GameState state;
     state = prepared;
     const long before = bench::AllocationCount();
@@ -137,7 +140,9 @@ void BM_Sweep(benchmark::State& run) {
         state.board = prepared.board;
         state.UnplacedCount = prepared.UnplacedCount;
         state.ChangeFlag = 0;
-        Sweep(state);
+        // Indexing the board is part of what a solve pays before its first sweep.
+        SolveContext context(state.board);
+        Sweep(state, context);
         benchmark::DoNotOptimize(state.board);
     }
     ReportAllocations(run, before);

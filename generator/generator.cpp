@@ -1,5 +1,6 @@
 #include "generator/generator.h"
 
+#include "model/line_walk.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
 
@@ -21,21 +22,14 @@ class EngineSource final : public RandomSource {
     std::mt19937& engine_;
 };
 
-// Calls visit(cell) for the cells met stepping from (x, y) by (dx, dy), stopping before the
-// first black cell. The black frame ends every walk.
-template <typename Visit>
-void WalkLine(const Board& board, int x, int y, int dx, int dy, Visit visit) {
-    for (x += dx, y += dy; board.at(x, y).value() != kBlack; x += dx, y += dy) {
-        visit(board.at(x, y));
-    }
-}
-
+// visit(cell) for the cells of the four walks from (x, y): left, right, up, down.
 template <typename Visit>
 void WalkFourWays(const Board& board, int x, int y, Visit visit) {
-    WalkLine(board, x, y, -1, 0, visit);
-    WalkLine(board, x, y, 1, 0, visit);
-    WalkLine(board, x, y, 0, -1, visit);
-    WalkLine(board, x, y, 0, 1, visit);
+    const auto cellOnly = [&](int, int, const Cell& cell) { visit(cell); };
+    WalkToBlack(board, x, y, -1, 0, cellOnly);
+    WalkToBlack(board, x, y, 1, 0, cellOnly);
+    WalkToBlack(board, x, y, 0, -1, cellOnly);
+    WalkToBlack(board, x, y, 0, 1, cellOnly);
 }
 
 void FindBounds(DigitBounds& bounds) {
@@ -228,10 +222,10 @@ void Generation::ReviseLine(int x, int y) {
     const int dx = across ? 1 : 0;
     const int dy = across ? 0 : 1;
     for (int step : {-1, 1}) {
-        for (int cx = x + step * dx, cy = y + step * dy; !state_.board.at(cx, cy).isBlack();
-             cx += step * dx, cy += step * dy) {
-            if (state_.board.at(cx, cy).value() == 0) WriteBound(cx, cy, highest);
-        }
+        WalkToBlack(state_.board, x, y, step * dx, step * dy,
+                    [&](int cx, int cy, const Cell& cell) {
+                        if (cell.value() == 0) WriteBound(cx, cy, highest);
+                    });
     }
     state_.board = state_.VariantBoard;
 }
@@ -258,7 +252,7 @@ void Generation::TimeOut() {
         for (int y = 0; y <= 9; ++y) {
             Cell& cell = state_.board.at(x, y);
             cell = Cell{};
-            if (x == 0 || y == 0) cell.value() = kBlack;
+            if (IsFrame(x, y)) cell.value() = kBlack;
         }
     }
     state_.StatusCode = Status::TryAgain;
@@ -268,9 +262,9 @@ void Generation::TimeOut() {
 
 void CollectFreeDigits(const GameState& state, int x, int y, FreeDigits& free) {
     bool held[10] = {};
-    const auto mark = [&](const Cell& cell) { held[cell.value()] = true; };
-    WalkLine(state.SolutionBoard, x, y, -1, 0, mark);
-    WalkLine(state.SolutionBoard, x, y, 0, -1, mark);
+    const auto mark = [&](int, int, const Cell& cell) { held[cell.value()] = true; };
+    WalkToBlack(state.SolutionBoard, x, y, -1, 0, mark);
+    WalkToBlack(state.SolutionBoard, x, y, 0, -1, mark);
     free.FreeCount = 0;
     for (int d = 1; d <= 9; ++d) {
         if (!held[d]) free.FreeList[free.FreeCount++] = d;
@@ -303,7 +297,8 @@ void DeriveClues(Board& board) {
                 const int dy = 1 - dx;
                 if (board.at(x + dx, y + dy).value() >= kBlack) continue;
                 int total = 0;
-                WalkLine(board, x, y, dx, dy, [&](const Cell& c) { total += c.value(); });
+                WalkToBlack(board, x, y, dx, dy,
+                            [&](int, int, const Cell& c) { total += c.value(); });
                 cell.sum(direction) = static_cast<std::int8_t>(total);
             }
         }

@@ -22,7 +22,7 @@ std::string CellToken(const Cell& cell) {
     const int value = cell.value();
     if (value == kBlack) return SumToken(cell);
     if (value == 0) return ".";
-    if (value > kDigitBase && value <= kDigitBase + 9) return std::to_string(value - kDigitBase);
+    if (HoldsPlacedDigit(value)) return std::to_string(PlacedDigit(value));
     return "?";  // not a value the text form can carry
 }
 
@@ -134,7 +134,7 @@ ParseResult ParseBoard(std::string_view text, Board& board) {
             if (!ParseToken(token, cell)) {
                 return Fault(y + 1, x + 1, "'" + std::string(token) + "' is not a cell");
             }
-            if ((x == 0 || y == 0) && !cell.isBlack()) {
+            if (IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
                 return Fault(y + 1, x + 1, "the clue row and column must be black");
             }
         }

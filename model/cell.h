@@ -90,4 +90,18 @@ inline constexpr int Stride(Direction d) {
     return d == Direction::Across ? kBoardSide : 1;
 }
 
+// The black frame around the field: column and row 0 (the clue column and row) and 10 (the
+// wall). Every well-formed board is black there.
+inline constexpr bool IsFrame(int x, int y) {
+    return x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
+}
+
+// Whether a white cell's value is a placed digit, d + 20 for d in 1..9, and which digit.
+inline constexpr bool HoldsPlacedDigit(int value) {
+    return value > kDigitBase && value <= kDigitBase + 9;
+}
+inline constexpr int PlacedDigit(int value) {
+    return value - kDigitBase;
+}
+
 }  // namespace tessarim

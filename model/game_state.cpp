@@ -9,8 +9,7 @@ void ClearBoard(Board& board) {
         for (int y = 0; y < kBoardSide; ++y) {
             Cell& cell = board.at(x, y);
             cell = Cell{};
-            const bool frame = x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
-            cell.value() = frame ? kBlack : 0;
+            cell.value() = IsFrame(x, y) ? kBlack : 0;
         }
     }
 }

@@ -44,10 +44,6 @@ bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-bool IsFrame(int x, int y) {
-    return x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
-}
-
 FileResult CheckImage(const FileImage& image) {
     if (!InRange(image.phase, 0, 3)) return Failure("game phase out of range");
     if (!InRange(image.setupMode, 0, 1)) return Failure("set-up mode out of range");
@@ -60,8 +56,7 @@ FileResult CheckImage(const FileImage& image) {
     for (int x = 0; x < kBoardSide; ++x) {
         for (int y = 0; y < kBoardSide; ++y) {
             const std::int8_t value = image.board.at(x, y).value();
-            const bool digit = value > kDigitBase && value <= kDigitBase + 9;
-            if (value != 0 && value != kBlack && !digit) {
+            if (value != 0 && value != kBlack && !HoldsPlacedDigit(value)) {
                 return Failure("cell (" + std::to_string(x) + ", " + std::to_string(y) +
                                ") has an unknown value");
             }

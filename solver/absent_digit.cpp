@@ -3,6 +3,7 @@
 #include <array>
 
 #include "solver/combination_table.h"
+#include "solver/solve_context.h"
 
 namespace tessarim {
 
@@ -70,6 +71,33 @@ bool RuleCanAct(int open, int remaining) {
     return kActs[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
 }
 
+bool AbsentDigitRuleOn(GameState& state, SolveContext& context, const Cell& clue,
+                       Direction direction, RunCells run) {
+    const int open = clue.open(direction);
+    const int remaining = clue.remaining(direction);
+    // One pass gives all nine counts at once: a digit is absent when no cell allows it.
+    DigitSet allowed = 0;
+    for (int k = 0; k < run.length; ++k)
+        allowed |= context.Candidates(run[k]);
+    // Outside the table every digit excludes nothing.
+    if (open < kFewestOpen || open > kMostOpen || remaining < 0 || remaining > kMaxSum)
+        return false;
+    const AbsentRow& row =
+        kAbsentTable[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
+    DigitSet excluded = 0;
+    for (auto absent = static_cast<DigitSet>(~allowed & kAllDigits); absent != 0;
+         absent = static_cast<DigitSet>(absent & (absent - 1))) {
+        excluded |= row[static_cast<std::size_t>(SmallestDigit(absent))];
+    }
+    if ((allowed & excluded) == 0) return false;
+    // Excluding the digits of every absent digit together leaves the same bytes as one
+    // ExcludeFromRun per digit.
+    for (int k = 0; k < run.length; ++k)
+        context.Exclude(run[k], excluded);
+    state.ChangeFlag = 1;
+    return true;
+}
+
 }  // namespace
 
 DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
@@ -98,33 +126,6 @@ bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,
                              WalkRun(state.board, x, y, direction));
 }
 
-bool AbsentDigitRuleOn(GameState& state, SolveContext& context, const Cell& clue,
-                       Direction direction, RunCells run) {
-    const int open = clue.open(direction);
-    const int remaining = clue.remaining(direction);
-    // One pass gives all nine counts at once: a digit is absent when no cell allows it.
-    DigitSet allowed = 0;
-    for (int k = 0; k < run.length; ++k)
-        allowed |= context.Candidates(run[k]);
-    // Outside the table every digit excludes nothing.
-    if (open < kFewestOpen || open > kMostOpen || remaining < 0 || remaining > kMaxSum)
-        return false;
-    const AbsentRow& row =
-        kAbsentTable[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
-    DigitSet excluded = 0;
-    for (auto absent = static_cast<DigitSet>(~allowed & kAllDigits); absent != 0;
-         absent = static_cast<DigitSet>(absent & (absent - 1))) {
-        excluded |= row[static_cast<std::size_t>(SmallestDigit(absent))];
-    }
-    if ((allowed & excluded) == 0) return false;
-    // Excluding the digits of every absent digit together leaves the same bytes as one
-    // ExcludeFromRun per digit.
-    for (int k = 0; k < run.length; ++k)
-        context.Exclude(run[k], excluded);
-    state.ChangeFlag = 1;
-    return true;
-}
-
 int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction direction) {
     const RunCells run = WalkRun(state.board, x, y, direction);
     int count = 0;
@@ -139,21 +140,6 @@ void ExcludeFromRun(GameState& state, SolveContext& context, int x, int y, int d
     for (int k = 0; k < run.length; ++k) {
         if (context.Exclude(run[k], DigitBit(digit))) state.ChangeFlag = 1;
     }
-}
-
-void AbsentDigitPass(GameState& state) {
-    SolveContext context(state.board);
-    AbsentDigitPass(state, context);
-}
-
-void ApplyAbsentDigitRule(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    ApplyAbsentDigitRule(state, context, x, y, direction);
-}
-
-void ExcludeFromRun(GameState& state, int x, int y, int digit, Direction direction) {
-    SolveContext context(state.board);
-    ExcludeFromRun(state, context, x, y, digit, direction);
 }
 
 }  // namespace tessarim

@@ -4,9 +4,10 @@
 
 #include "model/game_state.h"
 #include "solver/digit_sets.h"
-#include "solver/solve_context.h"
 
 namespace tessarim {
+
+class SolveContext;
 
 // The digits other than d that some digit set of (open, remaining) contains but no set
 // without d does. Empty when d is in no set, when every set contains d (the run is then
@@ -14,25 +15,23 @@ namespace tessarim {
 DigitSet AbsentDigitExclusions(int open, int remaining, int digit);
 
 // Applies the rule to every run with two to seven open cells, in scan order.
-void AbsentDigitPass(GameState& state);
 void AbsentDigitPass(GameState& state, SolveContext& context);
 
+// What the pass reads in a cell of a run it can act on that stays empty: every candidate.
+constexpr bool AbsentDigitRereads(DigitSet /*before*/, DigitSet /*removed*/) {
+    return true;
+}
+
 // The rule on the run at clue cell (x, y): all nine counts are taken first, then each digit
-// no cell allows excludes its digits from the run. The context form returns whether
-// anything was excluded.
-void ApplyAbsentDigitRule(GameState& state, int x, int y, Direction direction);
+// no cell allows excludes its digits from the run. True when anything was excluded.
 bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,
                           Direction direction);
-// The same with the run's cells already at hand.
-bool AbsentDigitRuleOn(GameState& state, SolveContext& context, const Cell& clue,
-                       Direction direction, RunCells run);
 
 // The number of cells of the run whose excluded byte for the digit is 0.
 int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction direction);
 
 // Excludes the digit from every cell of the run that still allows it, raising ChangeFlag
-// when there was one.
-void ExcludeFromRun(GameState& state, int x, int y, int digit, Direction direction);
+// when there was one. The rule stated digit by digit, for the tests that hold the pass to it.
 void ExcludeFromRun(GameState& state, SolveContext& context, int x, int y, int digit,
                     Direction direction);
 

@@ -1,5 +1,6 @@
-// A white cell's candidates live in its nine excluded bytes (1 = ruled out); these helpers
-// read and raise them as digit sets.
+// A white cell's candidates live in its nine excluded bytes (1 = ruled out); this reads them
+// as a digit set. Only the solve context raises them (SolveContext::Exclude), so that its
+// copy of every cell's candidates stays in step.
 #pragma once
 
 #include <bit>
@@ -30,18 +31,6 @@ inline DigitSet CandidateDigits(const Cell& cell) {
             set |= static_cast<unsigned>(cell.excluded(d) == 0) << d;
         return static_cast<DigitSet>(set);
     }
-}
-
-// Sets the excluded byte of every digit in `digits`; true when one of them went from 0 to 1,
-// which is what the passes report through ChangeFlag.
-inline bool ExcludeDigits(Cell& cell, DigitSet digits) {
-    DigitSet fresh = CandidateDigits(cell) & digits;
-    if (fresh == 0) return false;
-    do {
-        cell.excluded(SmallestDigit(fresh)) = 1;
-        fresh &= static_cast<DigitSet>(fresh - 1);
-    } while (fresh != 0);
-    return true;
 }
 
 }  // namespace tessarim

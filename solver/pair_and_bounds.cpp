@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/solve_context.h"
+
 namespace tessarim {
 
 namespace {
@@ -13,19 +15,6 @@ struct PairEntry {
     DigitSet digits;
     int position;
 };
-
-}  // namespace
-
-void PairRulePass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::PairRule,
-        [](const Cell& clue, Direction direction) { return clue.open(direction) > 2; },
-        [&](Cell&, Direction, RunCells run) { return PairRuleOn(state, context, run); });
-}
-
-bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
-    return PairRuleOn(state, context, WalkRun(state.board, x, y, direction));
-}
 
 bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
     std::array<PairEntry, kLastIndex> entries;
@@ -51,23 +40,6 @@ bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
         }
     }
     return false;
-}
-
-void SumBoundsPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::SumBounds,
-        [](const Cell& clue, Direction direction) {
-            const int open = clue.open(direction);
-            return open >= 2 && open <= 7;
-        },
-        [&](Cell& clue, Direction direction, RunCells run) {
-            return SumBoundsOn(state, context, clue.remaining(direction), run);
-        });
-}
-
-bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction) {
-    return SumBoundsOn(state, context, state.board.at(x, y).remaining(direction),
-                       WalkRun(state.board, x, y, direction));
 }
 
 bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCells run) {
@@ -111,24 +83,25 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCell
     return changed;
 }
 
-void PairRulePass(GameState& state) {
-    SolveContext context(state.board);
-    PairRulePass(state, context);
+}  // namespace
+
+void PairRulePass(GameState& state, SolveContext& context) {
+    ForEachUnsettledRun(
+        context, RunPass::PairRule,
+        [](const Cell& clue, Direction direction) { return clue.open(direction) > 2; },
+        [&](Cell&, Direction, RunCells run) { return PairRuleOn(state, context, run); });
 }
 
-void ApplyPairRule(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    ApplyPairRule(state, context, x, y, direction);
-}
-
-void SumBoundsPass(GameState& state) {
-    SolveContext context(state.board);
-    SumBoundsPass(state, context);
-}
-
-void ApplySumBounds(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    ApplySumBounds(state, context, x, y, direction);
+void SumBoundsPass(GameState& state, SolveContext& context) {
+    ForEachUnsettledRun(
+        context, RunPass::SumBounds,
+        [](const Cell& clue, Direction direction) {
+            const int open = clue.open(direction);
+            return open >= 2 && open <= 7;
+        },
+        [&](Cell& clue, Direction direction, RunCells run) {
+            return SumBoundsOn(state, context, clue.remaining(direction), run);
+        });
 }
 
 }  // namespace tessarim

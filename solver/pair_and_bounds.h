@@ -2,33 +2,37 @@
 #pragma once
 
 #include "model/game_state.h"
-#include "solver/solve_context.h"
+#include "solver/digit_sets.h"
 
 namespace tessarim {
 
-// Calls ApplyPairRule for every run with more than two open cells, in scan order.
-void PairRulePass(GameState& state);
+class SolveContext;
+
+// For every run with more than two open cells, in scan order: when two open cells allow the
+// same two digits and nothing else, every other cell of the run loses both. Only the first
+// such pair in run order is used, even if it excludes nothing.
 void PairRulePass(GameState& state, SolveContext& context);
 
-// When two open cells of the run at clue cell (x, y) allow the same two digits and nothing
-// else, every other cell of the run loses both. Only the first such pair in run order is
-// used, even if it excludes nothing. The context form returns whether anything was excluded.
-void ApplyPairRule(GameState& state, int x, int y, Direction direction);
-bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction);
-// The same with the run's cells already at hand.
-bool PairRuleOn(GameState& state, SolveContext& context, RunCells run);
+// What the pair rule reads in a cell that stays empty: whether it has exactly two
+// candidates, and which. A cell that neither had nor has two leaves the pairs as they were,
+// and a settled run's first pair had nothing left to take from the other cells, which only
+// lose candidates. The cell had `before` and loses `removed`.
+constexpr bool PairRuleRereads(DigitSet before, DigitSet removed) {
+    return DigitCount(before) == 2 || DigitCount(static_cast<DigitSet>(before & ~removed)) == 2;
+}
 
-// Calls ApplySumBounds for every run with two to seven open cells, in scan order.
-void SumBoundsPass(GameState& state);
+// For every run with two to seven open cells, in scan order: each open cell can be no larger
+// than the remaining sum minus the smallest candidates of the other open cells, and no
+// smaller than the remaining sum minus their largest. Every bound uses the candidates as they
+// were when the run's turn began.
 void SumBoundsPass(GameState& state, SolveContext& context);
 
-// Each open cell of the run at clue cell (x, y) can be no larger than the remaining sum
-// minus the smallest candidates of the other open cells, and no smaller than the remaining
-// sum minus their largest. Every bound uses the candidates as they were when the call began.
-// The context form returns whether anything was excluded.
-void ApplySumBounds(GameState& state, int x, int y, Direction direction);
-bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction);
-// The same with the run's remaining sum and cells already at hand.
-bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCells run);
+// What the sum-bound rule reads in a cell that stays empty: its smallest and largest
+// candidate.
+constexpr bool SumBoundsRereads(DigitSet before, DigitSet removed) {
+    const auto ends =
+        static_cast<DigitSet>(DigitBit(SmallestDigit(before)) | DigitBit(LargestDigit(before)));
+    return (removed & ends) != 0;
+}
 
 }  // namespace tessarim

@@ -1,6 +1,7 @@
 #include "solver/run_candidates.h"
 
 #include "solver/combination_table.h"
+#include "solver/solve_context.h"
 
 namespace tessarim {
 
@@ -58,34 +59,21 @@ bool UpdateRun(GameState& state, SolveContext& context, Cell& clue, Direction di
 // column (row) 0 has no bookkeeping to update.
 bool PlaceInRun(GameState& state, SolveContext& context, int x, int y, Direction direction,
                 int digit) {
-    const int stride = Stride(direction);
-    const int position = direction == Direction::Across ? x : y;
-    Cell* const cell = &state.board.at(x, y);
-    const DigitSet bit = DigitBit(digit);
-
     // The common case, a cell of a run with a clue cell, from the context's segments.
     const int index = Board::Index(x, y);
     if (const int distance = context.clueDistance(direction, index); distance != 0) {
+        const int stride = Stride(direction);
         const int ahead = context.cellsAhead(direction, index);
-        Cell* const clue = cell - distance * stride;
+        Cell* const clue = &state.board.at(x, y) - distance * stride;
         return UpdateRun(state, context, *clue, direction,
                          {clue + stride, stride, distance + ahead}, digit);
     }
-
-    int back = 1;
-    while (back <= position && !cell[-back * stride].isBlack()) {
-        context.Exclude(cell[-back * stride], bit);
-        ++back;
+    // A stretch that reaches the clue row or column: no clue cell, so no bookkeeping.
+    const Stretch stretch = StretchThrough(state.board, x, y, direction);
+    for (int k = 0; k < stretch.cells.length; ++k) {
+        if (k != stretch.offset) context.Exclude(stretch.cells[k], DigitBit(digit));
     }
-    for (int ahead = 1; position + ahead <= kLastIndex && !cell[ahead * stride].isBlack();
-         ++ahead) {
-        context.Exclude(cell[ahead * stride], bit);
-    }
-    if (back > position) return false;
-    const int clueX = direction == Direction::Across ? x - back : x;
-    const int clueY = direction == Direction::Across ? y : y - back;
-    return UpdateRun(state, context, state.board.at(clueX, clueY), direction,
-                     WalkRun(state.board, clueX, clueY, direction), digit);
+    return false;
 }
 
 void NarrowPendingRun(GameState& state, SolveContext& context, int x, int y, Cell& clue,
@@ -150,26 +138,6 @@ void PlaceSingles(GameState& state, SolveContext& context) {
             return;
         }
     }
-}
-
-void ApplyMaskToRun(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    ApplyMaskToRun(state, context, x, y, direction);
-}
-
-void NarrowPendingRuns(GameState& state) {
-    SolveContext context(state.board);
-    NarrowPendingRuns(state, context);
-}
-
-void PlaceDigit(GameState& state, int x, int y, int digit) {
-    SolveContext context(state.board);
-    PlaceDigit(state, context, x, y, digit);
-}
-
-void PlaceSingles(GameState& state) {
-    SolveContext context(state.board);
-    PlaceSingles(state, context);
 }
 
 }  // namespace tessarim

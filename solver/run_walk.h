@@ -3,31 +3,9 @@
 #pragma once
 
 #include "model/cell.h"
+#include "model/line_walk.h"  // WalkRun and StretchThrough
 
 namespace tessarim {
-
-inline constexpr int kLastIndex = 9;  // scans and runs never go past column or row 9
-
-// The cells of the run that leaves clue cell (x, y) in one direction: from its neighbour up
-// to, not including, the first black cell, and never past index 9. Placed and empty cells
-// alike. A run's cells lie at a fixed stride, so a pointer, a stride and a length say it all.
-struct RunCells {
-    Cell* first = nullptr;
-    int stride = 0;
-    int length = 0;
-
-    Cell& operator[](int k) const { return first[k * stride]; }
-};
-
-inline RunCells WalkRun(Board& board, int x, int y, Direction direction) {
-    const int stride = Stride(direction);
-    const int room = kLastIndex - (direction == Direction::Across ? x : y);
-    Cell* const head = &board.at(x, y);
-    int length = 0;
-    while (length < room && !head[(length + 1) * stride].isBlack())
-        ++length;
-    return {head + stride, stride, length};
-}
 
 // Every cell with x and y in 0..9: visit(x, y, cell).
 template <class Visit>

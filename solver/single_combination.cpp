@@ -2,40 +2,11 @@
 
 #include <array>
 
+#include "solver/solve_context.h"
+
 namespace tessarim {
 
-bool HasSingleCombination(int open, int remaining) {
-    switch (open) {
-        case 9:
-        case 8:
-            return true;
-        case 7:
-            return remaining <= 29 || remaining >= 41;
-        case 6:
-            return remaining <= 22 || remaining >= 38;
-        case 5:
-            return remaining <= 16 || remaining >= 34;
-        case 4:
-            return remaining <= 11 || remaining >= 29;
-        case 3:
-            return remaining <= 7 || remaining >= 23;
-        default:
-            return false;
-    }
-}
-
-void SingleCombinationPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::SingleCombination,
-        [](const Cell& clue, Direction direction) {
-            return HasSingleCombination(clue.open(direction), clue.remaining(direction));
-        },
-        [&](Cell&, Direction, RunCells run) { return PinSoleCellsOn(state, context, run); });
-}
-
-bool PinSoleCells(GameState& state, SolveContext& context, int x, int y, Direction direction) {
-    return PinSoleCellsOn(state, context, WalkRun(state.board, x, y, direction));
-}
+namespace {
 
 bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run) {
     // Only this call changes the run's cells while it runs, so their candidates are read once
@@ -75,14 +46,35 @@ bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run) {
     return changed;
 }
 
-void SingleCombinationPass(GameState& state) {
-    SolveContext context(state.board);
-    SingleCombinationPass(state, context);
+}  // namespace
+
+bool HasSingleCombination(int open, int remaining) {
+    switch (open) {
+        case 9:
+        case 8:
+            return true;
+        case 7:
+            return remaining <= 29 || remaining >= 41;
+        case 6:
+            return remaining <= 22 || remaining >= 38;
+        case 5:
+            return remaining <= 16 || remaining >= 34;
+        case 4:
+            return remaining <= 11 || remaining >= 29;
+        case 3:
+            return remaining <= 7 || remaining >= 23;
+        default:
+            return false;
+    }
 }
 
-void PinSoleCells(GameState& state, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    PinSoleCells(state, context, x, y, direction);
+void SingleCombinationPass(GameState& state, SolveContext& context) {
+    ForEachUnsettledRun(
+        context, RunPass::SingleCombination,
+        [](const Cell& clue, Direction direction) {
+            return HasSingleCombination(clue.open(direction), clue.remaining(direction));
+        },
+        [&](Cell&, Direction, RunCells run) { return PinSoleCellsOn(state, context, run); });
 }
 
 }  // namespace tessarim

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "model/game_state.h"
-#include "solver/solve_context.h"
+#include "solver/digit_sets.h"
 
 namespace tessarim {
+
+class SolveContext;
 
 // Whether a run with `open` open cells and `remaining` sum left is one the pass examines.
 // Within the sums the cells can make these are exactly the runs with a single digit set;
@@ -13,16 +15,14 @@ namespace tessarim {
 // which placement reports).
 bool HasSingleCombination(int open, int remaining);
 
-// Calls PinSoleCells for every qualifying run, in scan order.
-void SingleCombinationPass(GameState& state);
+// For each qualifying run, in scan order, and each digit 1..9 in turn: when exactly one cell
+// of the run allows the digit, every other candidate of that cell is excluded.
 void SingleCombinationPass(GameState& state, SolveContext& context);
 
-// For each digit 1..9 in turn, on the live board: when exactly one cell of the run at clue
-// cell (x, y) allows it, every other candidate of that cell is excluded. The context form
-// returns whether anything was excluded.
-void PinSoleCells(GameState& state, int x, int y, Direction direction);
-bool PinSoleCells(GameState& state, SolveContext& context, int x, int y, Direction direction);
-// The same with the run's cells already at hand.
-bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run);
+// What the pass reads in a cell of a qualifying run that stays empty: every candidate. So
+// any exclusion there can change what it does on the run (the solve context wakes the run).
+constexpr bool SingleCombinationRereads(DigitSet /*before*/, DigitSet /*removed*/) {
+    return true;
+}
 
 }  // namespace tessarim

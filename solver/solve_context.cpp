@@ -41,18 +41,10 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         if (cell.isBlack()) return;
         CellSet& reach = reach_[static_cast<std::size_t>(IndexOf(cell))];
         for (const Direction direction : {Direction::Across, Direction::Down}) {
-            const int stride = Stride(direction);
-            const int position = direction == Direction::Across ? x : y;
-            const int index = IndexOf(cell);
-            // Back to the clue cell, or to the edge of the field when there is none.
-            for (int back = 0; back <= position; ++back) {
-                reach.Add(index - back * stride);
-                if (board.cells[static_cast<std::size_t>(index - back * stride)].isBlack()) break;
-            }
-            for (int ahead = 1; position + ahead <= kLastIndex; ++ahead) {
-                if (board.cells[static_cast<std::size_t>(index + ahead * stride)].isBlack()) break;
-                reach.Add(index + ahead * stride);
-            }
+            const Stretch stretch = StretchThrough(board, x, y, direction);
+            for (int k = 0; k < stretch.cells.length; ++k)
+                reach.Add(IndexOf(stretch.cells[k]));
+            if (stretch.clue != nullptr) reach.Add(IndexOf(*stretch.clue));
         }
     });
     ForEachFieldCell(board, [&](int, int, Cell& cell) {
@@ -62,6 +54,31 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         }
         return true;
     });
+}
+
+bool SolveContext::AgreesWithBoard(const char*& why) const {
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const int index = Board::Index(x, y);
+            const Cell& cell = board_->cells[static_cast<std::size_t>(index)];
+            if (cell.isBlack()) continue;
+            const DigitSet candidates = CandidateDigits(cell);
+            if (marks_.candidates[static_cast<std::size_t>(index)] != candidates) {
+                why = "the candidate copy differs from the excluded bytes";
+                return false;
+            }
+            const bool empty = cell.value() == 0;
+            if (marks_.empty.Has(index) != empty) {
+                why = "the empty cells differ from the board";
+                return false;
+            }
+            if (marks_.thin.Has(index) != (empty && DigitCount(candidates) <= 1)) {
+                why = "the cells with at most one candidate differ from the board";
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& after) {

@@ -12,13 +12,9 @@
 //
 // Each pass first asks whether the run's remaining sum and open count let it do anything at
 // all; only a placement changes the answer, and a placement unsettles the run for every
-// pass. On a run where the answer was yes, this is what each pass looks at in a cell that
-// stays empty:
-// - the single-combination rule and the absent-digit rule: every candidate;
-// - the pair rule: which cells have exactly two candidates, and which. A cell that neither
-//   had nor has two leaves the pairs as they were, and a settled run's first pair had
-//   nothing left to take from the other cells, which only lose candidates;
-// - the sum-bound rule: the smallest and largest candidate.
+// pass. On a run where the answer was yes, what the pass looks at in a cell that stays empty
+// is written beside the pass, as its ...Rereads(before, removed) function, and Exclude asks
+// each of them.
 //
 // The same writes keep a copy of every cell's candidates, so that the passes read one set
 // instead of decoding nine bytes each time.
@@ -36,8 +32,11 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "solver/absent_digit.h"
 #include "solver/candidates.h"
+#include "solver/pair_and_bounds.h"
 #include "solver/run_walk.h"
+#include "solver/single_combination.h"
 
 namespace tessarim {
 
@@ -145,14 +144,25 @@ class SolveContext {
     int NextEmpty(int after) const { return marks_.empty.NextAfter(after); }
     int NextThin(int after) const { return marks_.thin.NextAfter(after); }
 
+    // Whether the copy of every white cell's candidates, the empty cells and the cells with at
+    // most one candidate agree with the board's bytes; the first difference is written to
+    // `why`. Sanitizer builds check it after every sweep.
+    bool AgreesWithBoard(const char*& why) const;
+
     // The marks travel with the snapshot of the board.
     void SaveMarks() { saved_ = marks_; }
     void RestoreMarks() { marks_ = saved_; }
 
-    // What a trial that was not refuted leaves beside the restored board.
+    // What a trial that was not refuted leaves beside the restored board. Its
+    // ContradictionFlag is always 0, so there is nothing to keep of it: with the flag at 1,
+    // PlaceSingles reports a contradiction at the next empty cell, and right after its own
+    // placements, so a trial can end unrefuted with the flag at 1 only when its own placement
+    // filled the last empty cell. Then no trial on that board is ever refuted (nothing is left
+    // for PlaceSingles to find, and only PlaceSingles and the set-up report contradictions),
+    // so the solve ends Stuck after that one search, and no later search of the solve can
+    // skip the trial. RememberTrial checks this in sanitizer builds.
     struct TrialEnd {
         const Combination* lastLookup;  // nullptr when it looked nothing up
-        std::int32_t contradictionFlag;
     };
 
     // Noting what one trial reads: its writes are noted by Exclude and Placed, the rest here.
@@ -166,9 +176,9 @@ class SolveContext {
         trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
-    void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
+    void RememberTrial(int index, int digit) {
         remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_, contradictionFlag}};
+        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_}};
     }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {
@@ -248,20 +258,18 @@ class SolveContext {
         for (RunSet& set : marks_.unsettled)
             set.words[0] |= runs;
     }
-    // The empty cell had `before` and loses `removed`.
+    // The empty cell had `before` and loses `removed`: each pass whose reads that touches
+    // looks again at the runs through the cell on which it could act.
     void UnsettleAfterExclusion(int index, DigitSet before, DigitSet removed) {
         const std::uint64_t runs = RunsThrough(index);
-        const auto wake = [&](RunPass pass) {
+        const auto wake = [&](RunPass pass, bool rereads) {
             const auto p = static_cast<std::size_t>(pass);
-            marks_.unsettled[p].words[0] |= marks_.considered[p].words[0] & runs;
+            if (rereads) marks_.unsettled[p].words[0] |= marks_.considered[p].words[0] & runs;
         };
-        wake(RunPass::SingleCombination);
-        wake(RunPass::AbsentDigit);
-        const auto after = static_cast<DigitSet>(before & ~removed);
-        if (DigitCount(before) == 2 || DigitCount(after) == 2) wake(RunPass::PairRule);
-        const auto ends =
-            static_cast<DigitSet>((before & (0u - before)) | DigitBit(LargestDigit(before)));
-        if ((removed & ends) != 0) wake(RunPass::SumBounds);
+        wake(RunPass::SingleCombination, SingleCombinationRereads(before, removed));
+        wake(RunPass::AbsentDigit, AbsentDigitRereads(before, removed));
+        wake(RunPass::PairRule, PairRuleRereads(before, removed));
+        wake(RunPass::SumBounds, SumBoundsRereads(before, removed));
     }
 
     Board* board_;

@@ -1,5 +1,10 @@
 #include "solver/solver.h"
 
+#ifdef TESSARIM_CHECK_CONTEXT
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 #include "solver/absent_digit.h"
 #include "solver/combination_table.h"
 #include "solver/pair_and_bounds.h"
@@ -12,6 +17,17 @@ namespace tessarim {
 namespace {
 
 constexpr int kLowestRegisteredClue = 3;
+
+#ifdef TESSARIM_CHECK_CONTEXT
+// The marks only save work; if they ever drifted from the board, results could change
+// without any test seeing the cause, so sanitizer builds stop at the first drift.
+void CheckContext(const SolveContext& context) {
+    const char* why = nullptr;
+    if (context.AgreesWithBoard(why)) return;
+    std::fprintf(stderr, "solve context out of step after a sweep: %s\n", why);
+    std::abort();
+}
+#endif
 
 void RegisterRun(Board& board, int x, int y, Cell& clue, Direction direction) {
     const int sum = clue.sum(direction);
@@ -50,6 +66,9 @@ void Sweep(GameState& state, SolveContext& context) {
     PairRulePass(state, context);
     SumBoundsPass(state, context);
     PlaceSingles(state, context);
+#ifdef TESSARIM_CHECK_CONTEXT
+    CheckContext(context);
+#endif
 }
 
 void SaveSnapshot(GameState& state) {
@@ -90,7 +109,7 @@ void TrialSearch(GameState& state, SolveContext& context) {
                 // Not refuted, and the board as restored: only what the trial leaves beside
                 // the board needs setting.
                 if (end->lastLookup != nullptr) state.CombinationMask = end->lastLookup->text;
-                state.ContradictionFlag = end->contradictionFlag;
+                state.ContradictionFlag = 0;  // see SolveContext::TrialEnd
                 state.ChangeFlag = 0;
                 state.StatusCode = Status::None;
                 continue;
@@ -98,7 +117,15 @@ void TrialSearch(GameState& state, SolveContext& context) {
             context.BeginTrial();
             TryCandidate(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
-            if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
+            if (!failed) {
+#ifdef TESSARIM_CHECK_CONTEXT
+                if (state.ContradictionFlag != 0) {
+                    std::fprintf(stderr, "a trial ended unrefuted with ContradictionFlag 1\n");
+                    std::abort();
+                }
+#endif
+                context.RememberTrial(index, digit);
+            }
             RestoreSnapshot(state);
             context.RestoreMarks();
             if (failed) {
@@ -134,21 +161,6 @@ void SolvePuzzle(GameState& state) {
         TrialSearch(state, context);
         if (state.StatusCode == Status::Stuck) return;
     }
-}
-
-void Sweep(GameState& state) {
-    SolveContext context(state.board);
-    Sweep(state, context);
-}
-
-void TrialSearch(GameState& state) {
-    SolveContext context(state.board);
-    TrialSearch(state, context);
-}
-
-void TryCandidate(GameState& state, int x, int y, int digit) {
-    SolveContext context(state.board);
-    TryCandidate(state, context, x, y, digit);
 }
 
 }  // namespace tessarim

@@ -1,8 +1,8 @@
 // Solves the puzzle on the board from its clue sums alone.
 //
-// The operations that change the board come twice, as in every solver header: on the state
-// alone, and with the SolveContext that SolvePuzzle builds once per solve and keeps in step
-// with every change. Both forms leave the same board.
+// The steps below take the SolveContext that SolvePuzzle builds once per solve and keeps in
+// step with every change; a test that runs one step alone builds a fresh one
+// (tests/support/solver_steps.h).
 #pragma once
 
 #include "model/game_state.h"
@@ -23,17 +23,14 @@ void PrepareRuns(GameState& state);
 
 // One round of the five passes, always all five: SingleCombinationPass, AbsentDigitPass,
 // PairRulePass, SumBoundsPass, PlaceSingles.
-void Sweep(GameState& state);
 void Sweep(GameState& state, SolveContext& context);
 
 // Tries, in scan order, every candidate of every empty field cell from the saved state. The
 // first candidate that leads to a contradiction is excluded and the search ends; when none
 // does, StatusCode becomes Stuck and the board holds the saved state.
-void TrialSearch(GameState& state);
 void TrialSearch(GameState& state, SolveContext& context);
 
 // Places digit d in (x, y) and sweeps until nothing changes or a contradiction shows.
-void TryCandidate(GameState& state, int x, int y, int digit);
 void TryCandidate(GameState& state, SolveContext& context, int x, int y, int digit);
 
 // One whole-board copy and the unplaced count; there is exactly one snapshot.

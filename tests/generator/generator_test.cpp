@@ -13,6 +13,7 @@
 #include "solver/solver.h"
 #include "support/brute_force.h"
 #include "support/fixtures.h"
+#include "support/test_data.h"
 
 namespace tessarim {
 namespace {
@@ -126,17 +127,14 @@ TEST(Generator, SameSeedSamePuzzle) {
 TEST(Generator, GoldenPuzzles) {
     const FakeClock clock;
     for (std::uint32_t seed : {1u, 2u, 1234u}) {
-        const std::string path =
-            std::string(TESSARIM_GOLDEN_DIR) + "/seed-" + std::to_string(seed) + ".txt";
+        const auto path = test::TestData("generator/data/seed-" + std::to_string(seed) + ".txt");
         const GameState state = Generated(seed, clock);
         std::ostringstream made;
         made << "shape " << state.GeneratedShape << " trials " << state.TrialCount << "\n"
              << FormatBoard(state.board);
-        if (std::getenv("TESSARIM_UPDATE_GOLDEN") != nullptr) {  // after a deliberate change
-            std::ofstream(path) << made.str();
-        }
+        if (test::UpdatingGolden()) std::ofstream(path) << made.str();
         std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
+        ASSERT_TRUE(in) << path.string();
         std::stringstream golden;
         golden << in.rdbuf();
         EXPECT_EQ(made.str(), golden.str()) << "seed " << seed;

@@ -15,13 +15,6 @@ namespace {
 
 using test::Golden;
 
-// TESSARIM_UPDATE_GOLDEN=1 rewrites the expectations from the solver as it is; only after a
-// change of results that was meant.
-bool Updating() {
-    const char* update = std::getenv("TESSARIM_UPDATE_GOLDEN");
-    return update != nullptr && std::string(update) == "1";
-}
-
 TEST(GoldenPuzzles, SolveExactlyAsPinned) {
     const auto files = test::DataFiles("golden");
     ASSERT_GE(files.size(), 8u);
@@ -32,7 +25,7 @@ TEST(GoldenPuzzles, SolveExactlyAsPinned) {
         GameState state = test::StateWithBoard(expected.puzzle);
         SolvePuzzle(state);
         const Golden actual = test::Record(expected.note, expected.puzzle, state);
-        if (Updating()) {
+        if (test::UpdatingGolden()) {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << test::FormatGolden(actual);
             continue;
         }

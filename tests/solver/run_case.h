@@ -8,6 +8,7 @@
 
 #include "board_builders.h"
 #include "solver/run_candidates.h"
+#include "support/solver_steps.h"
 
 namespace tessarim::test {
 
@@ -23,7 +24,7 @@ struct RunCase {
 };
 
 inline std::string ShowCell(const Cell& cell) {
-    if (cell.value() > kDigitBase) return "=" + std::to_string(cell.value() - kDigitBase);
+    if (HoldsPlacedDigit(cell.value())) return "=" + std::to_string(PlacedDigit(cell.value()));
     return Candidates(cell);
 }
 
@@ -35,7 +36,7 @@ inline GameState StateForRun(const RunCase& c) {
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];
         if (!cell.empty() && cell[0] == '=')
-            PlaceDigit(state, static_cast<int>(k) + 1, 1, cell[1] - '0');
+            test::Fresh(PlaceDigit, state, static_cast<int>(k) + 1, 1, cell[1] - '0');
     }
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];
@@ -49,11 +50,11 @@ inline GameState StateForRun(const RunCase& c) {
 
 // Runs the pass on the case and checks the run's cells, ChangeFlag, and that no byte
 // outside the run's cells moved.
-inline void ExpectRunCase(const RunCase& c, void (*pass)(GameState&)) {
+inline void ExpectRunCase(const RunCase& c, void (*pass)(GameState&, SolveContext&)) {
     SCOPED_TRACE(c.what);
     GameState state = StateForRun(c);
     Board outside = state.board;
-    pass(state);
+    Fresh(pass, state);
     std::vector<std::string> after;
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const Cell& cell = state.board.at(static_cast<int>(k) + 1, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run_case.h"
+#include "support/solver_steps.h"
 
 namespace tessarim {
 namespace {
@@ -96,7 +97,7 @@ TEST(SingleCombination, EightOpenCellsAreExaminedWhateverTheSum) {
     for (int remaining : {36, 44, 0, -4, 70}) {
         GameState state = test::StateForRun(c);
         state.board.at(0, 1).acrossRemaining() = static_cast<std::int8_t>(remaining);
-        SingleCombinationPass(state);
+        test::Fresh(SingleCombinationPass, state);
         // 8 is pinned first, and then 9 has no cell left.
         EXPECT_EQ(test::Candidates(state.board.at(8, 1)), "8") << remaining;
     }

@@ -11,6 +11,7 @@
 #include "random_puzzles.h"
 #include "solver/candidates.h"
 #include "solver/run_candidates.h"
+#include "support/solver_steps.h"
 #include "tests/support/plain_solve.h"
 
 namespace tessarim {
@@ -200,10 +201,10 @@ GameState StalledSolve(const Board& puzzle) {
     GameState state;
     state.board = puzzle;
     PrepareRuns(state);
-    NarrowPendingRuns(state);
+    test::Fresh(NarrowPendingRuns, state);
     do {
         state.ChangeFlag = 0;
-        Sweep(state);
+        test::Fresh(Sweep, state);
     } while (state.ChangeFlag != 0 && state.StatusCode != Status::Contradiction &&
              state.UnplacedCount != 0);
     return state;
@@ -229,7 +230,7 @@ TEST(TrialSearch, ExcludesOnlyTheFirstRefutedCandidate) {
             for (int d = 1; d <= 9 && digit == 0; ++d) {
                 if (state.board.at(cx, cy).excluded(d) != 0) continue;
                 GameState trial = state;
-                TryCandidate(trial, cx, cy, d);
+                test::Fresh(TryCandidate, trial, cx, cy, d);
                 ++tried;
                 if (trial.StatusCode == Status::Contradiction) x = cx, y = cy, digit = d;
             }
@@ -240,7 +241,7 @@ TEST(TrialSearch, ExcludesOnlyTheFirstRefutedCandidate) {
     const Board before = state.board;
     const std::int16_t unplaced = state.UnplacedCount;
     state.ContradictionFlag = 0;
-    TrialSearch(state);
+    test::Fresh(TrialSearch, state);
     EXPECT_EQ(BoardChanges(before, state.board), "(" + std::to_string(x) + "," + std::to_string(y) +
                                                      ")[" + std::to_string(digit) + "] 0->1\n");
     EXPECT_EQ(state.StatusCode, Status::None);
@@ -254,7 +255,7 @@ TEST(TrialSearch, WithNothingRefutedTheBoardIsTheSavedOne) {
     GameState state = StalledSolve(test::BoardFromText(Grid({"# 4\\ 4\\", "\\4 . .", "\\4 . ."})));
     ASSERT_EQ(state.StatusCode, Status::None);
     const Board before = state.board;
-    TrialSearch(state);
+    test::Fresh(TrialSearch, state);
     EXPECT_EQ(state.StatusCode, Status::Stuck);
     EXPECT_EQ(BoardChanges(before, state.board), "");
     EXPECT_EQ(state.UnplacedCount, 4);
@@ -262,7 +263,7 @@ TEST(TrialSearch, WithNothingRefutedTheBoardIsTheSavedOne) {
 
 TEST(TryCandidate, SweepsUntilNothingChanges) {
     GameState state = StalledSolve(test::BoardFromText(Grid({"# 4\\ 4\\", "\\4 . .", "\\4 . ."})));
-    TryCandidate(state, 1, 1, 3);
+    test::Fresh(TryCandidate, state, 1, 1, 3);
     EXPECT_EQ(state.StatusCode, Status::None);
     EXPECT_EQ(FormatBoard(state.board), Grid({"# 4\\ 4\\", "\\4 3 1", "\\4 1 3"}));
     EXPECT_EQ(state.UnplacedCount, 0);
@@ -273,7 +274,7 @@ TEST(Snapshot, SavesAndRestoresTheWholeBoardAndTheUnplacedCount) {
     PrepareRuns(state);
     SaveSnapshot(state);
     const Board saved = state.board;
-    PlaceDigit(state, 1, 1, 1);
+    test::Fresh(PlaceDigit, state, 1, 1, 1);
     state.TrialCount = 4;
     RestoreSnapshot(state);
     EXPECT_EQ(BoardChanges(saved, state.board), "");

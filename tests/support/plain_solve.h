@@ -1,7 +1,9 @@
-// The solve as its steps describe it, every step through the one-call operations, which build
-// their bookkeeping afresh each time: every pass visits every run and every trial runs. Tests
-// and the solve fuzz target hold SolvePuzzle, which skips work it can prove changes nothing,
-// against it; it needs nothing beyond the core, so the fuzz target can use it too.
+// The solve as its steps describe it, sharing only the rules with SolvePuzzle: every sweep
+// and every placement gets bookkeeping built afresh from the board, so every pass visits
+// every run, and the trial search is its own loop that runs every trial, reading the
+// candidates from the board's bytes. Tests and the solve fuzz target hold SolvePuzzle, which
+// skips work it can prove changes nothing, against it; it needs nothing beyond the core, so
+// the fuzz target can use it too.
 #pragma once
 
 #include <cstring>
@@ -9,15 +11,51 @@
 #include "model/game_state.h"
 #include "solver/run_candidates.h"
 #include "solver/solver.h"
+#include "solver_steps.h"
 
 namespace tessarim::test {
 
+// Places the digit and sweeps until nothing changes or a contradiction shows.
+inline void PlainTryCandidate(GameState& state, int x, int y, int digit) {
+    Fresh(PlaceDigit, state, x, y, digit);
+    state.StatusCode = Status::None;
+    do {
+        state.ChangeFlag = 0;
+        Fresh(Sweep, state);
+        if (state.StatusCode == Status::Contradiction) return;
+    } while (state.ChangeFlag != 0);
+}
+
+// Every candidate of every empty field cell in scan order, each from the saved board, up to
+// the first one that leads to a contradiction, which is excluded.
+inline void PlainTrialSearch(GameState& state) {
+    SaveSnapshot(state);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const Cell& cell = state.board.at(x, y);
+                if (cell.value() != 0 || cell.excluded(digit) != 0) continue;
+                PlainTryCandidate(state, x, y, digit);
+                const bool failed = state.StatusCode == Status::Contradiction;
+                RestoreSnapshot(state);
+                if (failed) {
+                    state.StatusCode = Status::None;
+                    state.ContradictionFlag = 0;
+                    state.board.at(x, y).excluded(digit) = 1;
+                    return;
+                }
+            }
+        }
+    }
+    state.StatusCode = Status::Stuck;
+}
+
 inline void SolveStepByStep(GameState& state) {
     PrepareRuns(state);
-    NarrowPendingRuns(state);
+    Fresh(NarrowPendingRuns, state);
     for (;;) {
         state.ChangeFlag = 0;
-        Sweep(state);
+        Fresh(Sweep, state);
         if (state.StatusCode == Status::Contradiction) return;
         if (state.UnplacedCount == 0) {
             state.StatusCode = Status::Solved;
@@ -25,7 +63,7 @@ inline void SolveStepByStep(GameState& state) {
         }
         if (state.ChangeFlag != 0) continue;
         ++state.TrialCount;
-        TrialSearch(state);
+        PlainTrialSearch(state);
         if (state.StatusCode == Status::Stuck) return;
     }
 }
