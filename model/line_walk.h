@@ -64,4 +64,17 @@ void WalkToBlack(const Board& board, int x, int y, int dx, int dy, Visit&& visit
         visit(x, y, board.at(x, y));
 }
 
+// The same walk, bounded by the board's edge as well, for code that must stay inside a board
+// whose frame it has not checked. Returns the black cell that ended the walk, or nullptr when
+// the edge did.
+template <class Visit>
+const Cell* WalkToBlackWithin(const Board& board, int x, int y, int dx, int dy, Visit&& visit) {
+    for (x += dx, y += dy; x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide; x += dx, y += dy) {
+        const Cell& cell = board.at(x, y);
+        if (cell.isBlack()) return &cell;
+        visit(x, y, cell);
+    }
+    return nullptr;
+}
+
 }  // namespace tessarim

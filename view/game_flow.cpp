@@ -251,7 +251,7 @@ void GameFlow::RightPress(const Target& hit, Outcome& outcome) {
         }
         outcome.Add(RepaintKind::Invalidate, SetupCellRect(hit.column, hit.row));
     } else if (state_.GamePhase == Phase::Playing) {
-        if (cell.value() > kDigitBase && cell.value() <= kDigitBase + 9) {
+        if (HoldsPlacedDigit(cell.value())) {
             cell.value() = 0;
             ++state_.EmptyCount;
             outcome.Add(RepaintKind::Invalidate, PlayCellRect(hit.column, hit.row));

@@ -1,5 +1,7 @@
 #include "view/move_check.h"
 
+#include "model/line_walk.h"
+
 namespace tessarim {
 
 namespace {
@@ -14,10 +16,8 @@ struct RunTally {
 // test only matters for a board without its black frame; on a sound board the frame stops
 // every walk first. Returns the black cell reached, or nullptr past the edge.
 const Cell* Walk(const Board& board, int x, int y, int dx, int dy, int digit, RunTally& tally) {
-    for (x += dx, y += dy; x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide; x += dx, y += dy) {
-        const Cell& cell = board.at(x, y);
+    return WalkToBlackWithin(board, x, y, dx, dy, [&](int, int, const Cell& cell) {
         const int value = cell.value();
-        if (value == kBlack) return &cell;
         if (value == digit + kDigitBase) {
             tally.repeats = true;
         } else if (value == 0) {
@@ -25,8 +25,7 @@ const Cell* Walk(const Board& board, int x, int y, int dx, int dy, int digit, Ru
         } else {
             tally.total += value - kDigitBase;
         }
-    }
-    return nullptr;
+    });
 }
 
 bool RunRefuses(const Board& board, int x, int y, Direction direction, int digit) {

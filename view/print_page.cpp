@@ -35,10 +35,6 @@ constexpr QPoint kDownUnitsOffset{20, -38};
 
 const QColor kDigitGreen(0, 128, 0);
 
-bool IsPrintedDigit(int value) {
-    return value >= kDigitBase + 1 && value <= kDigitBase + 9;
-}
-
 // Draws in page units on the painter. Shapes go through a transform that flips y; text is
 // drawn through the painter's own transform, only moved to its place, so it stays upright
 // and its fonts can be sized in device pixels.
@@ -141,8 +137,8 @@ void DrawBlackCell(PageCanvas& canvas, const Board& board, int x, int y) {
 void DrawCell(PageCanvas& canvas, const Board& board, int x, int y) {
     canvas.square(CellRect(x, y), Qt::white);
     const int value = board.at(x, y).value();
-    if (IsPrintedDigit(value)) {
-        canvas.write(CellTopLeft(x, y) + kDigitOffset, DigitText(value % kDigitBase),
+    if (HoldsPlacedDigit(value)) {
+        canvas.write(CellTopLeft(x, y) + kDigitOffset, DigitText(PlacedDigit(value)),
                      canvas.digitFont(), kDigitGreen, Qt::white);
     }
     if (value == kBlack) DrawBlackCell(canvas, board, x, y);

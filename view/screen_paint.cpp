@@ -145,8 +145,8 @@ void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet) 
                 EmptyCell(painter, state, x, y, sheet);
             } else if (value == kBlack) {
                 BlackCell(painter, state.board, x, y, sheet);
-            } else if (value > kDigitBase && value < kDigitBase + 10) {
-                Blit(painter, CellLeft(x), CellTop(y), sheet, DigitSprite(value - kDigitBase));
+            } else if (HoldsPlacedDigit(value)) {
+                Blit(painter, CellLeft(x), CellTop(y), sheet, DigitSprite(PlacedDigit(value)));
             }
             // Any other value (only a damaged file holds one) leaves the cell undrawn.
         }

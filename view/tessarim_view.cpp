@@ -267,7 +267,8 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
             ui.SetCheck(scale_ == id - ID_VIEW_SCALE_1 + 1);
             return true;
         case ID_RESUME_GAME:
-            ui.Enable(services_.preferences && QFileInfo::exists(services_.preferences->KeptGamePath()));
+            ui.Enable(services_.preferences &&
+                      QFileInfo::exists(services_.preferences->KeptGamePath()));
             return true;
         default:
             return false;
