@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_hint.h"
 #include "cli_stats.h"
 #include "generator/generator.h"
 #include "model/board_text.h"
@@ -34,6 +35,7 @@ constexpr std::string_view kUsage =
     "  new [--seed N] [--shape T] [-o FILE]   make a puzzle and print it\n"
     "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
     "  show FILE                              print a puzzle file's board and header\n"
+    "  hint FILE [-o OUT]                     the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T] [--jobs J]\n"
     "                                         measure the generator over many seeds\n"
@@ -317,6 +319,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "new") return New(Arguments(args, {"--seed", "--shape", "-o"}));
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
+    if (command == "hint") return RunHint(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(Arguments(args, {"--count", "--seed", "--shape", "--jobs"}));
