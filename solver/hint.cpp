@@ -1,5 +1,6 @@
 #include "solver/hint.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "solver/absent_digit.h"
@@ -41,6 +42,11 @@ struct Reason {
     HintCell first;
     HintCell second;
     DigitSet digits = 0;
+    // The sum bounds: what the run's other empty cells add up to at least and at most, and
+    // the sum they share with this cell.
+    int othersLeast = 0;
+    int othersMost = 0;
+    int remaining = 0;
 };
 
 // The exclusion rules a hint carries on with, simplest first, with the solver's own
@@ -263,11 +269,16 @@ class HintFinder {
             case HintRule::Pair:
                 return RunName(run) + ": " + CellName(reason.first.x, reason.first.y) + " と " +
                        CellName(reason.second.x, reason.second.y) + " には " +
-                       DigitList(reason.digits, " と ") + " が入るので、ほかのマスには入りません";
+                       DigitList(reason.digits, " と ") + " が入るので、ほかのマスには入りません" +
+                       OtherRunPhrase(x, y, reason.run.direction);
             case HintRule::SumBounds:
-                return RunName(run) +
-                       ": "
-                       "ほかのマスに入る数字の最小と最大から、このマスに入る数字の範囲が決まります";
+                return RunName(run) + ": ほかの空いているマスの合計は " +
+                       std::to_string(reason.othersLeast) + " 以上 " +
+                       std::to_string(reason.othersMost) + " 以下なので、このマスは " +
+                       std::to_string(std::max(1, reason.remaining - reason.othersMost)) +
+                       " 以上 " +
+                       std::to_string(std::min(9, reason.remaining - reason.othersLeast)) +
+                       " 以下です" + OtherRunPhrase(x, y, reason.run.direction);
             default:
                 return RunName(run) + ": どのマスにも " + DigitList(reason.digits, "、") +
                        " は入らないので、組み合わせは " + SetsWithout(run, reason.digits) +
@@ -399,11 +410,16 @@ class HintFinder {
 
     void NoteStep(HintRule rule, const HintRun& run, const RunCells& cells,
                   const std::array<DigitSet, kLastIndex>& before) {
-        Reason reason{false, rule, run, {}, {}, 0};
+        Reason reason;
+        reason.fromCombinations = false;
+        reason.rule = rule;
+        reason.run = run;
         if (rule == HintRule::Pair) NotePair(reason, cells, before);
         if (rule == HintRule::LastCandidate) reason.digits = AbsentDigits(run, cells, before);
+        reason.remaining = known_.board.at(run.clueX, run.clueY).remaining(run.direction);
         for (int k = 0; k < cells.length; ++k) {
             if (CandidateDigits(cells[k]) == before[static_cast<std::size_t>(k)]) continue;
+            if (rule == HintRule::SumBounds) NoteOthersBounds(reason, cells, before, k);
             const HintCell cell = CellOfRun(run, k);
             ReasonAt(cell.x, cell.y) = reason;
         }
@@ -412,6 +428,20 @@ class HintFinder {
     static HintCell CellOfRun(const HintRun& run, int k) {
         const int stepX = run.direction == Direction::Across ? 1 : 0;
         return {run.clueX + stepX * (k + 1), run.clueY + (1 - stepX) * (k + 1)};
+    }
+
+    // What the empty cells of the run other than cell k add up to at least and at most, by
+    // their smallest and largest candidates before the step, as the sum-bound rule counts.
+    static void NoteOthersBounds(Reason& reason, const RunCells& cells,
+                                 const std::array<DigitSet, kLastIndex>& before, int k) {
+        reason.othersLeast = 0;
+        reason.othersMost = 0;
+        for (int other = 0; other < cells.length; ++other) {
+            const DigitSet candidates = before[static_cast<std::size_t>(other)];
+            if (other == k || cells[other].value() != 0 || candidates == 0) continue;
+            reason.othersLeast += SmallestDigit(candidates);
+            reason.othersMost += LargestDigit(candidates);
+        }
     }
 
     // The first two empty cells of the run with the same two candidates, as the pair rule
