@@ -83,7 +83,8 @@ struct Hint {
 };
 
 // The player's notes: for every cell, by board index (x * 11 + y), the digits the player has
-// pencilled in as still possible, bit d for digit d as in DigitSet; 0 means no notes there.
+// pencilled in as still possible, a nine-bit mask with bit d for digit d as in DigitSet (bit
+// 0 unused); 0 means no notes there.
 using NoteMasks = std::array<DigitSet, kCellCount>;
 
 // The hint for the board of `state` as the player has it: the digits 21..29 in its white
@@ -92,8 +93,10 @@ using NoteMasks = std::array<DigitSet, kCellCount>;
 // the state is not changed.
 Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr);
 
-// The state with the hint's digit entered as the player would enter it (digit + 20, one
-// fewer empty cell); nothing for a hint that places no digit. Returns whether it entered one.
+// Writes the hint's digit into its cell as a player's digit (digit + 20, one fewer empty
+// cell); nothing for a hint that places no digit. Returns whether it wrote one. For tools and
+// tests: the game enters a hint's digit through its own move, with undo and the end of the
+// game.
 bool EnterHintDigit(GameState& state, const Hint& hint);
 
 }  // namespace tessarim

@@ -8,6 +8,7 @@
 #include "board_builders.h"
 #include "generator/generator.h"
 #include "solver/solver.h"
+#include "support/brute_force.h"
 
 namespace tessarim {
 namespace {
@@ -175,11 +176,18 @@ TEST(Hint, LeavesTheCallersStateAlone) {
     EXPECT_TRUE(state.Random == before.Random);
 }
 
-// The answer of a generated puzzle, by the solver.
+// The answer of a generated puzzle, by the solver, held to the brute-force counter: the
+// hints stand on the answer being the puzzle's only one.
 Board AnswerOf(const GameState& puzzle) {
     GameState solved = puzzle;
     SolvePuzzle(solved);
     EXPECT_EQ(solved.StatusCode, Status::Solved);
+    Board counted{};
+    EXPECT_EQ(test::CountSolutions(puzzle.board, 2, &counted), 1);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y)
+            EXPECT_EQ(counted.at(x, y).value(), solved.board.at(x, y).value()) << x << "," << y;
+    }
     return solved.board;
 }
 
