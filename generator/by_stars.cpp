@@ -25,6 +25,7 @@ ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int 
     while (stop == nullptr || !stop->load(std::memory_order_relaxed)) {
         GeneratePuzzle(state, clock);
         ++result.generations;
+        result.solves += state.GeneratorSolveCount;
         if (state.StatusCode == Status::TryAgain) {
             ++result.giveUps;
             continue;

@@ -23,6 +23,7 @@ struct ByStarsResult {
     bool delivered = false;  // false: stopped before a puzzle of the stars came out
     int generations = 0;     // calls of the generator, the delivered one included
     int giveUps = 0;         // of those, the ones that gave up (TryAgain)
+    long solves = 0;         // solves of all those generations together
 };
 
 // Calls GeneratePuzzle on `state` until a puzzle has `stars` (1..5; any other number returns

@@ -49,14 +49,17 @@ TEST(ByStars, DeliversTheFirstPuzzleOfTheStarsInTheRow) {
         // The same row by hand: the generations before it had other stars.
         GameState byHand;
         ResetGame(byHand, 77);
+        long solves = 0;
         for (int g = 1; g <= result.generations; ++g) {
             GeneratePuzzle(byHand, clock);
+            solves += byHand.GeneratorSolveCount;
             const bool last = g == result.generations;
             if (byHand.StatusCode != Status::TryAgain) {
                 EXPECT_EQ(StarCount(byHand.TrialCount) == stars, last) << g;
             }
         }
         EXPECT_EQ(byHand.board, state.board);
+        EXPECT_EQ(solves, result.solves);
         EXPECT_TRUE(byHand.Random == state.Random);
     }
 }

@@ -152,7 +152,7 @@ TEST(CliHint, StatsWithStarsCountsThePuzzlesPerDelivery) {
     const CliRun run = Cli("stats --count 4 --seed 3 --stars 2 --jobs 2");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("all shapes: 4 puzzles, 0 gave up"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("time per delivered puzzle (ms): median"), std::string::npos);
+    EXPECT_NE(run.out.find("time per delivered puzzle (ms): mean "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("puzzles made per delivery: mean"), std::string::npos);
     EXPECT_NE(run.out.find("stars:  ★★☆☆☆ 4\n"), std::string::npos) << run.out;
     EXPECT_EQ(Cli("stats --stars 0").status, 64);

@@ -33,17 +33,29 @@ Sample Generate(std::uint32_t seed, std::optional<int> shape, std::optional<int>
     const SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
     int generations = 1;
-    if (stars)
-        generations = GeneratePuzzleWithStars(state, clock, *stars).generations;
-    else
+    long solves = 0;
+    if (stars) {
+        const ByStarsResult made = GeneratePuzzleWithStars(state, clock, *stars);
+        generations = made.generations;
+        solves = made.solves;
+    } else {
         GeneratePuzzle(state, clock, shape);
+        solves = state.GeneratorSolveCount;
+    }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     return {state.GeneratedShape,
             took.count(),
             state.StatusCode == Status::TryAgain,
             state.TrialCount,
-            state.GeneratorSolveCount,
+            static_cast<int>(solves),
             generations};
+}
+
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (double v : values)
+        total += v;
+    return values.empty() ? 0 : total / static_cast<double>(values.size());
 }
 
 double Percentile(const std::vector<double>& sorted, double fraction) {
@@ -77,22 +89,21 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
     }
     std::sort(times.begin(), times.end());
     out << std::fixed << std::setprecision(2);
-    out << title << ": " << samples.size() << " puzzles, " << gaveUp << " gave up\n"
-        << (byStars ? "  time per delivered puzzle (ms): median "
-                    : "  time per puzzle (ms): median ")
-        << Percentile(times, 0.5) << ", 90th " << Percentile(times, 0.9) << ", 99th "
+    out << title << ": " << samples.size() << " puzzles, " << gaveUp << " gave up\n";
+    if (byStars) {
+        out << "  time per delivered puzzle (ms): mean " << Mean(times) << ", ";
+    } else {
+        out << "  time per puzzle (ms): ";
+    }
+    out << "median " << Percentile(times, 0.5) << ", 90th " << Percentile(times, 0.9) << ", 99th "
         << Percentile(times, 0.99) << ", max " << times.back() << "\n";
     if (byStars) {
         std::sort(generations.begin(), generations.end());
-        double total = 0;
-        for (double g : generations)
-            total += g;
-        out << "  puzzles made per delivery: mean "
-            << total / static_cast<double>(generations.size()) << ", median "
+        out << "  puzzles made per delivery: mean " << Mean(generations) << ", median "
             << Percentile(generations, 0.5) << ", 90th " << Percentile(generations, 0.9) << ", max "
             << generations.back() << "\n";
     }
-    out << "  solves per puzzle: "
+    out << (byStars ? "  solves per delivered puzzle: " : "  solves per puzzle: ")
         << static_cast<double>(solves) / static_cast<double>(samples.size()) << "\n  stars:";
     for (const auto& [text, n] : stars)
         out << "  " << text << " " << n;
