@@ -31,8 +31,8 @@ bool IsRegistered(const Cell& clue, Direction direction) {
 }
 
 // Why a cell of the scratch board has the candidates it has: the runs' combinations alone, or
-// the last exclusion step that took digits from it.
-// What the sentence needs of a step is kept as plain values, so the steps allocate nothing.
+// the last exclusion step that took digits from it. What the sentence needs of a step is kept
+// as plain values, so that the steps allocate nothing; the text is written once, at the end.
 struct Reason {
     bool fromCombinations = true;
     HintRule rule = HintRule::SingleCombination;
