@@ -92,6 +92,15 @@ void PairRulePass(GameState& state, SolveContext& context) {
         [&](Cell&, Direction, RunCells run) { return PairRuleOn(state, context, run); });
 }
 
+bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
+    return PairRuleOn(state, context, WalkRun(state.board, x, y, direction));
+}
+
+bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction) {
+    return SumBoundsOn(state, context, state.board.at(x, y).remaining(direction),
+                       WalkRun(state.board, x, y, direction));
+}
+
 void SumBoundsPass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
         context, RunPass::SumBounds,

@@ -13,6 +13,10 @@ class SolveContext;
 // such pair in run order is used, even if it excludes nothing.
 void PairRulePass(GameState& state, SolveContext& context);
 
+// The pair rule on one run, by its clue cell and direction, as the pass applies it; true
+// when it excluded a digit. For the hints, which name the rule that decides a cell.
+bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction);
+
 // What the pair rule reads in a cell that stays empty: whether it has exactly two
 // candidates, and which. A cell that neither had nor has two leaves the pairs as they were,
 // and a settled run's first pair had nothing left to take from the other cells, which only
@@ -26,6 +30,9 @@ constexpr bool PairRuleRereads(DigitSet before, DigitSet removed) {
 // smaller than the remaining sum minus their largest. Every bound uses the candidates as they
 // were when the run's turn began.
 void SumBoundsPass(GameState& state, SolveContext& context);
+
+// The sum bounds on one run, as the pass applies them; true when they excluded a digit.
+bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction);
 
 // What the sum-bound rule reads in a cell that stays empty: its smallest and largest
 // candidate.

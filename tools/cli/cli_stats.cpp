@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/shapes.h"
 #include "model/status_text.h"
@@ -23,17 +24,38 @@ struct Sample {
     bool gaveUp = false;
     int trials = 0;
     int solves = 0;
+    int generations = 1;  // puzzles made for this one
 };
 
-Sample Generate(std::uint32_t seed, std::optional<int> shape) {
+Sample Generate(std::uint32_t seed, std::optional<int> shape, std::optional<int> stars) {
     GameState state;
     ResetGame(state, seed);
     const SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
-    GeneratePuzzle(state, clock, shape);
+    int generations = 1;
+    long solves = 0;
+    if (stars) {
+        const ByStarsResult made = GeneratePuzzleWithStars(state, clock, *stars);
+        generations = made.generations;
+        solves = made.solves;
+    } else {
+        GeneratePuzzle(state, clock, shape);
+        solves = state.GeneratorSolveCount;
+    }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return {state.GeneratedShape, took.count(), state.StatusCode == Status::TryAgain,
-            state.TrialCount, state.GeneratorSolveCount};
+    return {state.GeneratedShape,
+            took.count(),
+            state.StatusCode == Status::TryAgain,
+            state.TrialCount,
+            static_cast<int>(solves),
+            generations};
+}
+
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (double v : values)
+        total += v;
+    return values.empty() ? 0 : total / static_cast<double>(values.size());
 }
 
 double Percentile(const std::vector<double>& sorted, double fraction) {
@@ -44,15 +66,19 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-void Report(std::ostream& out, const char* title, const std::vector<Sample>& samples) {
+// With `byStars` a sample is one delivered puzzle and the generations it took.
+void Report(std::ostream& out, const char* title, const std::vector<Sample>& samples,
+            bool byStars) {
     if (samples.empty()) return;
     std::vector<double> times;
     std::map<std::string_view, int> stars;
     std::map<int, int> trials;
     int gaveUp = 0;
     long solves = 0;
+    std::vector<double> generations;
     for (const Sample& s : samples) {
         times.push_back(s.milliseconds);
+        generations.push_back(s.generations);
         solves += s.solves;
         if (s.gaveUp) {
             ++gaveUp;
@@ -63,11 +89,21 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
     }
     std::sort(times.begin(), times.end());
     out << std::fixed << std::setprecision(2);
-    out << title << ": " << samples.size() << " puzzles, " << gaveUp << " gave up\n"
-        << "  time per puzzle (ms): median " << Percentile(times, 0.5) << ", 90th "
-        << Percentile(times, 0.9) << ", 99th " << Percentile(times, 0.99) << ", max "
-        << times.back() << "\n"
-        << "  solves per puzzle: "
+    out << title << ": " << samples.size() << " puzzles, " << gaveUp << " gave up\n";
+    if (byStars) {
+        out << "  time per delivered puzzle (ms): mean " << Mean(times) << ", ";
+    } else {
+        out << "  time per puzzle (ms): ";
+    }
+    out << "median " << Percentile(times, 0.5) << ", 90th " << Percentile(times, 0.9) << ", 99th "
+        << Percentile(times, 0.99) << ", max " << times.back() << "\n";
+    if (byStars) {
+        std::sort(generations.begin(), generations.end());
+        out << "  puzzles made per delivery: mean " << Mean(generations) << ", median "
+            << Percentile(generations, 0.5) << ", 90th " << Percentile(generations, 0.9) << ", max "
+            << generations.back() << "\n";
+    }
+    out << (byStars ? "  solves per delivered puzzle: " : "  solves per puzzle: ")
         << static_cast<double>(solves) / static_cast<double>(samples.size()) << "\n  stars:";
     for (const auto& [text, n] : stars)
         out << "  " << text << " " << n;
@@ -85,8 +121,8 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
     std::atomic<int> done{0};
     const auto work = [&] {
         for (int i = next++; i < options.count; i = next++) {
-            samples[static_cast<std::size_t>(i)] =
-                Generate(options.firstSeed + static_cast<std::uint32_t>(i), options.shape);
+            samples[static_cast<std::size_t>(i)] = Generate(
+                options.firstSeed + static_cast<std::uint32_t>(i), options.shape, options.stars);
             ++done;
         }
     };
@@ -103,14 +139,15 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
     for (std::thread& t : threads)
         t.join();
 
-    Report(out, "all shapes", samples);
+    const bool byStars = options.stars.has_value();
+    Report(out, "all shapes", samples, byStars);
     for (int shape = 0; shape < kShapeCount; ++shape) {
         std::vector<Sample> ofShape;
         for (const Sample& s : samples) {
             if (s.shape == shape) ofShape.push_back(s);
         }
         const std::string title = "shape " + std::to_string(shape);
-        Report(out, title.c_str(), ofShape);
+        Report(out, title.c_str(), ofShape, byStars);
     }
 }
 

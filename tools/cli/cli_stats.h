@@ -12,6 +12,7 @@ struct StatsOptions {
     int count = 100;
     std::uint32_t firstSeed = 1;
     std::optional<int> shape;
+    std::optional<int> stars;  // each seed makes puzzles until one has these stars
     int jobs = 1;
     bool progress = false;  // a progress line on the error stream
 };

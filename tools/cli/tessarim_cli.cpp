@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_hint.h"
 #include "cli_stats.h"
+#include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/board_text.h"
 #include "model/puzzle_file.h"
@@ -31,17 +33,19 @@ constexpr std::string_view kUsage =
     "usage: tessarim-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
-    "  new [--seed N] [--shape T] [-o FILE]   make a puzzle and print it\n"
+    "  new [--seed N] [--shape T | --stars K] [-o FILE]\n"
+    "                                         make a puzzle and print it\n"
     "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
     "  show FILE                              print a puzzle file's board and header\n"
+    "  hint FILE [-o OUT]                     the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
-    "  stats [--count N] [--seed S] [--shape T] [--jobs J]\n"
+    "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
     "                                         measure the generator over many seeds\n"
     "\n"
     "Run 'tessarim-cli COMMAND --help' for the details of a command.\n";
 
 constexpr std::string_view kNewHelp =
-    "usage: tessarim-cli new [--seed N] [--shape T] [-o FILE]\n"
+    "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [-o FILE]\n"
     "\n"
     "Makes a puzzle as the game's new-puzzle button does in Auto mode and prints it in the\n"
     "board's text form, followed by its difficulty. The same seed gives the same puzzle on\n"
@@ -49,6 +53,8 @@ constexpr std::string_view kNewHelp =
     "\n"
     "  --seed N    seed of the random source, 0..4294967295\n"
     "  --shape T   use board shape T (0..14) instead of drawing one\n"
+    "  --stars K   make puzzles in a row until one has K stars (1..5); the seed and K\n"
+    "              name that puzzle\n"
     "  -o FILE     also save the puzzle as a puzzle file, ready to play\n"
     "\n"
     "Exit status: 0 made, 3 the generator gave up, 64 bad arguments, 5 the file was not saved.\n";
@@ -87,12 +93,13 @@ constexpr std::string_view kImportHelp =
     "64 bad arguments.\n";
 
 constexpr std::string_view kStatsHelp =
-    "usage: tessarim-cli stats [--count N] [--seed S] [--shape T] [--jobs J]\n"
+    "usage: tessarim-cli stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
     "\n"
     "Makes N puzzles (default 100) from the seeds S, S+1, ... (default 1) in J threads\n"
     "(default 1) and prints, overall and per shape, the time per puzzle (median, 90th and\n"
     "99th percentile, maximum), give-ups, the distribution of stars and of trial searches,\n"
-    "and the solves per puzzle.\n"
+    "and the solves per puzzle. With --stars K each seed makes puzzles until one has K stars:\n"
+    "the times are per delivered puzzle, and the puzzles made per delivery are shown too.\n"
     "\n"
     "Exit status: 0 done, 64 bad arguments.\n";
 
@@ -196,6 +203,13 @@ std::optional<int> ShapeOption(const Arguments& args) {
     return std::nullopt;
 }
 
+std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) {
+    const auto stars = args.value("--stars");
+    if (!stars) return std::nullopt;
+    if (shape) throw UsageError{"--stars and --shape do not go together"};
+    return ParseNumber<int>(*stars, "--stars", kFewestStars, kMostStars);
+}
+
 int New(const Arguments& args) {
     if (args.help()) return std::cout << kNewHelp, 0;
     args.ExpectPositional(0, "no arguments besides the options");
@@ -210,7 +224,11 @@ int New(const Arguments& args) {
     }
     ResetGame(state, seed);
     const SteadyClock clock;
-    GeneratePuzzle(state, clock, shape);
+    if (const std::optional<int> stars = StarsOption(args, shape)) {
+        GeneratePuzzleWithStars(state, clock, *stars);
+    } else {
+        GeneratePuzzle(state, clock, shape);
+    }
     if (state.StatusCode == Status::TryAgain) {
         return Fail(kExitGaveUp, "the generator gave up; try another seed");
     }
@@ -304,6 +322,7 @@ int Stats(const Arguments& args) {
     }
     if (const auto j = args.value("--jobs")) options.jobs = ParseNumber<int>(*j, "--jobs", 1, 256);
     options.shape = ShapeOption(args);
+    options.stars = StarsOption(args, options.shape);
     options.progress = ::isatty(STDERR_FILENO) != 0;
     RunStats(options, std::cout, std::cerr);
     return 0;
@@ -314,12 +333,13 @@ int Run(std::vector<std::string_view> args) {
     const std::string_view command = args.front();
     args.erase(args.begin());
     if (command == "--help" || command == "-h" || command == "help") return std::cout << kUsage, 0;
-    if (command == "new") return New(Arguments(args, {"--seed", "--shape", "-o"}));
+    if (command == "new") return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}));
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
+    if (command == "hint") return RunHint(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
-        return Stats(Arguments(args, {"--count", "--seed", "--shape", "--jobs"}));
+        return Stats(Arguments(args, {"--count", "--seed", "--shape", "--stars", "--jobs"}));
     }
     throw UsageError{"unknown command '" + std::string(command) + "'"};
 }

@@ -1,0 +1,41 @@
+#include "generator/by_stars.h"
+
+#include <string_view>
+
+#include "generator/generator.h"
+#include "model/status_text.h"
+
+namespace tessarim {
+
+int StarCount(std::int16_t trialCount) {
+    constexpr std::string_view kFilledStar = "★";
+    const std::string_view stars = DifficultyStars(trialCount);
+    int count = 0;
+    for (std::size_t at = stars.find(kFilledStar); at != std::string_view::npos;
+         at = stars.find(kFilledStar, at + kFilledStar.size())) {
+        ++count;
+    }
+    return count;
+}
+
+ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
+                                      const std::atomic<bool>* stop) {
+    ByStarsResult result;
+    if (stars < kFewestStars || stars > kMostStars) return result;  // no puzzle would do
+    while (stop == nullptr || !stop->load(std::memory_order_relaxed)) {
+        GeneratePuzzle(state, clock);
+        ++result.generations;
+        result.solves += state.GeneratorSolveCount;
+        if (state.StatusCode == Status::TryAgain) {
+            ++result.giveUps;
+            continue;
+        }
+        if (StarCount(state.TrialCount) == stars) {
+            result.delivered = true;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace tessarim

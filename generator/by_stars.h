@@ -1,0 +1,41 @@
+// Puzzles of a chosen difficulty: the generator is run again and again from the game's random
+// source until a puzzle comes out with the stars asked for. A seed and a star level therefore
+// still name one puzzle, wherever it is made: in the foreground, or ahead of time on a copy of
+// the state in another thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "generator/clock.h"
+#include "model/game_state.h"
+
+namespace tessarim {
+
+inline constexpr int kFewestStars = 1;
+inline constexpr int kMostStars = 5;
+
+// The stars the difficulty display shows for a trial count, 1..5. Read from that display's
+// own text, so the two can never disagree.
+int StarCount(std::int16_t trialCount);
+
+struct ByStarsResult {
+    bool delivered = false;  // false: stopped before a puzzle of the stars came out
+    int generations = 0;     // calls of the generator, the delivered one included
+    int giveUps = 0;         // of those, the ones that gave up (TryAgain)
+    long solves = 0;         // solves of all those generations together
+};
+
+// Calls GeneratePuzzle on `state` until a puzzle has `stars` (1..5; any other number returns
+// at once, undelivered) stars, and leaves it as
+// GeneratePuzzle leaves a success (StatusCode Contradiction, which the caller replaces by
+// None, and the rating in TrialCount). A give-up is just one more puzzle without the stars:
+// the next generation goes on from the random source as it stands.
+//
+// `stop` is read before every generation (never during one); once it is true the call
+// returns undelivered, with the state as the last generation left it. A background
+// preparation that is no longer wanted sets it and needs to wait for one generation at most.
+ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
+                                      const std::atomic<bool>* stop = nullptr);
+
+}  // namespace tessarim

@@ -1,0 +1,336 @@
+#include "solver/hint.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "board_builders.h"
+#include "generator/generator.h"
+#include "solver/solver.h"
+#include "support/brute_force.h"
+
+namespace tessarim {
+namespace {
+
+using test::Grid;
+using test::StateWithBoard;
+
+// One board per rule, each the smallest state found where that rule gives the first hint.
+// Digits in the text are the player's.
+struct RuleCase {
+    const char* name;
+    std::initializer_list<std::string_view> rows;
+    int x;
+    int y;
+    int digit;
+    HintRule rule;
+};
+
+const RuleCase kRuleCases[] = {
+    // (1, 1) is right, (2, 1) and (1, 2) are wrong: the scan runs column by column, so (1, 2)
+    // comes first.
+    {"wrong digit, first in scan order",
+     {"# 4\\ 6\\", "\\3 1 1", "\\7 1 ."},
+     1,
+     2,
+     0,
+     HintRule::WrongDigit},
+    {"wrong digit, a later column",
+     {"# 4\\ 6\\", "\\3 1 .", "\\7 . 3"},
+     2,
+     2,
+     0,
+     HintRule::WrongDigit},
+    // 17/2 is 8 + 9, 16/2 is 7 + 9: the corner can only be 9.
+    {"single combination",
+     {"# 16\\ 11\\", "\\17 . .", "\\10 . ."},
+     1,
+     1,
+     9,
+     HintRule::SingleCombination},
+    // A run with one cell left: its digit is what the sum still needs (4 - 1 down).
+    {"single combination, last cell of a run",
+     {"# 4\\ 6\\", "\\3 1 .", "\\7 . ."},
+     1,
+     2,
+     3,
+     HintRule::SingleCombination},
+    // 24/3 is 7 8 9; only (2, 1) of the row can take 7 (13/2 and 17/2 below).
+    {"required digit",
+     {"# 14\\ 13\\ 17\\", "\\24 . . .", "\\20 . . ."},
+     2,
+     1,
+     7,
+     HintRule::RequiredDigit},
+    {"pair",
+     {"# 3\\ 9\\ # 9\\ 21\\", "\\7 . . 13\\11 . . 16\\ 9\\", "\\32 . . . . . . .",
+      "# \\6 . . \\24 . . ."},
+     2,
+     2,
+     3,
+     HintRule::Pair},
+    {"sum bounds",
+     {"# 8\\ 18\\", "\\5 . . 3\\", "\\8 . . .", "\\16 . . ."},
+     1,
+     3,
+     5,
+     HintRule::SumBounds},
+    // 11/2 down: nothing in the column allows 4 or 8, so only 2 + 9 and 5 + 6 are left.
+    {"last candidate",
+     {"# # 11\\ 13\\", "# \\8 . .", "# \\16 . ."},
+     2,
+     2,
+     9,
+     HintRule::LastCandidate},
+    {"trial", {"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}, 1, 1, 7, HintRule::Trial},
+};
+
+TEST(Hint, EachRuleNamesItsCellDigitAndRule) {
+    for (const RuleCase& c : kRuleCases) {
+        SCOPED_TRACE(c.name);
+        const GameState state = StateWithBoard(Grid(c.rows));
+        const Hint hint = FindHint(state);
+        ASSERT_EQ(hint.outcome, HintOutcome::Hint) << hint.text;
+        EXPECT_EQ(hint.x, c.x);
+        EXPECT_EQ(hint.y, c.y);
+        EXPECT_EQ(hint.digit, c.digit);
+        EXPECT_EQ(HintRuleName(hint.rule), HintRuleName(c.rule)) << hint.text;
+        EXPECT_FALSE(hint.text.empty());
+        // The hinted cell is among the highlighted ones, and every highlighted cell is white.
+        bool hinted = false;
+        for (int k = 0; k < hint.cellCount; ++k) {
+            const HintCell& cell = hint.cells[static_cast<std::size_t>(k)];
+            hinted = hinted || (cell.x == hint.x && cell.y == hint.y);
+            EXPECT_FALSE(state.board.at(cell.x, cell.y).isBlack());
+        }
+        EXPECT_TRUE(hinted);
+        EXPECT_EQ(hint.runCount == 0, c.rule == HintRule::WrongDigit);
+    }
+}
+
+TEST(Hint, SentencesNameTheRunsAsThePlayerSeesThem) {
+    const Hint single = FindHint(StateWithBoard(Grid({"# 16\\ 11\\", "\\17 . .", "\\10 . ."})));
+    EXPECT_EQ(single.text,
+              "→ 合計 17 の 2 マス: 8, 9 だけ。↓ 合計 16 の 2 マス: 7, 9 だけ。"
+              "このマスに入るのは 9 だけです。");
+    const Hint wrong = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 2 .", "\\7 . ."})));
+    EXPECT_EQ(wrong.text, "このマスの数字が違います。");
+    const Hint placed = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 1 .", "\\7 . ."})));
+    EXPECT_NE(placed.text.find("↓ 合計 4 の 2 マス（1 は入っている）: 残りは 3 だけ"),
+              std::string::npos)
+        << placed.text;
+}
+
+TEST(Hint, OutcomesWithoutAHint) {
+    // Complete and right.
+    const Hint complete = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 1 2", "\\7 3 4"})));
+    EXPECT_EQ(complete.outcome, HintOutcome::Complete);
+    // Complete but wrong: the wrong digit, not "complete".
+    const Hint swapped = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 2 1", "\\7 3 4"})));
+    EXPECT_EQ(swapped.outcome, HintOutcome::Hint);
+    EXPECT_EQ(swapped.rule, HintRule::WrongDigit);
+    // Two solutions (1 2 / 2 1 and 2 1 / 1 2): the solver is stuck, so no answer to hint at.
+    const Hint twoWays = FindHint(StateWithBoard(Grid({"# 3\\ 3\\", "\\3 . .", "\\3 . ."})));
+    EXPECT_EQ(twoWays.outcome, HintOutcome::NoAnswer);
+    EXPECT_EQ(twoWays.solverStatus, Status::Stuck);
+    // A sum three cells cannot make.
+    const Hint broken = FindHint(StateWithBoard(Grid({"# 4\\ 6\\ 3\\", "\\3 . . .", "\\7 . . ."})));
+    EXPECT_EQ(broken.outcome, HintOutcome::NoAnswer);
+    EXPECT_EQ(broken.solverStatus, Status::Contradiction);
+}
+
+TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
+    // Only trial and error places a digit here, but 16/2 down is 7 + 9: a noted 5 in its top
+    // cell can go.
+    GameState state = StateWithBoard(Grid({"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}));
+    NoteMasks notes{};
+    notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("579");
+    const Hint hint = FindHint(state, &notes);
+    ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+    EXPECT_EQ(hint.x, 1);
+    EXPECT_EQ(hint.y, 1);
+    EXPECT_EQ(hint.digit, 0);
+    EXPECT_EQ(hint.removed, test::Digits("5"));
+    EXPECT_EQ(hint.rule, HintRule::SingleCombination);
+    EXPECT_FALSE(hint.placesDigit());
+    EXPECT_NE(hint.text.find("メモから 5 を消せます"), std::string::npos) << hint.text;
+    // Notes that show only possible digits change nothing.
+    notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("79");
+    EXPECT_EQ(FindHint(state, &notes).rule, HintRule::Trial);
+}
+
+TEST(Hint, LeavesTheCallersStateAlone) {
+    GameState state = StateWithBoard(Grid({"# 14\\ 13\\ 17\\", "\\24 . . .", "\\20 . 9 ."}), 7);
+    state.GamePhase = Phase::Playing;
+    state.TrialCount = 4;
+    state.CombinationMask = {'9', '1', '0', '1', '0', '1', '0', '1', '0', '1'};
+    const GameState before = state;
+    (void)FindHint(state);
+    EXPECT_EQ(state.board, before.board);
+    EXPECT_EQ(state.Snapshot, before.Snapshot);
+    EXPECT_EQ(state.TrialCount, before.TrialCount);
+    EXPECT_EQ(state.StatusCode, before.StatusCode);
+    EXPECT_EQ(state.CombinationMask, before.CombinationMask);
+    EXPECT_EQ(state.UnplacedCount, before.UnplacedCount);
+    EXPECT_TRUE(state.Random == before.Random);
+}
+
+// The answer of a generated puzzle, by the solver, held to the brute-force counter: the
+// hints stand on the answer being the puzzle's only one.
+Board AnswerOf(const GameState& puzzle) {
+    GameState solved = puzzle;
+    SolvePuzzle(solved);
+    EXPECT_EQ(solved.StatusCode, Status::Solved);
+    Board counted{};
+    EXPECT_EQ(test::CountSolutions(puzzle.board, 2, &counted), 1);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y)
+            EXPECT_EQ(counted.at(x, y).value(), solved.board.at(x, y).value()) << x << "," << y;
+    }
+    return solved.board;
+}
+
+// The digits of the board; the answer's placed cells also carry the solver's marks.
+std::string DigitsOf(const Board& board) {
+    std::string digits;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y)
+            digits += board.at(x, y).isBlack()
+                          ? '#'
+                          : static_cast<char>('0' + board.at(x, y).value() % 20);
+    }
+    return digits;
+}
+
+int WhiteCells(const Board& board) {
+    int count = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y)
+            count += board.at(x, y).isBlack() ? 0 : 1;
+    }
+    return count;
+}
+
+// Follows hints alone from the empty board to the end: every hint places the answer's digit,
+// one cell at a time, and a puzzle the rules solve never needs the trial hint.
+TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
+    const SteadyClock clock;
+    int trials = 0;
+    int byRule[7] = {};
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        GameState state;
+        ResetGame(state, seed);
+        GeneratePuzzle(state, clock);
+        ASSERT_NE(state.StatusCode, Status::TryAgain);
+        const std::int16_t puzzleTrials = state.TrialCount;
+        const Board answer = AnswerOf(state);
+        const int whites = WhiteCells(state.board);
+        int steps = 0;
+        for (;; ++steps) {
+            ASSERT_LE(steps, whites);
+            const Hint hint = FindHint(state);
+            if (hint.outcome == HintOutcome::Complete) break;
+            ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+            ASSERT_NE(hint.rule, HintRule::WrongDigit) << hint.x << "," << hint.y;
+            ASSERT_EQ(state.board.at(hint.x, hint.y).value(), 0);
+            ASSERT_EQ(hint.digit + kDigitBase, answer.at(hint.x, hint.y).value())
+                << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
+                << hint.text;
+            if (puzzleTrials == 0) {
+                EXPECT_NE(hint.rule, HintRule::Trial) << hint.text;
+            }
+            ++byRule[static_cast<int>(hint.rule)];
+            trials += hint.rule == HintRule::Trial ? 1 : 0;
+            ASSERT_TRUE(EnterHintDigit(state, hint));
+        }
+        EXPECT_EQ(steps, whites);
+        EXPECT_EQ(DigitsOf(state.board), DigitsOf(answer));
+    }
+    // Every rule but the wrong digit turns up along the way.
+    for (HintRule rule : {HintRule::SingleCombination, HintRule::RequiredDigit, HintRule::Pair,
+                          HintRule::SumBounds, HintRule::LastCandidate, HintRule::Trial}) {
+        EXPECT_GT(byRule[static_cast<int>(rule)], 0) << HintRuleName(rule);
+    }
+}
+
+// With wrong digits on the board the hint points at the first of them in scan order; with
+// every digit noted, removals never take the answer's digit.
+TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
+    const SteadyClock clock;
+    std::mt19937 random(5);
+    int wrongBoards = 0;
+    int removals = 0;
+    for (std::uint32_t seed = 100; seed < 115; ++seed) {
+        SCOPED_TRACE(seed);
+        GameState state;
+        ResetGame(state, seed);
+        GeneratePuzzle(state, clock);
+        const Board answer = AnswerOf(state);
+        // Some right digits and one or two wrong ones.
+        GameState played = state;
+        int firstWrong = -1;
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                Cell& cell = played.board.at(x, y);
+                if (cell.isBlack() || random() % 4 != 0) continue;
+                int digit = answer.at(x, y).value() - kDigitBase;
+                if (random() % 8 == 0) {
+                    digit = digit % 9 + 1;
+                    if (firstWrong < 0) firstWrong = Board::Index(x, y);
+                }
+                cell.value() = static_cast<std::int8_t>(digit + kDigitBase);
+            }
+        }
+        const Hint hint = FindHint(played);
+        ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+        if (firstWrong >= 0) {
+            ++wrongBoards;
+            EXPECT_EQ(hint.rule, HintRule::WrongDigit);
+            EXPECT_EQ(Board::Index(hint.x, hint.y), firstWrong);
+            EXPECT_EQ(hint.digit, 0);
+        } else {
+            EXPECT_NE(hint.rule, HintRule::WrongDigit);
+        }
+
+        NoteMasks notes{};
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                if (!state.board.at(x, y).isBlack())
+                    notes[static_cast<std::size_t>(Board::Index(x, y))] = kAllDigits;
+            }
+        }
+        for (int step = 0; step < 81 * 10; ++step) {
+            const Hint next = FindHint(state, &notes);
+            if (next.outcome == HintOutcome::Complete) break;
+            ASSERT_EQ(next.outcome, HintOutcome::Hint);
+            const int want = answer.at(next.x, next.y).value() - kDigitBase;
+            DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(next.x, next.y))];
+            if (next.placesDigit()) {
+                ASSERT_EQ(next.digit, want) << next.text;
+                EnterHintDigit(state, next);
+                noted = 0;
+            } else {
+                ASSERT_NE(next.removed, 0) << next.text;
+                ASSERT_EQ(next.removed & ~noted, 0);
+                ASSERT_FALSE(Contains(next.removed, want)) << next.text;
+                noted = static_cast<DigitSet>(noted & ~next.removed);
+                ++removals;
+            }
+        }
+        EXPECT_EQ(DigitsOf(state.board), DigitsOf(answer));
+    }
+    EXPECT_GT(wrongBoards, 3);
+    EXPECT_GT(removals, 15);
+}
+
+TEST(Hint, RuleNames) {
+    const char* names[] = {"wrong-digit", "single-combination", "required-digit", "pair",
+                           "sum-bounds",  "last-candidate",     "trial"};
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(HintRuleName(static_cast<HintRule>(r)), names[r]);
+}
+
+}  // namespace
+}  // namespace tessarim

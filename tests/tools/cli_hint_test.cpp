@@ -1,0 +1,162 @@
+// tessarim-cli hint, new --stars and stats --stars, run as a real process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "model/puzzle_file.h"
+#include "support/fixtures.h"
+
+namespace tessarim {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+CliRun Cli(const std::string& args) {
+    test::TempDir dir;
+    const auto err = dir / "stderr.txt";
+    const std::string command =
+        Quote(TESSARIM_CLI) + " " + args + " </dev/null 2>" + Quote(err.string());
+    CliRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.out.append(buffer, n);
+    }
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = test::ReadFileBytes(err);
+    return run;
+}
+
+// A puzzle file of the board in text form, in the given phase, with a header that a load
+// would not write back by itself.
+std::filesystem::path SaveBoard(const test::TempDir& dir, std::string_view name,
+                                std::string_view board, Phase phase = Phase::Playing) {
+    GameState state = test::StateWithBoard(board);
+    state.GamePhase = phase;
+    state.PuzzleReady = Readiness::Reset;
+    state.SelectedValue = 7;
+    state.StatusCode = Status::Solved;
+    state.CombinationMask = {'9', '0', '1', '0', '1', '0', '1', '0', '1', '0'};
+    const auto path = dir / name;
+    EXPECT_TRUE(WritePuzzleFile(state, path));
+    return path;
+}
+
+// The positions at which two file images differ.
+std::vector<std::size_t> Differences(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(i);
+    }
+    return at;
+}
+
+TEST(CliHint, HintsUntilTheBoardIsCompleteEnteringOneDigitEach) {
+    test::TempDir dir;
+    auto file = SaveBoard(dir, "start.sum", test::kTwoByTwo);
+    const char* expected[] = {"1 1 1 single-combination", "1 2 3 single-combination",
+                              "2 1 2 single-combination", "2 2 4 single-combination"};
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        const auto next = dir / ("step" + std::to_string(step) + ".sum");
+        const CliRun run = Cli("hint " + Quote(file.string()) + " -o " + Quote(next.string()));
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::size_t newline = run.out.find('\n');
+        ASSERT_NE(newline, std::string::npos);
+        EXPECT_EQ(run.out.substr(0, newline), expected[step]);
+        EXPECT_NE(run.out.find("このマスに入るのは", newline), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.back(), '\n');
+        // The saved game differs in the one cell's value byte and nothing else.
+        const int x = run.out[0] - '0';
+        const int y = run.out[2] - '0';
+        const int digit = run.out[4] - '0';
+        const std::string before = test::ReadFileBytes(file);
+        const std::string after = test::ReadFileBytes(next);
+        EXPECT_EQ(Differences(before, after), std::vector<std::size_t>{CellOffset(x, y)});
+        EXPECT_EQ(after[CellOffset(x, y)], static_cast<char>(kDigitBase + digit + 48));
+        file = next;
+    }
+    const CliRun done = Cli("hint " + Quote(file.string()));
+    EXPECT_EQ(done.status, 5) << done.out;
+}
+
+TEST(CliHint, WrongDigitAndOtherOutcomes) {
+    test::TempDir dir;
+    std::string wrongBoard(test::kTwoByTwo);
+    wrongBoard.replace(wrongBoard.find("\\7 . ."), 6, "\\7 . 3");
+    const auto wrong = SaveBoard(dir, "wrong.sum", wrongBoard, Phase::Setup);
+    const auto out = dir / "out.sum";
+    const CliRun run = Cli("hint " + Quote(wrong.string()) + " -o " + Quote(out.string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2 2 0 wrong-digit\nこのマスの数字が違います。\n");
+    EXPECT_EQ(test::ReadFileBytes(out), test::ReadFileBytes(wrong));  // nothing entered
+
+    std::string twoWays(test::kTwoByTwo);
+    twoWays.replace(twoWays.find("# 4\\ 6\\"), 7, "# 3\\ 3\\");
+    twoWays.replace(twoWays.find("\\7 ."), 4, "\\3 .");
+    const CliRun stuck = Cli("hint " + Quote(SaveBoard(dir, "stuck.sum", twoWays).string()));
+    EXPECT_EQ(stuck.status, 2) << stuck.out << stuck.err;
+
+    std::string broken(test::kTwoByTwo);
+    broken.replace(broken.find("\\3 . . #"), 8, "\\3 . . .");
+    const CliRun contradiction =
+        Cli("hint " + Quote(SaveBoard(dir, "broken.sum", broken).string()));
+    EXPECT_EQ(contradiction.status, 1) << contradiction.out << contradiction.err;
+
+    const auto garbage = dir / "garbage.sum";
+    test::WriteFileBytes(garbage, "not a puzzle");
+    EXPECT_EQ(Cli("hint " + Quote(garbage.string())).status, 4);
+    EXPECT_EQ(Cli("hint " + Quote((dir / "absent.sum").string())).status, 4);
+    EXPECT_EQ(Cli("hint").status, 64);
+    EXPECT_EQ(Cli("hint a.sum b.sum").status, 64);
+    EXPECT_EQ(Cli("hint --colour red").status, 64);
+    const CliRun unsaved = Cli("hint " + Quote(SaveBoard(dir, "ok.sum", test::kTwoByTwo).string()) +
+                               " -o " + Quote((dir / "no" / "x.sum").string()));
+    EXPECT_EQ(unsaved.status, 6) << unsaved.err;
+    const CliRun help = Cli("hint --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: tessarim-cli hint", 0), 0u);
+    EXPECT_NE(Cli("--help").out.find("hint FILE"), std::string::npos);
+}
+
+TEST(CliHint, NewWithStarsIsRepeatableAndHasThoseStars) {
+    const CliRun first = Cli("new --seed 42 --stars 4");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("difficulty: ★★★★☆ "), std::string::npos) << first.out;
+    EXPECT_EQ(Cli("new --seed 42 --stars 4").out, first.out);
+    EXPECT_NE(Cli("new --seed 42 --stars 1").out, first.out);
+    EXPECT_EQ(Cli("new --stars 6").status, 64);
+    EXPECT_EQ(Cli("new --stars 3 --shape 2").status, 64);
+}
+
+TEST(CliHint, StatsWithStarsCountsThePuzzlesPerDelivery) {
+    const CliRun run = Cli("stats --count 4 --seed 3 --stars 2 --jobs 2");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("all shapes: 4 puzzles, 0 gave up"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("time per delivered puzzle (ms): mean "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("puzzles made per delivery: mean"), std::string::npos);
+    EXPECT_NE(run.out.find("stars:  ★★☆☆☆ 4\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Cli("stats --stars 0").status, 64);
+}
+
+}  // namespace
+}  // namespace tessarim
