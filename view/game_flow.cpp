@@ -1,5 +1,6 @@
 #include "view/game_flow.h"
 
+#include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
 #include "solver/rating.h"
@@ -14,7 +15,17 @@ using namespace layout;
 bool GameFlow::BeforePaint() {
     if (state_.PuzzleReady != Readiness::NotPainted) return false;
     ResetGame(state_);
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);  // the random source is new
     return true;
+}
+
+void GameFlow::SetStarLevel(int stars) {
+    starLevel_ = stars >= kFewestStars && stars <= kMostStars ? stars : 0;
+    if (starLevel_ == 0) {
+        preparer_.Drop();
+    } else if (state_.PuzzleReady != Readiness::NotPainted) {
+        preparer_.Prepare(state_, starLevel_);
+    }
 }
 
 void GameFlow::StatusShown(Status shown) {
@@ -221,8 +232,13 @@ void GameFlow::Generate(const PaintNow& paintNow) {
     state_.StatusCode = Status::Generating;
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
-    GeneratePuzzle(state_, clock_);
+    if (starLevel_ == 0) {
+        GeneratePuzzle(state_, clock_);
+    } else if (!preparer_.Take(state_, starLevel_)) {
+        GeneratePuzzleWithStars(state_, clock_, starLevel_);
+    }
     if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
 }
 
 void GameFlow::SwitchMode(Outcome& outcome) {

@@ -12,6 +12,7 @@
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "view/geometry.h"
+#include "view/puzzle_preparer.h"
 
 namespace tessarim {
 
@@ -106,6 +107,14 @@ class GameFlow {
         return Act(button, HitTest(x, y), paintNow);
     }
 
+    // The stars a new puzzle must have: 0 takes the generator's first puzzle (the game as of
+    // old), 1..5 generate puzzles in a row until one has that many. With a level chosen, the
+    // next puzzle is made ahead of time while the player plays.
+    void SetStarLevel(int stars);
+    int StarLevel() const { return starLevel_; }
+    // Whether the next puzzle of the level is ready or being made (for tests and the menu).
+    bool NextPuzzlePrepared() const { return preparer_.Fits(state_, starLevel_); }
+
     // Menu commands.
     Outcome SetupAuto();
     Outcome SetupManual();
@@ -135,6 +144,8 @@ class GameFlow {
 
     GameState& state_;
     const Clock& clock_;
+    int starLevel_ = 0;
+    PuzzlePreparer preparer_;
 };
 
 }  // namespace tessarim

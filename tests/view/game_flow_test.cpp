@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
 #include "solver/rating.h"
@@ -655,6 +658,71 @@ TEST_F(GameFlowTest, ALoadedOrHandMadePuzzleShowsItsOwnStars) {
     PressLower();
     EXPECT_EQ(state.TrialCount, kUnrated);
     EXPECT_EQ(state.StatusCode, Status::None);
+}
+
+// --- Puzzles of a chosen difficulty ---------------------------------------------------------
+
+// Everything the generator writes, as text: two states that agree here hold the same puzzle
+// made the same way.
+std::string GeneratorFields(const GameState& s) {
+    std::ostringstream out;
+    out << EncodePuzzleFile(s).substr(kBoardOffset) << '|' << s.TrialCount << '|' << s.Random << '|'
+        << static_cast<int>(s.StatusCode) << '|' << s.UnplacedCount << '|' << s.ChangeFlag << '|'
+        << s.ContradictionFlag << '|' << s.SnapshotUnplacedCount << '|' << s.GeneratedShape << '|'
+        << s.GeneratorSolveCount << '|' << s.GeneratorFillCount << '|' << s.GeneratorRevisionCount
+        << '|' << s.GeneratorCellTryCount << '|';
+    for (const Board* b : {&s.Snapshot, &s.SolutionBoard, &s.VariantBoard, &s.BestState})
+        out.write(reinterpret_cast<const char*>(b), sizeof(Board));
+    return out.str();
+}
+
+TEST_F(GameFlowTest, APuzzleOfChosenStarsIsTheSameMadeAheadOrNot) {
+    // The flow prepares the next puzzle on a worker while the game goes on; the reference
+    // makes each one in the foreground at the moment it is asked for.
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        const int stars = 1 + static_cast<int>(seed) % 5;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " stars " << stars);
+        GameState reference;
+        ResetGame(reference, seed);
+        GeneratePuzzleWithStars(reference, clock, stars);
+        reference.StatusCode = Status::None;
+
+        ResetGame(state, seed);
+        flow.SetStarLevel(stars);
+        EXPECT_TRUE(flow.NextPuzzlePrepared());
+        PressUpper();  // 問題を選ぶ
+        EXPECT_EQ(StarCount(state.TrialCount), stars);
+        EXPECT_EQ(GeneratorFields(state), GeneratorFields(reference));
+
+        // Play a little, then ask for another: the board the player left is cleared first.
+        PressLower();
+        state.SelectedValue = 1;
+        for (int x = 1; x <= 9; ++x)
+            LeftCell(x, 1);
+        ClearBoard(reference);
+        GeneratePuzzleWithStars(reference, clock, stars);
+        reference.StatusCode = Status::None;
+        PressUpper();  // 別の問題
+        EXPECT_EQ(state.GamePhase, Phase::Setup);
+        EXPECT_EQ(GeneratorFields(state), GeneratorFields(reference));
+    }
+    flow.SetStarLevel(0);
+    EXPECT_FALSE(flow.NextPuzzlePrepared());
+}
+
+TEST_F(GameFlowTest, AChangeOfRandomSourceOrLevelDropsThePreparedPuzzle) {
+    flow.SetStarLevel(2);
+    ASSERT_TRUE(flow.NextPuzzlePrepared());
+    flow.SetStarLevel(3);  // another level: prepared afresh for it
+    EXPECT_TRUE(flow.NextPuzzlePrepared());
+    GameState reference = state;
+    ResetGame(state, 99);  // another random source: the preparation no longer fits
+    EXPECT_FALSE(flow.NextPuzzlePrepared());
+    reference = state;
+    PressUpper();
+    GeneratePuzzleWithStars(reference, clock, 3);
+    reference.StatusCode = Status::None;
+    EXPECT_EQ(GeneratorFields(state), GeneratorFields(reference));
 }
 
 // --- Paint brackets ----------------------------------------------------------------------------
