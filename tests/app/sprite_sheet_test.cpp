@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "support/required.h"
 #include "tools/sprites/sheet_art.h"
 
 namespace tessarim {
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Both, SpriteSheet, ::testing::ValuesIn(kSources),
 TEST(Artwork, TheCommittedSheetIsWhatTheGeneratorDraws) {
     for (const char* family : {"DejaVu Serif", "DejaVu Sans", "IPAGothic"}) {
         if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
-            GTEST_SKIP() << family << " is not installed; the sheet would be drawn differently";
+            TESSARIM_SKIP_OR_FAIL(family
+                                  << " is not installed; the sheet would be drawn differently");
         }
     }
     EXPECT_EQ(QImage(QStringLiteral(":/tessarim/sprites.png")),

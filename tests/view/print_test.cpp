@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/required.h"
 #include "view/print_fonts.h"
 #include "view/print_page.h"
 
@@ -471,7 +472,7 @@ TEST(PrintFonts, WindowsFaceNamesResolveToInstalledJapaneseFaces) {
         {QStringLiteral("MS Gothic"), &kGothicFamilies},
     };
     if (!AnyInstalled(kMinchoFamilies) || !AnyInstalled(kGothicFamilies)) {
-        GTEST_SKIP() << "no IPA or Noto CJK faces installed";
+        TESSARIM_SKIP_OR_FAIL("no IPA or Noto CJK faces installed");
     }
     for (const auto& [name, families] : names) {
         const QString family = QFontInfo(QFont(name)).family();
