@@ -42,6 +42,8 @@ sort >"$work/expected" <<'LIST'
 /usr/share/doc/tessarim/copyright
 /usr/share/icons/hicolor/32x32/apps/tessarim.png
 /usr/share/icons/hicolor/32x32/mimetypes/application-x-tessarim-puzzle.png
+/usr/share/icons/hicolor/scalable/apps/tessarim.svg
+/usr/share/icons/hicolor/scalable/mimetypes/application-x-tessarim-puzzle.svg
 /usr/share/man/man6/tessarim-cli.6.gz
 /usr/share/man/man6/tessarim.6.gz
 /usr/share/metainfo/io.github.tessarim.tessarim.metainfo.xml
