@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 #include "support/required.h"
 #include "view/print_fonts.h"
 #include "view/print_page.h"
@@ -512,15 +513,6 @@ TEST(PrintFonts, CharacterCellHeightWeightAndSlantFollowTheDeviceResolution) {
     }
 }
 
-int CountPages(const QByteArray& pdf) {
-    // Page objects, not the page tree (/Type /Pages).
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    int count = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
 TEST(WritePrintPdf, WritesOneA4Page) {
     const test::TempDir dir;
     const std::string path = (dir / "board.pdf").string();
@@ -532,7 +524,7 @@ TEST(WritePrintPdf, WritesOneA4Page) {
     EXPECT_TRUE(error.isEmpty());
     const QByteArray pdf = QByteArray::fromStdString(test::ReadFileBytes(path));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(CountPages(pdf), 1);
+    EXPECT_EQ(test::PdfPageCount(pdf.toStdString()), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/Count\\s+1\\b"))
                     .match(QString::fromLatin1(pdf))
                     .hasMatch());
