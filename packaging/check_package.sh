@@ -7,7 +7,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 
 missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian \
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli lintian \
   update-mime-database gio; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
