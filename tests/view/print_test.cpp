@@ -508,6 +508,9 @@ TEST(PrintFonts, CharacterCellHeightWeightAndSlantFollowTheDeviceResolution) {
             if (AnyInstalled(*c.families)) {
                 EXPECT_TRUE(c.families->contains(QFontInfo(font).family(), Qt::CaseInsensitive))
                     << QFontInfo(font).family().toStdString();
+            } else if (test::EveryTestMustRun()) {
+                ADD_FAILURE() << "no face of " << c.families->join(", ").toStdString()
+                              << " installed, and every test must run here";
             }
         }
     }
