@@ -7,12 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-translations-l10n
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
+  qt6-base-dev qt6-translations-l10n libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
-  pkg-config libcanberra-dev sound-theme-freedesktop
+  libcanberra-dev sound-theme-freedesktop
+  dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
 )
 
 install_packages() {

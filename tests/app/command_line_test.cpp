@@ -8,6 +8,7 @@
 #include "model/puzzle_file.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 
 namespace tessarim {
 namespace {
@@ -98,15 +99,6 @@ TEST_F(CommandLineTest, ScreenshotWithAnUnreadableFileShowsWhy) {
     EXPECT_TRUE(Shows(shot, {300, 70}, kChooseSrc));     // and a fresh game
 }
 
-int PdfPages(const std::string& pdf) {
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1)) {
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    }
-    return pages;
-}
-
 TEST_F(CommandLineTest, PrintPdfWritesOnePage) {
     for (const bool withGame : {false, true}) {
         SCOPED_TRACE(withGame);
@@ -116,7 +108,7 @@ TEST_F(CommandLineTest, PrintPdfWritesOnePage) {
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const std::string pdf = ReadFileBytes(dir / "page.pdf");
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-        EXPECT_EQ(PdfPages(pdf), 1);
+        EXPECT_EQ(test::PdfPageCount(pdf), 1);
     }
 }
 

@@ -33,6 +33,10 @@ namespace {
 
 using namespace test;
 
+// The program's own four commands keep the numbers they were given.
+static_assert(ID_SETUP_AUTO == 0x8003 && ID_SETUP_MANUAL == 0x8004 && ID_SOUND_ON == 0x8005 &&
+              ID_SOUND_OFF == 0x8006);
+
 void Settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
@@ -145,10 +149,6 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
             EXPECT_TRUE(item->shortcut().isEmpty());  // the texts name no keys
         }
     }
-    EXPECT_EQ(ID_SETUP_AUTO, 0x8003);
-    EXPECT_EQ(ID_SETUP_MANUAL, 0x8004);
-    EXPECT_EQ(ID_SOUND_ON, 0x8005);
-    EXPECT_EQ(ID_SOUND_OFF, 0x8006);
 }
 
 TEST_F(ShellTest, SettingsMenuChecksFollowTheGameAndStayEnabled) {

@@ -2,11 +2,14 @@
 // it now: every picture at its place, in the sheet's 16 colours.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QRegularExpression>
 #include <functional>
 #include <set>
 
+#include "support/required.h"
 #include "tools/sprites/sheet_art.h"
 
 namespace tessarim {
@@ -225,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Both, SpriteSheet, ::testing::ValuesIn(kSources),
 TEST(Artwork, TheCommittedSheetIsWhatTheGeneratorDraws) {
     for (const char* family : {"DejaVu Serif", "DejaVu Sans", "IPAGothic"}) {
         if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
-            GTEST_SKIP() << family << " is not installed; the sheet would be drawn differently";
+            TESSARIM_SKIP_OR_FAIL(family
+                                  << " is not installed; the sheet would be drawn differently");
         }
     }
     EXPECT_EQ(QImage(QStringLiteral(":/tessarim/sprites.png")),
@@ -245,6 +249,55 @@ TEST(Icons, TwoSmallIconsInTheSheetColours) {
     const QImage drawn = art::ToSheetColours(art::DrawAppIcon(), true).image;
     EXPECT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn, QImage(QStringLiteral(":/tessarim/tessarim.png")));
+}
+
+// The picture with every fully transparent pixel the same, whatever colour it hides.
+QImage Visible(const QImage& picture) {
+    QImage visible = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < visible.height(); ++y) {
+        for (int x = 0; x < visible.width(); ++x) {
+            if (qAlpha(visible.pixel(x, y)) == 0) visible.setPixel(x, y, 0);
+        }
+    }
+    return visible;
+}
+
+// The pixels an icon's SVG paints, read back from its paths of pixel runs.
+QImage PaintedBy(const QByteArray& svg, QSize size) {
+    QImage painted(size, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    static const QRegularExpression path(
+        QStringLiteral("<path fill=\"(#[0-9a-f]{6})\" d=\"([^\"]*)\"/>"));
+    static const QRegularExpression run(QStringLiteral("M(\\d+) (\\d+)h(\\d+)v1h-\\3z"));
+    for (const auto& p : path.globalMatch(QString::fromUtf8(svg))) {
+        const QRgb colour = QColor(p.captured(1)).rgba();
+        const QString runs = p.captured(2);
+        qsizetype at = 0;
+        for (auto r = run.match(runs); r.hasMatch(); r = run.match(runs, at)) {
+            EXPECT_EQ(r.capturedStart(), at)
+                << "not a run of pixels: " << runs.mid(at).toStdString();
+            if (r.capturedStart() != at) break;
+            for (int i = 0; i < r.captured(3).toInt(); ++i)
+                painted.setPixel(r.captured(1).toInt() + i, r.captured(2).toInt(), colour);
+            at = r.capturedEnd();
+        }
+        EXPECT_EQ(at, runs.size());
+    }
+    return painted;
+}
+
+TEST(Icons, TheScalableIconsPaintTheSamePixels) {
+    for (const char* name : {"tessarim", "tessarim-puzzle"}) {
+        SCOPED_TRACE(name);
+        const QImage icon(QStringLiteral(":/tessarim/%1.png").arg(QLatin1String(name)));
+        QFile file(QStringLiteral(TESSARIM_RESOURCES "/%1.svg").arg(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_EQ(svg, art::IconSvg(icon))
+            << "the icon changed: draw the icons again (cmake --build ... --target sprites)";
+        EXPECT_TRUE(svg.contains("viewBox=\"0 0 32 32\" shape-rendering=\"crispEdges\""));
+        EXPECT_EQ(Visible(PaintedBy(svg, icon.size())), Visible(icon));
+    }
 }
 
 TEST(Icons, PicturesOutsideTheSheetColoursAreRefused) {

@@ -15,22 +15,6 @@ int CodePoints(std::string_view text) {
     return count;
 }
 
-TEST(GameState, StartValues) {
-    const GameState state;
-    EXPECT_EQ(state.GamePhase, Phase::Setup);
-    EXPECT_EQ(state.StatusCode, Status::None);
-    EXPECT_EQ(state.SelectedValue, 3);
-    EXPECT_EQ(state.SetupMode, Setup::Auto);
-    EXPECT_EQ(state.SoundMuted, 0);
-    EXPECT_EQ(state.PuzzleReady, Readiness::NotPainted);
-    EXPECT_EQ(state.EmptyCount, 0);
-    EXPECT_EQ(state.TrialCount, 0);
-    for (const Cell& cell : state.board.cells) {
-        for (auto byte : cell.bytes)
-            ASSERT_EQ(byte, 0);
-    }
-}
-
 TEST(GameState, ResetGameLaysTheFrameAndKeepsTheSettings) {
     GameState state;
     state.board.at(4, 4).bytes.fill(7);

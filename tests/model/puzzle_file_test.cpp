@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "support/fixtures.h"
+#include "support/required.h"
 
 namespace tessarim {
 namespace {
@@ -261,7 +262,9 @@ TEST(PuzzleFile, SaveIntoAFullDeviceKeepsTheOldFile) {
     std::filesystem::create_directory(mountPoint);
     const std::string mount =
         "mount -t tmpfs -o size=8k tmpfs '" + mountPoint.string() + "' 2>/dev/null";
-    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "cannot mount a small file system here";
+    if (std::system(mount.c_str()) != 0) {
+        TESSARIM_SKIP_OR_FAIL("cannot mount a small file system here (it takes root)");
+    }
     const auto target = mountPoint / "game.sum";
     test::WriteFileBytes(target, "old contents");
     // Fill the rest of the device.

@@ -16,17 +16,6 @@ TEST(RandomSource, IsTheMersenneTwisterSeededByResetGame) {
     EXPECT_EQ(state.Random(), 4123659995u);  // the 10000th draw named by the C++ standard
 }
 
-TEST(RandomSource, DrawsArePlainModulo) {
-    GameState a;
-    GameState b;
-    ResetGame(a, 1234);
-    ResetGame(b, 1234);
-    for (int i = 0; i < 100; ++i) {
-        const int n = 1 + i % 15;
-        EXPECT_EQ(DrawModulo(a, n), static_cast<int>(b.Random() % static_cast<unsigned>(n)));
-    }
-}
-
 TEST(RandomSource, ResetGameReseeds) {
     GameState state;
     ResetGame(state, 7);

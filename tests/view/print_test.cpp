@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
+#include "support/required.h"
 #include "view/print_fonts.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
@@ -476,7 +478,7 @@ TEST(PrintFonts, WindowsFaceNamesResolveToInstalledJapaneseFaces) {
         {QStringLiteral("MS Gothic"), &kGothicFamilies},
     };
     if (!AnyInstalled(kMinchoFamilies) || !AnyInstalled(kGothicFamilies)) {
-        GTEST_SKIP() << "no IPA or Noto CJK faces installed";
+        TESSARIM_SKIP_OR_FAIL("no IPA or Noto CJK faces installed");
     }
     for (const auto& [name, families] : names) {
         const QString family = QFontInfo(QFont(name)).family();
@@ -511,18 +513,12 @@ TEST(PrintFonts, CharacterCellHeightWeightAndSlantFollowTheDeviceResolution) {
             if (AnyInstalled(*c.families)) {
                 EXPECT_TRUE(c.families->contains(QFontInfo(font).family(), Qt::CaseInsensitive))
                     << QFontInfo(font).family().toStdString();
+            } else if (test::EveryTestMustRun()) {
+                ADD_FAILURE() << "no face of " << c.families->join(", ").toStdString()
+                              << " installed, and every test must run here";
             }
         }
     }
-}
-
-int CountPages(const QByteArray& pdf) {
-    // Page objects, not the page tree (/Type /Pages).
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    int count = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
-        ++count;
-    return count;
 }
 
 TEST(WritePrintPdf, WritesOneA4Page) {
@@ -536,7 +532,7 @@ TEST(WritePrintPdf, WritesOneA4Page) {
     EXPECT_TRUE(error.isEmpty());
     const QByteArray pdf = QByteArray::fromStdString(test::ReadFileBytes(path));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(CountPages(pdf), 1);
+    EXPECT_EQ(test::PdfPageCount(pdf.toStdString()), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/Count\\s+1\\b"))
                     .match(QString::fromLatin1(pdf))
                     .hasMatch());

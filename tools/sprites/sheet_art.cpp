@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "tools/sprites/pixel_font.h"
 #include "view/screen_layout.h"
@@ -413,6 +414,45 @@ IndexedResult ToSheetColours(const QImage& picture, bool withTransparency) {
         }
     }
     return {indexed, {}};
+}
+
+QByteArray IconSvg(const QImage& icon) {
+    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
+    // Each colour's runs of pixels along the rows, colours in the order they first appear.
+    std::vector<QRgb> colours;
+    std::vector<QByteArray> paths;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width();) {
+            const QRgb colour = pixels.pixel(x, y);
+            int end = x + 1;
+            while (end < pixels.width() && pixels.pixel(end, y) == colour)
+                ++end;
+            if (qAlpha(colour) == 255) {
+                const auto found = std::find(colours.begin(), colours.end(), colour);
+                const auto index = static_cast<std::size_t>(found - colours.begin());
+                if (found == colours.end()) {
+                    colours.push_back(colour);
+                    paths.emplace_back();
+                }
+                paths[index] += QByteArray("M") + QByteArray::number(x) + ' ' +
+                                QByteArray::number(y) + 'h' + QByteArray::number(end - x) + "v1h-" +
+                                QByteArray::number(end - x) + 'z';
+            }
+            x = end;
+        }
+    }
+    const QByteArray w = QByteArray::number(pixels.width());
+    const QByteArray h = QByteArray::number(pixels.height());
+    QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h +
+        "\" shape-rendering=\"crispEdges\">\n";
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        svg += "<path fill=\"" + QColor(colours[i]).name().toLatin1() + "\" d=\"" + paths[i] +
+               "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace tessarim::art

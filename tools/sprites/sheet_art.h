@@ -24,4 +24,9 @@ struct IndexedResult {
 };
 IndexedResult ToSheetColours(const QImage& picture, bool withTransparency);
 
+// The icon as a scalable picture of the same pixels, for the large icon sizes of a desktop:
+// one path per colour made of its pixel runs, drawn with crisp edges, nothing where the
+// icon is transparent. The same picture always gives the same text.
+QByteArray IconSvg(const QImage& icon);
+
 }  // namespace tessarim::art

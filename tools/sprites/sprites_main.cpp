@@ -1,7 +1,9 @@
 // tessarim-sprites: draws the sprite sheet and the two icons into a folder as indexed PNGs
-// in the sheet's 16 colours. Its output is committed under app/resources/; run it again
-// after changing the artwork (cmake --build ... --target sprites).
+// in the sheet's 16 colours, and the icons again as SVG for the large sizes. Its output is
+// committed under app/resources/; run it again after changing the artwork (cmake --build ...
+// --target sprites).
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,20 @@ bool Write(const QImage& picture, bool withTransparency, const QString& path) {
     return true;
 }
 
+// The icon and, beside it under the same name, its scalable picture.
+bool WriteIcon(const QImage& picture, const QString& path) {
+    if (!Write(picture, true, path)) return false;
+    const QImage indexed = tessarim::art::ToSheetColours(picture, true).image;
+    QString svgPath = path;
+    svgPath.replace(QLatin1String(".png"), QLatin1String(".svg"));
+    QFile svg(svgPath);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(tessarim::art::IconSvg(indexed)) < 0) {
+        std::fprintf(stderr, "tessarim-sprites: cannot write %s\n", qPrintable(svgPath));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,7 +50,8 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr,
                      "usage: tessarim-sprites OUTDIR\n"
-                     "Writes sprites.png, tessarim.png and tessarim-puzzle.png.\n");
+                     "Writes sprites.png, tessarim.png and tessarim-puzzle.png, and the two icons\n"
+                     "again as tessarim.svg and tessarim-puzzle.svg.\n");
         return 64;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -44,7 +61,7 @@ int main(int argc, char** argv) {
     }
     const bool ok =
         Write(tessarim::art::DrawSpriteSheet(), false, out.filePath("sprites.png")) &&
-        Write(tessarim::art::DrawAppIcon(), true, out.filePath("tessarim.png")) &&
-        Write(tessarim::art::DrawPuzzleFileIcon(), true, out.filePath("tessarim-puzzle.png"));
+        WriteIcon(tessarim::art::DrawAppIcon(), out.filePath("tessarim.png")) &&
+        WriteIcon(tessarim::art::DrawPuzzleFileIcon(), out.filePath("tessarim-puzzle.png"));
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
