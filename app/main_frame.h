@@ -41,6 +41,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
 
   private:
     void CreateMenus();
+    void CreateEditMenu();
     void CreateAccelerators();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
 

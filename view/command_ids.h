@@ -10,6 +10,9 @@ inline constexpr int ID_SETUP_AUTO = 0x8003;
 inline constexpr int ID_SETUP_MANUAL = 0x8004;
 inline constexpr int ID_SOUND_ON = 0x8005;
 inline constexpr int ID_SOUND_OFF = 0x8006;
+// The notes commands of the edit menu.
+inline constexpr int ID_NOTES_FILL = 0x8007;
+inline constexpr int ID_NOTES_CLEAR = 0x8008;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;
@@ -24,6 +27,7 @@ inline constexpr int ID_EDIT_COPY = 0xE122;
 inline constexpr int ID_EDIT_CUT = 0xE123;
 inline constexpr int ID_EDIT_PASTE = 0xE125;
 inline constexpr int ID_EDIT_UNDO = 0xE12B;
+inline constexpr int ID_EDIT_REDO = 0xE12C;
 inline constexpr int ID_APP_ABOUT = 0xE140;
 inline constexpr int ID_APP_EXIT = 0xE141;
 inline constexpr int ID_NEXT_PANE = 0xE150;

@@ -72,6 +72,15 @@ struct Target {
 inline constexpr int kAcrossHalf = 0;
 inline constexpr int kDownHalf = 40;
 
+// Sees every press before and after the flow acts on it, so that the play aids (the
+// cursor, the notes, the history) follow the board whichever input made the press.
+class PressObserver {
+  public:
+    virtual ~PressObserver() = default;
+    virtual void BeforeAct(const Target& target) = 0;
+    virtual void AfterAct(const Target& target, Outcome& outcome) = 0;
+};
+
 class GameFlow {
   public:
     // paintNow repaints a rectangle at once, before the call returns; the flow needs it to
@@ -96,6 +105,8 @@ class GameFlow {
     Outcome Press(Button button, int x, int y, const PaintNow& paintNow) {
         return Act(button, HitTest(x, y), paintNow);
     }
+
+    void Observe(PressObserver* observer) { observer_ = observer; }
 
     // Menu commands.
     Outcome SetupAuto();
@@ -125,6 +136,7 @@ class GameFlow {
 
     GameState& state_;
     const Clock& clock_;
+    PressObserver* observer_ = nullptr;
 };
 
 }  // namespace tessarim

@@ -60,7 +60,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMinimumSize(layout::kLayoutWidth, layout::kLayoutHeight);
-    setFocusPolicy(Qt::NoFocus);  // the view takes no keys; the menu has the commands
+    setFocusPolicy(Qt::StrongFocus);  // the keys play; the menu's shortcuts come first
+    keyClock_.start();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -86,7 +87,9 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status);
+    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
+                        session_.cursor().row};
+    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
@@ -98,6 +101,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void CTessarimView::mousePressEvent(QMouseEvent* event) {
+    if (NotePressEvent(event)) return;
     Button button;
     if (event->button() == Qt::LeftButton) {
         button = Button::Left;
@@ -168,7 +172,7 @@ bool CTessarimView::OnCmdMsg(int id) {
             OnFilePrintPreview();
             return true;
         default:
-            return false;
+            return OnEditCmdMsg(id);
     }
 }
 
@@ -187,15 +191,15 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
             OnUpdateSoundOff(ui);
             return true;
         default:
-            return false;
+            return OnUpdateEditCmdUI(id, ui);
     }
 }
 
 void CTessarimView::OnSetupAuto() {
-    CarryOut(flow_.SetupAuto());
+    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(flow_.SetupManual());
+    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
@@ -228,7 +232,9 @@ void CTessarimView::LoadPuzzleFile() {
 FileResult CTessarimView::LoadPuzzleFrom(const QString& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     FileResult result;
-    CarryOut(flow_.Load(ToPath(path), result));
+    const Outcome outcome = flow_.Load(ToPath(path), result);
+    if (result) session_.Restart();
+    CarryOut(outcome);
     if (result) services_.recent->Add(path);
     return result;
 }

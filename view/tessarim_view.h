@@ -3,6 +3,7 @@
 // commands routed to it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include "model/puzzle_file.h"
 #include "view/command_target.h"
 #include "view/game_flow.h"
+#include "view/play_session.h"
 
 class QPainter;
 class QPrinter;
@@ -18,6 +20,7 @@ class QPrinter;
 namespace tessarim {
 
 class Beeper;
+class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
@@ -28,6 +31,7 @@ struct ViewServices {
     PuzzleFileDialogs* files;
     PrintDialogs* printing;
     RecentFiles* recent;
+    EditDialogs* edits = nullptr;  // none: the real message box
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -74,6 +78,16 @@ class CTessarimView : public QWidget, public CommandTarget {
     void OnFilePrint(bool direct = false);
     void OnFilePrintPreview();
 
+    // Edit commands and their menu state (enabled only when they can act).
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnNotesFill();
+    void OnNotesClear();
+    bool OnEditCmdMsg(int id);
+    bool OnUpdateEditCmdUI(int id, CmdUI& ui);
+
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(int id, CmdUI& ui) override;
 
@@ -88,18 +102,23 @@ class CTessarimView : public QWidget, public CommandTarget {
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CarryOut(const Outcome& outcome);
     void PaintNow(const PixelRect& rect);
+    // A middle press or a Ctrl+left press: a note; false for any other press.
+    bool NotePressEvent(QMouseEvent* event);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
     GameFlow flow_;
+    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;
+    QElapsedTimer keyClock_;             // the time between the two digits of a typed sum
     Status shownStatus_ = Status::None;  // what the last paint drew in the status line
     bool repeatShownStatus_ = false;     // the next paint follows a resize
 };

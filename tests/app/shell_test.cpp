@@ -98,12 +98,13 @@ TEST_F(ShellTest, NamesAndCaption) {
 TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
     ASSERT_EQ(Start(), std::nullopt);
     const QList<QAction*> top = Frame().menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("設定(&S)"));
     EXPECT_EQ(top[2]->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"));
     EXPECT_EQ(top[2]->menu(), nullptr);  // a command of its own
     EXPECT_EQ(top[2]->data().toInt(), ID_APP_ABOUT);
+    EXPECT_EQ(top[3]->text(), QStringLiteral("編集(&E)"));
 
     struct Item {
         const char* text;  // null: a separator
@@ -137,6 +138,27 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
             EXPECT_EQ(item->data().toInt(), menus[m][i].id);
             EXPECT_TRUE(item->shortcut().isEmpty());  // the texts name no keys
         }
+    }
+    // The edit menu names its keys after a tab, as a menu shows shortcuts, and leaves the
+    // keys themselves to the accelerator table.
+    const std::vector<Item> edit = {{"元に戻す(&U)\tCtrl+Z", ID_EDIT_UNDO},
+                                    {"再実行(&R)\tCtrl+Y", ID_EDIT_REDO},
+                                    {nullptr, 0},
+                                    {"盤面をコピー(&C)\tCtrl+C", ID_EDIT_COPY},
+                                    {"盤面を貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE},
+                                    {nullptr, 0},
+                                    {"メモを全て埋める(&F)", ID_NOTES_FILL},
+                                    {"メモを消す(&D)", ID_NOTES_CLEAR}};
+    const QList<QAction*> editItems = top[3]->menu()->actions();
+    ASSERT_EQ(editItems.size(), static_cast<qsizetype>(edit.size()));
+    for (std::size_t i = 0; i < edit.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "edit item " << i);
+        const QAction* item = editItems[static_cast<qsizetype>(i)];
+        EXPECT_EQ(item->isSeparator(), edit[i].text == nullptr);
+        if (!edit[i].text) continue;
+        EXPECT_EQ(item->text(), QString::fromUtf8(edit[i].text));
+        EXPECT_EQ(item->data().toInt(), edit[i].id);
+        EXPECT_TRUE(item->shortcut().isEmpty());
     }
     EXPECT_EQ(ID_SETUP_AUTO, 0x8003);
     EXPECT_EQ(ID_SETUP_MANUAL, 0x8004);
@@ -193,11 +215,10 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } idle[] = {{Qt::Key_N, Qt::ControlModifier},      {Qt::Key_Z, Qt::ControlModifier},
-                {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_X, Qt::ControlModifier},
-                {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_C, Qt::ControlModifier},
-                {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-                {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_F6, Qt::NoModifier},
+    } idle[] = {{Qt::Key_N, Qt::ControlModifier},
+                {Qt::Key_X, Qt::ControlModifier},
+                {Qt::Key_Delete, Qt::ShiftModifier},
+                {Qt::Key_F6, Qt::NoModifier},
                 {Qt::Key_F6, Qt::ShiftModifier}};
     for (const auto& k : idle)
         QTest::keyClick(&Frame(), k.key, k.modifiers);
@@ -208,11 +229,14 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     EXPECT_EQ(files.openAsked + files.saveAsked + printing.printAsked, 3);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
 
-    // Each accelerator carries its command; the idle ones reach no handler.
-    for (const int id :
-         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE}) {
+    // Each accelerator carries its command; the idle ones reach no handler, the edit keys
+    // the view's (the edit menu's tests try them).
+    for (const int id : {ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
         EXPECT_FALSE(Frame().RouteCommand(id)) << std::hex << id;
+    }
+    for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE}) {
+        EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
     }
 }
 
