@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -238,6 +240,65 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
     }
+}
+
+// The edit keys of the accelerator table reach the view's handlers, and the edit menu shows
+// which of them can act.
+TEST_F(ShellTest, EditKeysCopyPasteUndoAndRedo) {
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), App().View());  // the board has the keys
+    State().board = BoardFromText(kTwoByTwo);
+    const Board puzzle = State().board;
+    QMenu* edit = TopMenu(3);
+    const auto enabled = [&] {
+        Open(edit);
+        std::vector<bool> on;
+        for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NOTES_FILL,
+                             ID_NOTES_CLEAR}) {
+            on.push_back(Frame().CommandAction(id)->isEnabled());
+        }
+        return on;
+    };
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, true, false, false}));
+
+    for (const auto& copy :
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(&Frame(), copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatBoard(puzzle));
+    }
+    ClearBoard(State());
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(State().board, puzzle);
+    EXPECT_EQ(State().SetupMode, Setup::Manual);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, true, false, false}));
+
+    const Board cleared = [] {
+        Board board{};
+        ClearBoard(board);
+        return board;
+    }();
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(State().board, cleared);
+    EXPECT_EQ(State().SetupMode, Setup::Auto);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, false, false}));
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(State().board, puzzle);
+    QTest::keySequence(&Frame(), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    EXPECT_EQ(State().board, cleared);
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(State().board, puzzle);
+    ClearBoard(State());
+    QTest::keySequence(&Frame(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_EQ(State().board, puzzle);
+
+    // Playing: paste is off, the notes commands on; a key typed into the window plays.
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 135));
+    ASSERT_EQ(State().GamePhase, Phase::Playing);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false, true, false}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(State().board.at(1, 1).value(), 21);
+    EXPECT_TRUE(beeper.sounds.empty());
 }
 
 TEST_F(ShellTest, NewRepaintsAndChangesNothing) {
