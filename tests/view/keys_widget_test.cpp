@@ -17,6 +17,7 @@
 #include "support/fixtures.h"
 #include "view/command_ids.h"
 #include "view/edit_dialogs.h"
+#include "view/key_input.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
@@ -97,6 +98,38 @@ class KeysTest : public ::testing::Test {
     RecentFiles recent;
     CTessarimView view;
 };
+
+TEST(TranslateKey, DigitsNotesMovesAndWhatIsLeftToTheMenu) {
+    const auto key = [](int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0) {
+        const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, scanCode, 0, 0);
+        return TranslateKey(event, 1234);
+    };
+    const auto is = [](const std::optional<KeyPress>& press, Key expected, int digit = 0) {
+        return press && press->key == expected && press->digit == digit &&
+               press->milliseconds == 1234;
+    };
+    EXPECT_TRUE(is(key(Qt::Key_7, Qt::NoModifier), Key::Digit, 7));
+    EXPECT_TRUE(is(key(Qt::Key_7, Qt::KeypadModifier), Key::Digit, 7));
+    EXPECT_TRUE(is(key(Qt::Key_0, Qt::NoModifier), Key::Digit, 0));
+    EXPECT_TRUE(is(key(Qt::Key_7, Qt::ShiftModifier), Key::Note, 7));
+    // Shift with the digit row names the symbol above the digit; the key's place tells it.
+    EXPECT_TRUE(is(key(Qt::Key_Exclam, Qt::ShiftModifier, 10), Key::Note, 1));
+    EXPECT_TRUE(is(key(Qt::Key_ParenLeft, Qt::ShiftModifier, 18), Key::Note, 9));
+    EXPECT_FALSE(key(Qt::Key_ParenLeft, Qt::NoModifier, 18));
+    EXPECT_TRUE(is(key(Qt::Key_Left, Qt::NoModifier), Key::Left));
+    EXPECT_TRUE(is(key(Qt::Key_End, Qt::KeypadModifier), Key::End));
+    EXPECT_TRUE(is(key(Qt::Key_Backspace, Qt::NoModifier), Key::Erase));
+    EXPECT_TRUE(is(key(Qt::Key_Delete, Qt::NoModifier), Key::Erase));
+    EXPECT_TRUE(is(key(Qt::Key_Space, Qt::NoModifier), Key::Space));
+    EXPECT_TRUE(is(key(Qt::Key_A, Qt::NoModifier), Key::AcrossSum));
+    EXPECT_TRUE(is(key(Qt::Key_D, Qt::ShiftModifier), Key::DownSum));
+    // The menu's shortcuts, and keys the game does not know.
+    EXPECT_FALSE(key(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_FALSE(key(Qt::Key_1, Qt::ControlModifier));
+    EXPECT_FALSE(key(Qt::Key_Backspace, Qt::AltModifier));
+    EXPECT_FALSE(key(Qt::Key_X, Qt::NoModifier));
+    EXPECT_FALSE(key(Qt::Key_Tab, Qt::NoModifier));
+}
 
 TEST_F(KeysTest, TheViewTakesTheKeyboardFocus) {
     EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
