@@ -21,7 +21,11 @@ CMainFrame::CMainFrame(CTessarimView* view, CommandTarget& document, CommandTarg
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     setCentralWidget(view_);
     CreateMenus();
+    // The additions follow the three entries of old: 編集, then 補助.
+    CreateEditMenu();
+    CreateHelpMenu();
     CreateAccelerators();
+    view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
     SizeWindow();
@@ -66,7 +70,6 @@ void CMainFrame::CreateMenus() {
     for (QMenu* menu : {options, settings}) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }
-    CreateHelpMenu();
 }
 
 void CMainFrame::CreateHelpMenu() {
@@ -107,9 +110,25 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// After the three original entries. Its items name their keys (after the tab, as the menu
+// shows a shortcut) but leave the keys to the accelerator table, so that each key has one
+// action.
+void CMainFrame::CreateEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    AddCommand(edit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), ID_EDIT_UNDO);
+    AddCommand(edit, QStringLiteral("再実行(&R)\tCtrl+Y"), ID_EDIT_REDO);
+    edit->addSeparator();
+    AddCommand(edit, QStringLiteral("盤面をコピー(&C)\tCtrl+C"), ID_EDIT_COPY);
+    AddCommand(edit, QStringLiteral("盤面を貼り付け(&P)\tCtrl+V"), ID_EDIT_PASTE);
+    edit->addSeparator();
+    AddCommand(edit, QStringLiteral("メモを全て埋める(&F)"), ID_NOTES_FILL);
+    AddCommand(edit, QStringLiteral("メモを消す(&D)"), ID_NOTES_CLEAR);
+    connect(edit, &QMenu::aboutToShow, this, [this, edit] { UpdateMenu(edit); });
+}
+
 void CMainFrame::CreateAccelerators() {
-    // The keys are not shown in the menu: they are a table of their own, as the menu texts
-    // carry no key names.
+    // A table of their own: the original menu texts carry no key names, and the edit menu's
+    // only name them.
     const struct {
         int id;
         QList<QKeySequence> keys;
@@ -120,6 +139,8 @@ void CMainFrame::CreateAccelerators() {
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_REDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_EDIT_CUT,
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {ID_EDIT_COPY,
@@ -162,7 +183,7 @@ bool CMainFrame::RouteCommand(int id) {
     for (CommandTarget* target : order) {
         if (target->OnCmdMsg(id)) return true;
     }
-    return false;  // no handler: the edit and pane keys end here
+    return false;  // no handler: the cut and pane keys end here
 }
 
 void CMainFrame::UpdateMenu(QMenu* menu) {

@@ -47,6 +47,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     void CreateMenus();
     void CreateHelpMenu();
     void FillRecentMenu();
+    void CreateEditMenu();
     void CreateAccelerators();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
 

@@ -143,6 +143,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         overrides.files ? overrides.files : ownFiles_.get(),
         overrides.printing ? overrides.printing : ownPrinting_.get(),
         recent_.get(),
+        nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
     };
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);

@@ -10,6 +10,9 @@ inline constexpr int ID_SETUP_AUTO = 0x8003;
 inline constexpr int ID_SETUP_MANUAL = 0x8004;
 inline constexpr int ID_SOUND_ON = 0x8005;
 inline constexpr int ID_SOUND_OFF = 0x8006;
+// The notes commands of the edit menu.
+inline constexpr int ID_NOTES_FILL = 0x8007;
+inline constexpr int ID_NOTES_CLEAR = 0x8008;
 
 // The commands of the 補助 menu.
 inline constexpr int ID_VIEW_SCALE_1 = 0x8010;  // 1 to 3 times: ID_VIEW_SCALE_1 + k - 1
@@ -31,6 +34,7 @@ inline constexpr int ID_EDIT_COPY = 0xE122;
 inline constexpr int ID_EDIT_CUT = 0xE123;
 inline constexpr int ID_EDIT_PASTE = 0xE125;
 inline constexpr int ID_EDIT_UNDO = 0xE12B;
+inline constexpr int ID_EDIT_REDO = 0xE12C;
 inline constexpr int ID_APP_ABOUT = 0xE140;
 inline constexpr int ID_APP_EXIT = 0xE141;
 inline constexpr int ID_NEXT_PANE = 0xE150;

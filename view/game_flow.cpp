@@ -70,11 +70,13 @@ Target GameFlow::HitTest(int x, int y) const {
 
 Outcome GameFlow::Act(Button button, const Target& target, const PaintNow& paintNow) {
     Outcome outcome;
+    if (observer_) observer_->BeforeAct(target);
     if (button == Button::Left) {
         LeftPress(target, paintNow, outcome);
     } else {
         RightPress(target, outcome);
     }
+    if (observer_) observer_->AfterAct(target, outcome);
     return outcome;
 }
 

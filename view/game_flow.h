@@ -82,6 +82,15 @@ struct Target {
 inline constexpr int kAcrossHalf = 0;
 inline constexpr int kDownHalf = 40;
 
+// Sees every press before and after the flow acts on it, so that the play aids (the
+// cursor, the notes, the history) follow the board whichever input made the press.
+class PressObserver {
+  public:
+    virtual ~PressObserver() = default;
+    virtual void BeforeAct(const Target& target) = 0;
+    virtual void AfterAct(const Target& target, Outcome& outcome) = 0;
+};
+
 class GameFlow {
   public:
     // paintNow repaints a rectangle at once, before the call returns; the flow needs it to
@@ -114,6 +123,7 @@ class GameFlow {
     int StarLevel() const { return starLevel_; }
     // Whether the next puzzle of the level is ready or being made (for tests and the menu).
     bool NextPuzzlePrepared() const { return preparer_.Fits(state_, starLevel_); }
+    void Observe(PressObserver* observer) { observer_ = observer; }
 
     // Menu commands.
     Outcome SetupAuto();
@@ -146,6 +156,7 @@ class GameFlow {
     const Clock& clock_;
     int starLevel_ = 0;
     PuzzlePreparer preparer_;
+    PressObserver* observer_ = nullptr;
 };
 
 }  // namespace tessarim

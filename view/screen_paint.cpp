@@ -121,28 +121,42 @@ void BlackCell(QPainter& painter, const Board& board, int x, int y, const QImage
     }
 }
 
-// An empty cell; with the answer shown, the marks of every digit the solver left possible,
-// ANDed together (white & red is red), on a fresh empty cell so that nothing of an erased
-// digit shows through.
-void EmptyCell(QPainter& painter, const GameState& state, int x, int y, const QImage& sheet) {
-    const int px = CellLeft(x);
-    const int py = CellTop(y);
-    Blit(painter, px, py, sheet, kEmptyCellSprite);
-    if (state.GamePhase != Phase::AnswerShown) return;
-    const Cell& cell = state.board.at(x, y);
+// The marks of the given digits ANDed onto the cell (white & red is red).
+void CandidateMarks(QPainter& painter, int px, int py, const QImage& sheet, DigitSet digits) {
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     for (int d = 1; d <= 9; ++d) {
-        if (cell.excluded(d) == 0) Blit(painter, px, py, sheet, CandidateSprite(d));
+        if (Contains(digits, d)) Blit(painter, px, py, sheet, CandidateSprite(d));
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet) {
+// An empty cell; with the answer shown, the marks of every digit the solver left possible,
+// while playing the player's notes, in both cases on a fresh empty cell so that nothing of an
+// erased digit shows through.
+void EmptyCell(QPainter& painter, const GameState& state, int x, int y, const QImage& sheet,
+               const Notes* notes) {
+    const int px = CellLeft(x);
+    const int py = CellTop(y);
+    Blit(painter, px, py, sheet, kEmptyCellSprite);
+    if (state.GamePhase == Phase::Playing && notes && notes->at(x, y) != 0) {
+        CandidateMarks(painter, px, py, sheet, notes->at(x, y));
+    }
+    if (state.GamePhase != Phase::AnswerShown) return;
+    const Cell& cell = state.board.at(x, y);
+    DigitSet possible = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (cell.excluded(d) == 0) possible |= DigitBit(d);
+    }
+    CandidateMarks(painter, px, py, sheet, possible);
+}
+
+void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet,
+                const Notes* notes) {
     for (int x = 0; x < kVisibleSide; ++x) {
         for (int y = 0; y < kVisibleSide; ++y) {
             const int value = state.board.at(x, y).value();
             if (value == 0) {
-                EmptyCell(painter, state, x, y, sheet);
+                EmptyCell(painter, state, x, y, sheet, notes);
             } else if (value == kBlack) {
                 BlackCell(painter, state.board, x, y, sheet);
             } else if (HoldsPlacedDigit(value)) {
@@ -212,10 +226,27 @@ void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
     Blit(painter, kLowerButtonX, kLowerButtonY, sheet, *lower);
 }
 
+// A 2-pixel frame over the cell's square, its shared frame lines included.
+void CursorFrame(QPainter& painter, const PlayAids& aids) {
+    const QRect square(CellLeft(aids.cursorColumn), CellTop(aids.cursorRow), kCellSprite,
+                       kCellSprite);
+    const QColor blue = Colour(palette::kCursor);
+    constexpr int w = 2;
+    painter.fillRect(square.left(), square.top(), square.width(), w, blue);
+    painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, blue);
+    painter.fillRect(square.left(), square.top(), w, square.height(), blue);
+    painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), blue);
+}
+
 }  // namespace
 
 PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
                         Status status) {
+    return PaintScreen(painter, state, sheet, status, PlayAids{});
+}
+
+PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
+                        Status status, const PlayAids& aids) {
     PaintReport report;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -233,7 +264,8 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     StatusLine(painter, state, status);
     report.shownStatus = status;
 
-    BoardCells(painter, state, sheet);
+    BoardCells(painter, state, sheet, aids.notes);
+    if (aids.cursorShown) CursorFrame(painter, aids);
     PaletteStrip(painter, state, sheet);
     Buttons(painter, state, sheet);
     painter.restore();

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "model/game_state.h"
+#include "view/play_notes.h"
 
 class QPainter;
 
@@ -27,6 +28,19 @@ struct PaintReport {
 // bitwise AND); `sheet` is the sprite sheet in a 32-bit format (see LoadSpriteSheet).
 PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
                         Status status);
+
+// What the play aids add to the picture: the player's notes in empty cells while playing,
+// drawn as the answer draws its candidate marks, and the keyboard cursor's frame. With no
+// notes and no cursor the picture is the one above, pixel for pixel.
+struct PlayAids {
+    const Notes* notes = nullptr;
+    bool cursorShown = false;
+    int cursorColumn = 1;
+    int cursorRow = 1;
+};
+PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
+                        Status status, const PlayAids& aids);
+
 inline PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet) {
     return PaintScreen(painter, state, sheet, state.StatusCode);
 }

@@ -46,5 +46,7 @@ constexpr std::uint32_t PhaseColour(Phase phase) {
 
 // The status line's text colour.
 inline constexpr std::uint32_t kStatusText = kYellow;
+// The keyboard cursor's frame: blue stands out on white, black and the digits' green.
+inline constexpr std::uint32_t kCursor = kBlue;
 
 }  // namespace tessarim::palette

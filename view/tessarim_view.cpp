@@ -64,7 +64,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMinimumSize(layout::kLayoutWidth, layout::kLayoutHeight);
-    setFocusPolicy(Qt::NoFocus);  // the view takes no keys; the menu has the commands
+    setFocusPolicy(Qt::StrongFocus);  // the keys play; the menu's shortcuts come first
+    keyClock_.start();
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
@@ -120,7 +121,9 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status);
+    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
+                        session_.cursor().row};
+    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
@@ -133,6 +136,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void CTessarimView::mousePressEvent(QMouseEvent* event) {
+    if (NotePressEvent(event)) return;
     Button button;
     if (event->button() == Qt::LeftButton) {
         button = Button::Left;
@@ -243,7 +247,7 @@ bool CTessarimView::OnCmdMsg(int id) {
                 OpenRecent(id - ID_RECENT_FILE_1);
                 return true;
             }
-            return false;
+            return OnEditCmdMsg(id);
     }
 }
 
@@ -271,15 +275,15 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
                       QFileInfo::exists(services_.preferences->KeptGamePath()));
             return true;
         default:
-            return false;
+            return OnUpdateEditCmdUI(id, ui);
     }
 }
 
 void CTessarimView::OnSetupAuto() {
-    CarryOut(flow_.SetupAuto());
+    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(flow_.SetupManual());
+    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
@@ -338,7 +342,9 @@ void CTessarimView::LoadPuzzleFile() {
 FileResult CTessarimView::LoadPuzzleFrom(const QString& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     FileResult result;
-    CarryOut(flow_.Load(ToPath(path), result));
+    const Outcome outcome = flow_.Load(ToPath(path), result);
+    if (result) session_.Restart();
+    CarryOut(outcome);
     if (result) services_.recent->Add(path);
     return result;
 }

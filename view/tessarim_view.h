@@ -3,6 +3,7 @@
 // commands routed to it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "model/puzzle_file.h"
 #include "view/command_target.h"
 #include "view/game_flow.h"
+#include "view/play_session.h"
 
 class QPainter;
 class QPrinter;
@@ -20,6 +22,7 @@ namespace tessarim {
 
 class Beeper;
 class Preferences;
+class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
@@ -30,6 +33,7 @@ struct ViewServices {
     PuzzleFileDialogs* files;
     PrintDialogs* printing;
     RecentFiles* recent;
+    EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
 };
@@ -81,6 +85,16 @@ class CTessarimView : public QWidget, public CommandTarget {
     void OnFilePrint(bool direct = false);
     void OnFilePrintPreview();
 
+    // Edit commands and their menu state (enabled only when they can act).
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnNotesFill();
+    void OnNotesClear();
+    bool OnEditCmdMsg(int id);
+    bool OnUpdateEditCmdUI(int id, CmdUI& ui);
+
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(int id, CmdUI& ui) override;
 
@@ -107,6 +121,7 @@ class CTessarimView : public QWidget, public CommandTarget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CarryOut(const Outcome& outcome);
@@ -114,14 +129,18 @@ class CTessarimView : public QWidget, public CommandTarget {
     QRect ToScreen(const PixelRect& rect) const;
     void EndFlash();
     void PaintNow(const PixelRect& rect);
+    // A middle press or a Ctrl+left press: a note; false for any other press.
+    bool NotePressEvent(QMouseEvent* event);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
     GameFlow flow_;
+    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;
+    QElapsedTimer keyClock_;             // the time between the two digits of a typed sum
     Status shownStatus_ = Status::None;  // what the last paint drew in the status line
     bool repeatShownStatus_ = false;     // the next paint follows a resize
     // The refused cell, framed in red for a moment: the bell alone is easy to miss (most

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -108,13 +110,14 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
     ASSERT_EQ(Start(), std::nullopt);
     const QList<QAction*> top = Frame().menuBar()->actions();
     // The three entries of old first, exactly so; the additions come after them.
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("設定(&S)"));
     EXPECT_EQ(top[2]->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"));
     EXPECT_EQ(top[2]->menu(), nullptr);  // a command of its own
     EXPECT_EQ(top[2]->data().toInt(), ID_APP_ABOUT);
-    EXPECT_EQ(top[3]->text(), QStringLiteral("補助(&H)"));
+    EXPECT_EQ(top[3]->text(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(top[4]->text(), QStringLiteral("補助(&H)"));
 
     struct Item {
         const char* text;  // null: a separator
@@ -148,6 +151,27 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
             EXPECT_EQ(item->data().toInt(), menus[m][i].id);
             EXPECT_TRUE(item->shortcut().isEmpty());  // the texts name no keys
         }
+    }
+    // The edit menu names its keys after a tab, as a menu shows shortcuts, and leaves the
+    // keys themselves to the accelerator table.
+    const std::vector<Item> edit = {{"元に戻す(&U)\tCtrl+Z", ID_EDIT_UNDO},
+                                    {"再実行(&R)\tCtrl+Y", ID_EDIT_REDO},
+                                    {nullptr, 0},
+                                    {"盤面をコピー(&C)\tCtrl+C", ID_EDIT_COPY},
+                                    {"盤面を貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE},
+                                    {nullptr, 0},
+                                    {"メモを全て埋める(&F)", ID_NOTES_FILL},
+                                    {"メモを消す(&D)", ID_NOTES_CLEAR}};
+    const QList<QAction*> editItems = top[3]->menu()->actions();
+    ASSERT_EQ(editItems.size(), static_cast<qsizetype>(edit.size()));
+    for (std::size_t i = 0; i < edit.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "edit item " << i);
+        const QAction* item = editItems[static_cast<qsizetype>(i)];
+        EXPECT_EQ(item->isSeparator(), edit[i].text == nullptr);
+        if (!edit[i].text) continue;
+        EXPECT_EQ(item->text(), QString::fromUtf8(edit[i].text));
+        EXPECT_EQ(item->data().toInt(), edit[i].id);
+        EXPECT_TRUE(item->shortcut().isEmpty());
     }
 }
 
@@ -233,11 +257,10 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } idle[] = {{Qt::Key_N, Qt::ControlModifier},      {Qt::Key_Z, Qt::ControlModifier},
-                {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_X, Qt::ControlModifier},
-                {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_C, Qt::ControlModifier},
-                {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-                {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_F6, Qt::NoModifier},
+    } idle[] = {{Qt::Key_N, Qt::ControlModifier},
+                {Qt::Key_X, Qt::ControlModifier},
+                {Qt::Key_Delete, Qt::ShiftModifier},
+                {Qt::Key_F6, Qt::NoModifier},
                 {Qt::Key_F6, Qt::ShiftModifier}};
     for (const auto& k : idle)
         QTest::keyClick(&Frame(), k.key, k.modifiers);
@@ -248,12 +271,74 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     EXPECT_EQ(files.openAsked + files.saveAsked + printing.printAsked, 3);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
 
-    // Each accelerator carries its command; the idle ones reach no handler.
-    for (const int id :
-         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE}) {
+    // Each accelerator carries its command; the idle ones reach no handler, the edit keys
+    // the view's (the edit menu's tests try them).
+    for (const int id : {ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
         EXPECT_FALSE(Frame().RouteCommand(id)) << std::hex << id;
     }
+    for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE}) {
+        EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
+    }
+}
+
+// The edit keys of the accelerator table reach the view's handlers, and the edit menu shows
+// which of them can act.
+TEST_F(ShellTest, EditKeysCopyPasteUndoAndRedo) {
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), App().View());  // the board has the keys
+    State().board = BoardFromText(kTwoByTwo);
+    const Board puzzle = State().board;
+    QMenu* edit = TopMenu(3);
+    const auto enabled = [&] {
+        Open(edit);
+        std::vector<bool> on;
+        for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NOTES_FILL,
+                             ID_NOTES_CLEAR}) {
+            on.push_back(Frame().CommandAction(id)->isEnabled());
+        }
+        return on;
+    };
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, true, false, false}));
+
+    for (const auto& copy :
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(&Frame(), copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatBoard(puzzle));
+    }
+    ClearBoard(State());
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(State().board, puzzle);
+    EXPECT_EQ(State().SetupMode, Setup::Manual);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, true, false, false}));
+
+    const Board cleared = [] {
+        Board board{};
+        ClearBoard(board);
+        return board;
+    }();
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(State().board, cleared);
+    EXPECT_EQ(State().SetupMode, Setup::Auto);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, false, false}));
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(State().board, puzzle);
+    QTest::keySequence(&Frame(), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    EXPECT_EQ(State().board, cleared);
+    QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(State().board, puzzle);
+    ClearBoard(State());
+    QTest::keySequence(&Frame(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_EQ(State().board, puzzle);
+
+    // Playing: paste is off, the notes commands on; a key typed into the window plays.
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 135));
+    ASSERT_EQ(State().GamePhase, Phase::Playing);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false, true, false}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(State().board.at(1, 1).value(), 21);
+    EXPECT_TRUE(beeper.sounds.empty());
 }
 
 TEST_F(ShellTest, NewRepaintsAndChangesNothing) {
@@ -416,7 +501,7 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_EQ(State().GamePhase, Phase::Setup);
     QAction* resume = Frame().CommandAction(ID_RESUME_GAME);
-    Open(Frame().menuBar()->actions().at(3)->menu());
+    Open(Frame().menuBar()->actions().at(4)->menu());
     EXPECT_TRUE(resume->isEnabled());
     resume->trigger();
     EXPECT_EQ(State().board, played);
@@ -430,7 +515,7 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_EQ(State().GamePhase, Phase::Solved);
     // Nothing kept, nothing to resume.
     std::filesystem::remove(dir / "data" / "last-game.sum");
-    Open(Frame().menuBar()->actions().at(3)->menu());
+    Open(Frame().menuBar()->actions().at(4)->menu());
     EXPECT_FALSE(resume->isEnabled());
 }
 
@@ -442,7 +527,7 @@ TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
     App().Recent()->Add(Path("kept.sum"));
     App().Recent()->Add(Path("gone.sum"));
     QMenu* recent = nullptr;
-    for (QAction* a : Frame().menuBar()->actions().at(3)->menu()->actions()) {
+    for (QAction* a : Frame().menuBar()->actions().at(4)->menu()->actions()) {
         if (a->menu() && a->text() == QStringLiteral("最近使ったファイル")) recent = a->menu();
     }
     ASSERT_NE(recent, nullptr);

@@ -36,6 +36,7 @@
 #include "support/fixtures.h"
 #include "view/beeper.h"
 #include "view/command_ids.h"
+#include "view/edit_dialogs.h"
 #include "view/file_dialogs.h"
 #include "view/print_dialogs.h"
 #include "view/recent_files.h"
@@ -61,6 +62,13 @@ class SteppingClock final : public Clock {
 class CountingBeeper final : public Beeper {
   public:
     void Sound(Beep /*kind*/) override { ++count; }
+    int count = 0;
+};
+
+// Counts the pasted boards that did not parse, instead of a modal box.
+class CountingEditDialogs final : public EditDialogs {
+  public:
+    void ShowPasteFailure(QWidget* /*owner*/, const QString& /*reason*/) override { ++count; }
     int count = 0;
 };
 
@@ -238,7 +246,7 @@ class Monkey {
           printing_(ToQString(dir_ / "page.pdf")),
           settings_(ToQString(dir_ / "settings.ini"), QSettings::IniFormat),
           recent_(settings_) {
-        const ViewServices services{&beeper_, &files_, &printing_, &recent_};
+        const ViewServices services{&beeper_, &files_, &printing_, &recent_, &edits_};
         view_ = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
         frame_ = std::make_unique<CMainFrame>(view_, document_, application_);
         frame_->show();
@@ -361,6 +369,8 @@ class Monkey {
         if (roll < 906) return Unhandled();
         if (roll < 950) return Repaint();
         if (roll < 955) return Grab();
+        if (roll < 962) return Edit();
+        if (roll < 985) return KeyPress();
         return PressAnywhere();
     }
 
@@ -431,7 +441,7 @@ class Monkey {
         return Press("edge", x, y);
     }
 
-    // A double click (which Qt reports as a press) or a middle button, which the view ignores.
+    // A double click (which Qt reports as a press) or a middle button (a note while playing).
     std::string OddPress() {
         const QPoint at = Anywhere();
         if (Below(2) == 0) {
@@ -714,13 +724,56 @@ class Monkey {
 
     // Keys of the accelerator table that no one handles.
     std::string Unhandled() {
-        static constexpr std::array<int, 6> ids{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
-                                                ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
-        Log("an edit or pane command");
+        static constexpr std::array<int, 3> ids{ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE};
+        Log("a cut or pane command");
         const GameState before = state_;
-        Command(ids[static_cast<std::size_t>(Below(6))]);
+        Command(ids[static_cast<std::size_t>(Below(3))]);
         const std::string changed = StateDiffers(before, state_);
         return changed.empty() ? std::string() : "an unhandled command changed " + changed;
+    }
+
+    // The edit menu: undo and redo, the board through the clipboard, the notes. Copy and
+    // the notes change nothing the game state holds.
+    std::string Edit() {
+        static constexpr std::array<int, 6> ids{ID_EDIT_UNDO,  ID_EDIT_REDO,  ID_EDIT_COPY,
+                                                ID_EDIT_PASTE, ID_NOTES_FILL, ID_NOTES_CLEAR};
+        static constexpr std::array<const char*, 6> names{"undo",  "redo",       "copy",
+                                                          "paste", "fill notes", "clear notes"};
+        const auto pick = static_cast<std::size_t>(Below(6));
+        Log(std::string("edit: ") + names[pick]);
+        const GameState before = state_;
+        if (!Command(ids[pick])) return "nobody took the command";
+        if (pick >= 4 || pick == 2) {
+            const std::string changed = StateDiffers(before, state_);
+            if (!changed.empty()) return std::string(names[pick]) + " changed " + changed;
+        }
+        if (pick == 0 || pick == 1) {
+            if (state_.GamePhase != before.GamePhase) return "undo or redo changed the phase";
+        }
+        return {};
+    }
+
+    // A key as the player types it on the view.
+    std::string KeyPress() {
+        static constexpr std::array<Qt::Key, 20> keys{
+            Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Home,
+            Qt::Key_End,  Qt::Key_0,     Qt::Key_1,      Qt::Key_2,         Qt::Key_3,
+            Qt::Key_4,    Qt::Key_5,     Qt::Key_7,      Qt::Key_9,         Qt::Key_Space,
+            Qt::Key_A,    Qt::Key_D,     Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_X};
+        const Qt::Key key = keys[static_cast<std::size_t>(Below(20))];
+        const bool shift = Below(5) == 0;
+        Log("key " + std::to_string(static_cast<int>(key)) + (shift ? " with shift" : ""));
+        const Phase phase = state_.GamePhase;
+        const GameState before = state_;
+        QTest::keyClick(view_, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        // Keys act only where presses on the board do.
+        const bool acts =
+            phase == Phase::Playing || (phase == Phase::Setup && state_.SetupMode == Setup::Manual);
+        if (!acts) {
+            const std::string changed = StateDiffers(before, state_);
+            if (!changed.empty()) return "a key in a phase without keys changed " + changed;
+        }
+        return {};
     }
 
     // --- Paints ------------------------------------------------------------------------
@@ -746,6 +799,7 @@ class Monkey {
     GameState scratch_;
     SteppingClock clock_;
     CountingBeeper beeper_;
+    CountingEditDialogs edits_;
     ScriptedFiles files_;
     PrintToFile printing_;
     QSettings settings_;

@@ -314,7 +314,7 @@ TEST_F(ViewTest, SettingsCommandsChangeTheGameAndTheirChecks) {
         EXPECT_TRUE(view.OnUpdateCmdUI(m.id, ui));
         EXPECT_EQ(action.isChecked(), m.checked) << std::hex << m.id;
     }
-    EXPECT_FALSE(view.OnCmdMsg(ID_EDIT_COPY));  // not the view's
+    EXPECT_FALSE(view.OnCmdMsg(ID_EDIT_CUT));  // not the view's
 }
 
 // --- Files ------------------------------------------------------------------------------------

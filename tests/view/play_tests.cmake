@@ -1,0 +1,4 @@
+# The play aids without a window: notes, history, keys, the clipboard's text.
+tessarim_add_test(play_aid_tests
+  SOURCES play_notes_test.cpp play_session_test.cpp
+  LIBS tessarim_play)

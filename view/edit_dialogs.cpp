@@ -1,0 +1,12 @@
+#include "view/edit_dialogs.h"
+
+#include <QMessageBox>
+
+namespace tessarim {
+
+void MessageBoxEditDialogs::ShowPasteFailure(QWidget* owner, const QString& reason) {
+    QMessageBox::warning(owner, QStringLiteral("Tessarim"),
+                         QStringLiteral("盤面を貼り付けられません。\n%1").arg(reason));
+}
+
+}  // namespace tessarim

@@ -1,0 +1,38 @@
+// The player's pencil marks: a set of digits for each white cell, kept beside the game state.
+// The puzzle file has a fixed layout and holds no notes; they last as long as one game.
+#pragma once
+
+#include <array>
+
+#include "model/cell.h"
+#include "solver/digit_sets.h"
+
+namespace tessarim {
+
+class Notes {
+  public:
+    DigitSet at(int x, int y) const { return marks_[Slot(x, y)]; }
+    void Set(int x, int y, DigitSet digits) { marks_[Slot(x, y)] = digits; }
+    void Toggle(int x, int y, int digit) { marks_[Slot(x, y)] ^= DigitBit(digit); }
+    void Clear() { marks_.fill(0); }
+    bool Empty() const;
+    friend bool operator==(const Notes&, const Notes&) = default;
+
+  private:
+    static std::size_t Slot(int x, int y) { return static_cast<std::size_t>(Board::Index(x, y)); }
+    std::array<DigitSet, kCellCount> marks_{};
+};
+
+// The digits d, not in `placed`, for which some set of `length` distinct digits adding up to
+// `sum` holds d and every digit of `placed`.
+DigitSet RunFits(int sum, int length, DigitSet placed);
+
+// The digits that fit both runs through the white cell (x, y), by RunFits of each run with
+// the digits placed in its other cells. A run without a usable clue, or whose placed digits
+// repeat, fits nothing.
+DigitSet FittingDigits(const Board& board, int x, int y);
+
+// Takes note `digit` away from every other cell of the two runs through (x, y).
+void RemoveAlongRuns(const Board& board, Notes& notes, int x, int y, int digit);
+
+}  // namespace tessarim

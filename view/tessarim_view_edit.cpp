@@ -1,0 +1,120 @@
+// The view's keys, note presses and edit commands: each becomes a call into the play
+// session, whose outcome the view carries out as it does a press's.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QtMath>
+
+#include "view/command_ids.h"
+#include "view/edit_dialogs.h"
+#include "view/key_input.h"
+#include "view/tessarim_view.h"
+
+namespace tessarim {
+
+void CTessarimView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<KeyPress> key = TranslateKey(*event, keyClock_.elapsed());
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    CarryOut(session_.Press(*key, [this](const PixelRect& rect) { PaintNow(rect); }));
+}
+
+bool CTessarimView::NotePressEvent(QMouseEvent* event) {
+    const bool middle = event->button() == Qt::MiddleButton;
+    const bool controlLeft =
+        event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier);
+    if (!middle && !controlLeft) return false;
+    const QPointF at = event->position();
+    CarryOut(session_.NotePress(qFloor(at.x()), qFloor(at.y()), controlLeft,
+                                [this](const PixelRect& rect) { PaintNow(rect); }));
+    return true;
+}
+
+void CTessarimView::OnEditUndo() {
+    CarryOut(session_.Undo());
+}
+
+void CTessarimView::OnEditRedo() {
+    CarryOut(session_.Redo());
+}
+
+void CTessarimView::OnEditCopy() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(session_.CopyText()));
+}
+
+void CTessarimView::OnEditPaste() {
+    if (!session_.CanPaste()) return;
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    ParseResult result;
+    const Outcome outcome = session_.Paste(text, result);
+    if (!result) {
+        static MessageBoxEditDialogs messageBox;
+        EditDialogs* dialogs = services_.edits ? services_.edits : &messageBox;
+        dialogs->ShowPasteFailure(window(), QString::fromStdString(result.message));
+        return;
+    }
+    CarryOut(outcome);
+}
+
+void CTessarimView::OnNotesFill() {
+    CarryOut(session_.FillNotes());
+}
+
+void CTessarimView::OnNotesClear() {
+    CarryOut(session_.ClearNotes());
+}
+
+bool CTessarimView::OnEditCmdMsg(int id) {
+    switch (id) {
+        case ID_EDIT_UNDO:
+            OnEditUndo();
+            return true;
+        case ID_EDIT_REDO:
+            OnEditRedo();
+            return true;
+        case ID_EDIT_COPY:
+            OnEditCopy();
+            return true;
+        case ID_EDIT_PASTE:
+            OnEditPaste();
+            return true;
+        case ID_NOTES_FILL:
+            OnNotesFill();
+            return true;
+        case ID_NOTES_CLEAR:
+            OnNotesClear();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CTessarimView::OnUpdateEditCmdUI(int id, CmdUI& ui) {
+    switch (id) {
+        case ID_EDIT_UNDO:
+            ui.Enable(session_.CanUndo());
+            return true;
+        case ID_EDIT_REDO:
+            ui.Enable(session_.CanRedo());
+            return true;
+        case ID_EDIT_COPY:
+            ui.Enable(true);
+            return true;
+        case ID_EDIT_PASTE:
+            ui.Enable(session_.CanPaste());
+            return true;
+        case ID_NOTES_FILL:
+            ui.Enable(session_.CanFillNotes());
+            return true;
+        case ID_NOTES_CLEAR:
+            ui.Enable(session_.CanClearNotes());
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tessarim
