@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QTest>
-#include <QToolBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -21,8 +21,8 @@
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
-#include "view/print_fonts.h"
 #include "view/print_dialogs.h"
+#include "view/print_fonts.h"
 #include "view/print_page.h"
 
 namespace tessarim {
