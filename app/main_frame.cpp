@@ -74,6 +74,21 @@ void CMainFrame::CreateMenus() {
 
 void CMainFrame::CreateHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("補助(&H)"));
+    QMenu* stars = help->addMenu(QStringLiteral("難易度"));
+    auto* levels = new QActionGroup(this);
+    levels->addAction(AddCommand(stars, QStringLiteral("おまかせ"), ID_STARS_ANY, true));
+    for (int k = 1; k <= 5; ++k) {
+        QString text;
+        for (int i = 0; i < k; ++i)
+            text += QStringLiteral("★");
+        levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k, true));
+    }
+    help->addSeparator();
+    // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
+    AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
+    AddCommand(help, QStringLiteral("答え合わせ(&C)"), ID_CHECK_DIGITS);
+    AddCommand(help, QStringLiteral("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS, true);
+    help->addSeparator();
     QMenu* scale = help->addMenu(QStringLiteral("表示倍率"));
     auto* scales = new QActionGroup(this);
     for (int k = 1; k <= 3; ++k) {
@@ -85,7 +100,7 @@ void CMainFrame::CreateHelpMenu() {
     recentMenu_ = help->addMenu(QStringLiteral("最近使ったファイル"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
-    for (QMenu* menu : {help, scale}) {
+    for (QMenu* menu : {help, stars, scale}) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }
 }
@@ -139,6 +154,7 @@ void CMainFrame::CreateAccelerators() {
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_HINT, {QKeySequence(Qt::Key_H)}},
         {ID_EDIT_REDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_EDIT_CUT,

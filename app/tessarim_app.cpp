@@ -147,7 +147,11 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         withPreferences ? preferences_.get() : nullptr,
     };
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
-    if (withPreferences) view->SetScale(preferences_->Scale());
+    if (withPreferences) {
+        view->SetScale(preferences_->Scale());
+        view->SetStarLevel(preferences_->StarLevel());
+        view->SetShowCombinations(preferences_->ShowCombinations());
+    }
     frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
 }
 

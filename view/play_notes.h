@@ -15,6 +15,8 @@ class Notes {
     void Set(int x, int y, DigitSet digits) { marks_[Slot(x, y)] = digits; }
     void Toggle(int x, int y, int digit) { marks_[Slot(x, y)] ^= DigitBit(digit); }
     void Clear() { marks_.fill(0); }
+    // Every cell's notes by board index, as the hints read them.
+    const std::array<DigitSet, kCellCount>& masks() const { return marks_; }
     bool Empty() const;
     friend bool operator==(const Notes&, const Notes&) = default;
 

@@ -87,6 +87,9 @@ class PlaySession final : public PressObserver {
     Outcome FillNotes();
     Outcome ClearNotes();
 
+    // Notes brought back with a kept game, after the load that restarted the aids.
+    void RestoreNotes(const Notes& notes) { notes_ = notes; }
+
     // What the paint shows besides the game state.
     const Notes& notes() const { return notes_; }
     CursorCell cursor() const { return cursor_; }

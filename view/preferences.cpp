@@ -9,6 +9,8 @@ namespace tessarim {
 namespace {
 
 const QString kScaleKey = QStringLiteral("View/Scale");
+const QString kStarsKey = QStringLiteral("Play/Stars");
+const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
 
 }  // namespace
 
@@ -25,6 +27,25 @@ int Preferences::Scale() const {
 
 void Preferences::SetScale(int scale) {
     settings_.setValue(kScaleKey, std::clamp(scale, 1, kLargestScale));
+    settings_.sync();
+}
+
+int Preferences::StarLevel() const {
+    const int stars = settings_.value(kStarsKey, 0).toInt();
+    return stars >= 1 && stars <= 5 ? stars : 0;
+}
+
+void Preferences::SetStarLevel(int stars) {
+    settings_.setValue(kStarsKey, stars >= 1 && stars <= 5 ? stars : 0);
+    settings_.sync();
+}
+
+bool Preferences::ShowCombinations() const {
+    return settings_.value(kCombinationsKey, false).toBool();
+}
+
+void Preferences::SetShowCombinations(bool show) {
+    settings_.setValue(kCombinationsKey, show);
     settings_.sync();
 }
 

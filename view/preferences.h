@@ -19,6 +19,14 @@ class Preferences {
     int Scale() const;
     void SetScale(int scale);
 
+    // The stars a new puzzle must have: 0 (おまかせ, the generator's first puzzle) or 1..5.
+    int StarLevel() const;
+    void SetStarLevel(int stars);
+
+    // Whether the panel shows the combinations of the runs through a cell while playing.
+    bool ShowCombinations() const;
+    void SetShowCombinations(bool show);
+
     // The kept game: the puzzle file, in the data folder.
     QString KeptGamePath() const;
 

@@ -137,6 +137,9 @@ inline constexpr PixelRect kStatusLineRect{30, 30, 300, 50};
 inline constexpr PixelRect kUpperButtonRect{300, 70, 400, 100};
 inline constexpr PixelRect kStarsRect{200, 30, 300, 50};
 inline constexpr PixelRect kBoardRect{30, 30, 270, 290};  // status line and board together
+// The free area right of the board under the buttons, where the helps write (phase colour
+// only, in the game of old).
+inline constexpr PixelRect kAssistPanelRect{300, 151, 400, 291};
 
 // Sprite sheet (399 x 292): source rectangles as top-left and size.
 struct Sprite {

@@ -272,15 +272,36 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     return report;
 }
 
-void PaintRefusalFrame(QPainter& painter, int column, int row) {
-    const QColor red = Colour(palette::kRed);
+void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width) {
+    const QColor colour = Colour(rgb);
     const int x = CellLeft(column);
     const int y = CellTop(row);
     constexpr int n = kCellSprite;
-    painter.fillRect(x, y, n, 2, red);
-    painter.fillRect(x, y + n - 2, n, 2, red);
-    painter.fillRect(x, y, 2, n, red);
-    painter.fillRect(x + n - 2, y, 2, n, red);
+    painter.fillRect(x, y, n, width, colour);
+    painter.fillRect(x, y + n - width, n, width, colour);
+    painter.fillRect(x, y, width, n, colour);
+    painter.fillRect(x + n - width, y, width, n, colour);
+}
+
+void PaintRefusalFrame(QPainter& painter, int column, int row) {
+    PaintCellFrame(painter, column, row, palette::kRed, 2);
+}
+
+void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
+    painter.save();
+    const PixelRect& r = kAssistPanelRect;
+    // Inside the background block the panel's rectangle fills (see WidePenRectangle).
+    const QRect area(QPoint(r.left + 1, r.top + 1), QPoint(r.right - 3, r.bottom - 3));
+    painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
+                     Colour(palette::PhaseColour(phase)));
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    painter.restore();
 }
 
 QImage LoadSpriteSheet() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
+#include <string_view>
 
 #include "model/game_state.h"
 #include "view/play_notes.h"
@@ -48,6 +50,14 @@ inline PaintReport PaintScreen(QPainter& painter, const GameState& state, const 
 // The flash of a refused press: a red frame two pixels wide over the cell's 25 x 25 picture,
 // drawn over a finished paint.
 void PaintRefusalFrame(QPainter& painter, int column, int row);
+
+// A frame `width` pixels wide, in one of the sheet's colours, over the 25 x 25 picture of a
+// cell: the helps mark cells with it.
+void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width);
+
+// The helps' words in the free panel right of the board, wrapped, in the status line's
+// colour on the phase colour.
+void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
 
 // The sprite sheet from the program's resources, converted for fast copies.
 QImage LoadSpriteSheet();

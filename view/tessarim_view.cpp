@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QtMath>
 #include <algorithm>
 #include <filesystem>
@@ -124,6 +125,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
                         session_.cursor().row};
     const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    PaintAssist(painter);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
@@ -179,6 +181,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     }
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
+    DropStaleAssist();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {
         keptPhase_ = state_.GamePhase;
@@ -247,7 +250,7 @@ bool CTessarimView::OnCmdMsg(int id) {
                 OpenRecent(id - ID_RECENT_FILE_1);
                 return true;
             }
-            return OnEditCmdMsg(id);
+            return OnAssistCmdMsg(id) || OnEditCmdMsg(id);
     }
 }
 
@@ -275,7 +278,7 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
                       QFileInfo::exists(services_.preferences->KeptGamePath()));
             return true;
         default:
-            return OnUpdateEditCmdUI(id, ui);
+            return OnUpdateAssistCmdUI(id, ui) || OnUpdateEditCmdUI(id, ui);
     }
 }
 
@@ -312,13 +315,51 @@ void CTessarimView::KeepGame() {
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
-    static_cast<void>(WritePuzzleFile(state_, ToPath(path)));
+    if (!WritePuzzleFile(state_, ToPath(path))) return;
+    // Beside it, what the puzzle file has no room for: the notes and the star level.
+    QSettings aids(KeptAidsPath(), QSettings::IniFormat);
+    QStringList notes;
+    for (int x = 1; x < kVisibleSide; ++x) {
+        for (int y = 1; y < kVisibleSide; ++y) {
+            if (const DigitSet marks = session_.notes().at(x, y))
+                notes << QStringLiteral("%1%2:%3").arg(x).arg(y).arg(marks);
+        }
+    }
+    aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
+    aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
+    aids.sync();
 }
 
 void CTessarimView::ResumeGame() {
     if (!services_.preferences) return;
     FileResult result;
-    CarryOut(flow_.Load(ToPath(services_.preferences->KeptGamePath()), result));
+    const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
+    if (result) {
+        session_.Restart();
+        // The aids are read as untrusted as the file: anything unexpected is left out.
+        const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
+        Notes notes;
+        const QStringList entries = aids.value(QStringLiteral("Notes"))
+                                        .toString()
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& entry : entries) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
+            bool cellOk = false, marksOk = false;
+            const int cell = parts.value(0).toInt(&cellOk);
+            const int marks = parts.value(1).toInt(&marksOk);
+            const int x = cell / 10, y = cell % 10;
+            if (parts.size() != 2 || !cellOk || !marksOk || x < 1 || x > 9 || y < 1 || y > 9 ||
+                state_.board.at(x, y).value() != 0)
+                continue;
+            notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
+        }
+        session_.RestoreNotes(notes);
+        const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
+        SetStarLevel(stars);
+        if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
+        update();
+    }
+    CarryOut(outcome);
 }
 
 QStringList CTessarimView::RecentPaths() const {

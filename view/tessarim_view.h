@@ -11,6 +11,7 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
+#include "view/assist.h"
 #include "view/command_target.h"
 #include "view/game_flow.h"
 #include "view/play_session.h"
@@ -105,6 +106,18 @@ class CTessarimView : public QWidget, public CommandTarget {
     void SetScale(int k);
     int Scale() const { return scale_; }
 
+    // The 補助 menu's helps (their own file): the stars of new puzzles, a hint, a check of
+    // the player's digits, the combinations of the runs through a cell.
+    void SetStarLevel(int stars);
+    void OnHint();
+    void OnCheckDigits();
+    void SetShowCombinations(bool show);
+    bool OnAssistCmdMsg(int id);
+    bool OnUpdateAssistCmdUI(int id, CmdUI& ui);
+
+    // The cursor, the notes and the history, for what looks at them from outside (tests).
+    const PlaySession& Session() const { return session_; }
+
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
@@ -122,6 +135,7 @@ class CTessarimView : public QWidget, public CommandTarget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void CarryOut(const Outcome& outcome);
@@ -131,6 +145,13 @@ class CTessarimView : public QWidget, public CommandTarget {
     void PaintNow(const PixelRect& rect);
     // A middle press or a Ctrl+left press: a note; false for any other press.
     bool NotePressEvent(QMouseEvent* event);
+    // The helps' panel and marks over a finished paint; a panel whose board has changed is
+    // dropped with a repaint.
+    void PaintAssist(QPainter& painter);
+    void DropStaleAssist();
+    std::optional<CellRef> CombinationsCell() const;
+    // The notes and the star level beside the kept game.
+    QString KeptAidsPath() const;
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
 
@@ -150,6 +171,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    AssistPanel assist_;
+    bool showCombinations_ = false;
+    std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
 };
 
 }  // namespace tessarim

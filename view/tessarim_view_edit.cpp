@@ -27,7 +27,7 @@ bool CTessarimView::NotePressEvent(QMouseEvent* event) {
     const bool controlLeft =
         event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier);
     if (!middle && !controlLeft) return false;
-    const QPointF at = event->position();
+    const QPointF at = event->position() / scale_;
     CarryOut(session_.NotePress(qFloor(at.x()), qFloor(at.y()), controlLeft,
                                 [this](const PixelRect& rect) { PaintNow(rect); }));
     return true;

@@ -10,6 +10,7 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/recent_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_assist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_edit.cpp
 )
 

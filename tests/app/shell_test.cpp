@@ -22,6 +22,7 @@
 #include "app/main_frame.h"
 #include "app/tessarim_app.h"
 #include "app_tests.h"
+#include "generator/by_stars.h"
 #include "model/puzzle_file.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
@@ -83,6 +84,15 @@ class ShellTest : public ::testing::Test {
         const QImage window = Frame().screen()->grabWindow(Frame().winId()).toImage();
         return window.copy(QRect(view->mapTo(&Frame(), QPoint(0, 0)), view->size()))
             .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A submenu of 補助 by its text.
+    QMenu* HelpSubmenu(const char* text) {
+        for (QAction* a : Frame().menuBar()->actions().at(4)->menu()->actions()) {
+            if (a->menu() && a->text() == QString::fromUtf8(text)) return a->menu();
+        }
+        ADD_FAILURE() << "no submenu " << text;
+        return nullptr;
     }
 
     QString Path(std::string_view name) const {
@@ -494,8 +504,13 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {40, 320});   // digit 1
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {Px(1) + 12, Py(1) + 12});
     ASSERT_EQ(State().board.at(1, 1).value(), 21);
+    // A note, and a star level: they are kept beside the game.
+    QTest::mouseClick(App().View(), Qt::MiddleButton, Qt::NoModifier, {Px(2) + 12, Py(2) + 12});
+    ASSERT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
+    Frame().CommandAction(ID_STARS_ANY + 2)->trigger();
     const Board played = State().board;
     Frame().close();
+    Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
 
     // A new start is a fresh Auto set-up; the menu brings the game back.
     ASSERT_EQ(Start(), std::nullopt);
@@ -506,6 +521,9 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     resume->trigger();
     EXPECT_EQ(State().board, played);
     EXPECT_EQ(State().GamePhase, Phase::Playing);
+    EXPECT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
+    Open(HelpSubmenu("難易度"));
+    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 2)->isChecked());
 
     // A damaged kept game says so and changes nothing.
     test::WriteFileBytes(dir / "data" / "last-game.sum", "damaged");
@@ -519,6 +537,21 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_FALSE(resume->isEnabled());
 }
 
+TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {
+    ASSERT_EQ(Start(), std::nullopt);
+    Frame().CommandAction(ID_STARS_ANY + 3)->trigger();
+    EXPECT_EQ(settings.value(QStringLiteral("Play/Stars")).toInt(), 3);
+    for (int i = 0; i < 2; ++i) {  // the second one comes from the preparation
+        QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 85});
+        EXPECT_EQ(StarCount(State().TrialCount), 3);
+        EXPECT_EQ(State().StatusCode, Status::None);
+    }
+    ASSERT_EQ(Start(), std::nullopt);
+    Open(HelpSubmenu("難易度"));
+    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 3)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(ID_STARS_ANY)->isChecked());
+}
+
 TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
     GameState saved = StateWithBoard(kTwoByTwo);
     ASSERT_TRUE(WritePuzzleFile(saved, Path("kept.sum").toStdString()));
@@ -526,10 +559,7 @@ TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
     ASSERT_EQ(Start(), std::nullopt);
     App().Recent()->Add(Path("kept.sum"));
     App().Recent()->Add(Path("gone.sum"));
-    QMenu* recent = nullptr;
-    for (QAction* a : Frame().menuBar()->actions().at(4)->menu()->actions()) {
-        if (a->menu() && a->text() == QStringLiteral("最近使ったファイル")) recent = a->menu();
-    }
+    QMenu* recent = HelpSubmenu("最近使ったファイル");
     ASSERT_NE(recent, nullptr);
     Open(recent);
     QStringList names, tips;

@@ -283,6 +283,61 @@ TEST_F(ViewTest, GeneratingShowsItsMessageAtOnce) {
     EXPECT_GT(sums, 0);
 }
 
+// --- Helps: hints and the check -----------------------------------------------------------
+
+TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
+    state.board = BoardFromText(kTwoByTwo);  // answer 1 2 / 3 4
+    state.GamePhase = Phase::Playing;
+    state.EmptyCount = 4;
+    view.update();
+    const QRect panel(302, 152, 96, 136);
+    ASSERT_TRUE(AllOf(Shown(), panel, rgb::kGreen));  // no help asked: the old picture
+
+    view.OnCmdMsg(ID_HINT);
+    QImage shown = Shown();
+    EXPECT_FALSE(AllOf(shown, panel, rgb::kGreen));  // the reason, in words
+    int framed = 0;                                  // the hinted cell is framed in blue
+    for (int x = 1; x <= 2; ++x) {
+        for (int y = 1; y <= 2; ++y)
+            framed += AllOf(shown, QRect(Px(x), Py(y), 25, 2), 0xFF0000FF);
+    }
+    EXPECT_EQ(framed, 1);
+    const Board before = state.board;
+
+    view.OnCmdMsg(ID_HINT);  // the same hint again: its digit goes in
+    int entered = 0;
+    for (int x = 1; x <= 2; ++x) {
+        for (int y = 1; y <= 2; ++y) {
+            if (state.board.at(x, y) == before.at(x, y)) continue;
+            ++entered;
+            EXPECT_EQ(state.board.at(x, y).value(), 20 + (x + 2 * (y - 1)));  // the answer
+        }
+    }
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(state.EmptyCount, 3);
+    EXPECT_TRUE(AllOf(Shown(), panel, rgb::kGreen));  // the board changed: the panel is gone
+
+    view.OnCmdMsg(ID_EDIT_UNDO);  // one step, like any move
+    EXPECT_EQ(state.board, before);
+    EXPECT_EQ(state.EmptyCount, 4);
+}
+
+TEST_F(ViewTest, TheCheckFramesTheWrongDigitsOnly) {
+    state.board = BoardFromText(kTwoByTwo);
+    state.GamePhase = Phase::Playing;
+    state.board.at(1, 1).value() = 21;  // right
+    state.board.at(2, 2).value() = 23;  // wrong
+    view.update();
+    view.OnCmdMsg(ID_CHECK_DIGITS);
+    const QImage shown = Shown();
+    EXPECT_TRUE(AllOf(shown, QRect(Px(2), Py(2), 25, 2), rgb::kRed));
+    // (The 25 x 25 pictures share their frame lines: the right one's own 24 x 24.)
+    EXPECT_FALSE(AnyOf(shown, QRect(Px(1), Py(1), 24, 24), rgb::kRed));
+    EXPECT_FALSE(AllOf(shown, QRect(302, 152, 96, 136), rgb::kGreen));
+    Click(CellCentre(2, 2), Qt::RightButton);  // a change of the board ends the check
+    EXPECT_FALSE(AnyOf(Shown(), QRect(Px(2), Py(2), 25, 25), rgb::kRed));
+}
+
 // --- Settings commands --------------------------------------------------------------------------
 
 TEST_F(ViewTest, SettingsCommandsChangeTheGameAndTheirChecks) {

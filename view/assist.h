@@ -1,0 +1,41 @@
+// The helps of the 補助 menu that look at the player's board: a hint, a check of the
+// player's digits, and the combinations of the runs through a cell. Plain C++: the view shows
+// what these give, in the free panel right of the board and as marks on cells.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+#include "solver/hint.h"
+#include "view/game_flow.h"
+#include "view/play_notes.h"
+
+namespace tessarim {
+
+// What the panel shows about one board. It describes the board it was made for: any change
+// to the board makes it stale, and the view clears it.
+struct AssistPanel {
+    enum class Kind { None, Hint, Check };
+    Kind kind = Kind::None;
+    Board board{};
+    Hint hint;                   // with Kind::Hint
+    std::vector<CellRef> wrong;  // with Kind::Check: the player's digits that are wrong
+    std::string text;            // the panel's words, UTF-8
+
+    bool CurrentFor(const GameState& state) const {
+        return kind != Kind::None && board == state.board;
+    }
+};
+
+// The hint for the board as the player has it (see FindHint), with its panel text.
+AssistPanel HintPanel(const GameState& state, const Notes* notes);
+
+// Every player digit that differs from the puzzle's answer, and how many: never a right one.
+AssistPanel CheckPanel(const GameState& state);
+
+// The combinations of the across and the down run through cell (column, row), one run a line:
+// "→ 23/3: 689\n↓ 10/3: 127 136 145 235". Empty for a cell in no run.
+std::string CombinationsPanelText(const Board& board, int column, int row);
+
+}  // namespace tessarim

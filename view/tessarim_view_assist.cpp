@@ -1,0 +1,148 @@
+// The view's helps from the 補助 menu: puzzles of chosen stars, hints, the check of the
+// player's digits and the combinations panel. The decisions are the play layer's (assist.h);
+// here they become panels, marks and repaints.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QtMath>
+
+#include "view/command_ids.h"
+#include "view/preferences.h"
+#include "view/screen_layout.h"
+#include "view/screen_paint.h"
+#include "view/sheet_palette.h"
+#include "view/tessarim_view.h"
+
+namespace tessarim {
+
+void CTessarimView::SetStarLevel(int stars) {
+    flow_.SetStarLevel(stars);
+}
+
+void CTessarimView::SetShowCombinations(bool show) {
+    showCombinations_ = show;
+    // The panel follows the pointer only while it is wanted.
+    setMouseTracking(show);
+    if (!show) hovered_.reset();
+    update(ToScreen(layout::kAssistPanelRect));
+}
+
+void CTessarimView::OnHint() {
+    if (state_.GamePhase != Phase::Playing) return;
+    if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
+        assist_.hint.placesDigit()) {
+        // The same hint asked for again: its digit goes in as the player's own move, through
+        // the palette and the cell, so the move check, undo and the end of the game apply.
+        const Hint hint = assist_.hint;
+        const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
+        CarryOut(flow_.Act(Button::Left, {TargetKind::DigitBox, 0, 0, 0, hint.digit}, paintNow));
+        CarryOut(flow_.Act(Button::Left, Target::Cell(hint.x, hint.y, kAcrossHalf), paintNow));
+        return;
+    }
+    assist_ = HintPanel(state_, &session_.notes());
+    update();
+}
+
+void CTessarimView::OnCheckDigits() {
+    if (state_.GamePhase != Phase::Playing) return;
+    assist_ = CheckPanel(state_);
+    update();
+}
+
+void CTessarimView::DropStaleAssist() {
+    if (assist_.kind == AssistPanel::Kind::None || assist_.CurrentFor(state_)) return;
+    assist_ = {};
+    update();  // its marks may be anywhere on the board
+}
+
+std::optional<CellRef> CTessarimView::CombinationsCell() const {
+    if (!showCombinations_ || state_.GamePhase != Phase::Playing) return std::nullopt;
+    if (session_.CursorShown()) return CellRef{session_.cursor().column, session_.cursor().row};
+    return hovered_;
+}
+
+void CTessarimView::PaintAssist(QPainter& painter) {
+    if (assist_.CurrentFor(state_)) {
+        const Hint& hint = assist_.hint;
+        if (assist_.kind == AssistPanel::Kind::Hint && hint.outcome == HintOutcome::Hint) {
+            for (int i = 0; i < hint.cellCount; ++i) {
+                const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
+                PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
+            }
+            PaintCellFrame(painter, hint.x, hint.y, palette::kBlue, 2);
+        }
+        for (const CellRef& cell : assist_.wrong) {
+            PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
+        }
+        PaintAssistPanel(painter, state_.GamePhase, assist_.text);
+        return;
+    }
+    if (const auto cell = CombinationsCell()) {
+        PaintAssistPanel(painter, state_.GamePhase,
+                         CombinationsPanelText(state_.board, cell->column, cell->row));
+    }
+}
+
+void CTessarimView::mouseMoveEvent(QMouseEvent* event) {
+    if (!showCombinations_) return;
+    const QPointF at = event->position() / scale_;
+    const Target target = flow_.HitTest(qFloor(at.x()), qFloor(at.y()));
+    std::optional<CellRef> cell;
+    if (target.kind == TargetKind::BoardCell && target.column > 0 && target.row > 0) {
+        cell = CellRef{target.column, target.row};
+    }
+    if (cell == hovered_) return;
+    hovered_ = cell;
+    if (state_.GamePhase == Phase::Playing) update(ToScreen(layout::kAssistPanelRect));
+}
+
+bool CTessarimView::OnAssistCmdMsg(int id) {
+    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
+        SetStarLevel(id - ID_STARS_ANY);
+        if (services_.preferences) services_.preferences->SetStarLevel(id - ID_STARS_ANY);
+        return true;
+    }
+    switch (id) {
+        case ID_HINT:
+            OnHint();
+            return true;
+        case ID_CHECK_DIGITS:
+            OnCheckDigits();
+            return true;
+        case ID_SHOW_COMBINATIONS:
+            SetShowCombinations(!showCombinations_);
+            if (services_.preferences)
+                services_.preferences->SetShowCombinations(showCombinations_);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CTessarimView::OnUpdateAssistCmdUI(int id, CmdUI& ui) {
+    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
+        ui.SetCheck(flow_.StarLevel() == id - ID_STARS_ANY);
+        return true;
+    }
+    switch (id) {
+        case ID_HINT:
+        case ID_CHECK_DIGITS:
+            ui.Enable(state_.GamePhase == Phase::Playing);
+            return true;
+        case ID_SHOW_COMBINATIONS:
+            ui.SetCheck(showCombinations_);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// --- The aids beside the kept game --------------------------------------------------------
+
+QString CTessarimView::KeptAidsPath() const {
+    QString path = services_.preferences->KeptGamePath();
+    path.chop(4);  // ".sum"
+    return path + QStringLiteral(".ini");
+}
+
+}  // namespace tessarim
