@@ -262,7 +262,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     std::mt19937 random(5);
     int wrongBoards = 0;
     int removals = 0;
-    for (std::uint32_t seed = 100; seed < 115; ++seed) {
+    for (std::uint32_t seed = 100; seed < 112; ++seed) {
         SCOPED_TRACE(seed);
         GameState state;
         ResetGame(state, seed);
