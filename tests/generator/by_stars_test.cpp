@@ -21,6 +21,13 @@ TEST(ByStars, StarCountFollowsTheDifficultyDisplay) {
     EXPECT_EQ(StarCount(400), 5);
 }
 
+// A clock that never moves: the generator's time limit, the one thing in a generation that
+// depends on the machine's speed rather than on the random source, never comes.
+class StillClock final : public Clock {
+  public:
+    std::int64_t Seconds() const override { return 0; }
+};
+
 // A clock that stands still and sets a stop flag the first time it is read, that is, while
 // the first generation runs.
 class StoppingClock final : public Clock {
@@ -36,11 +43,11 @@ class StoppingClock final : public Clock {
 };
 
 TEST(ByStars, DeliversTheFirstPuzzleOfTheStarsInTheRow) {
-    const SteadyClock clock;
+    const StillClock clock;
     for (int stars = kFewestStars; stars <= kMostStars; ++stars) {
         SCOPED_TRACE(stars);
         GameState state;
-        ResetGame(state, 77);
+        ResetGame(state, 1234);
         const ByStarsResult result = GeneratePuzzleWithStars(state, clock, stars);
         ASSERT_TRUE(result.delivered);
         EXPECT_EQ(StarCount(state.TrialCount), stars);
@@ -48,7 +55,7 @@ TEST(ByStars, DeliversTheFirstPuzzleOfTheStarsInTheRow) {
 
         // The same row by hand: the generations before it had other stars.
         GameState byHand;
-        ResetGame(byHand, 77);
+        ResetGame(byHand, 1234);
         long solves = 0;
         for (int g = 1; g <= result.generations; ++g) {
             GeneratePuzzle(byHand, clock);
@@ -115,7 +122,7 @@ TEST(ByStars, PreparedOnAWorkerThreadEqualsTheForeground) {
             cases.push_back(std::move(c));
         }
     }
-    const SteadyClock clock;
+    const StillClock clock;
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (auto& c : cases) {

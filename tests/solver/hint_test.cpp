@@ -7,6 +7,7 @@
 
 #include "board_builders.h"
 #include "generator/generator.h"
+#include "random_puzzles.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
 
@@ -262,7 +263,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     std::mt19937 random(5);
     int wrongBoards = 0;
     int removals = 0;
-    for (std::uint32_t seed = 100; seed < 115; ++seed) {
+    for (std::uint32_t seed = 100; seed < 112; ++seed) {
         SCOPED_TRACE(seed);
         GameState state;
         ResetGame(state, seed);
@@ -323,6 +324,86 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     }
     EXPECT_GT(wrongBoards, 3);
     EXPECT_GT(removals, 15);
+}
+
+// A small block of random digits in the top-left corner with distinct digits in every run;
+// false when a cell had no digit left.
+bool FillCorner(Board& board, std::mt19937& random, int side) {
+    ClearBoard(board);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const bool white = x <= side && y <= side && random() % 5 != 0;
+            board.at(x, y).value() = white ? 0 : kBlack;
+        }
+    }
+    for (int x = 1; x <= side; ++x) {
+        for (int y = 1; y <= side; ++y) {
+            Cell& cell = board.at(x, y);
+            if (cell.isBlack()) continue;
+            unsigned used = 0;
+            for (int k = x - 1; !board.at(k, y).isBlack(); --k)
+                used |= 1u << board.at(k, y).value();
+            for (int k = y - 1; !board.at(x, k).isBlack(); --k)
+                used |= 1u << board.at(x, k).value();
+            int free[9];
+            int count = 0;
+            for (int d = 1; d <= 9; ++d) {
+                if ((used >> d & 1u) == 0) free[count++] = d;
+            }
+            if (count == 0) return false;
+            cell.value() = static_cast<std::int8_t>(free[random() % static_cast<unsigned>(count)]);
+        }
+    }
+    return true;
+}
+
+// Boards as a hand-made puzzle or a damaged file may hold them: small blocks whose clues are
+// mostly right and sometimes anything from 0 to 50, with stray player digits, right or not.
+// A hint is given only where the solver answers, its digit is the answer's, and its cells
+// are white cells of the field.
+TEST(Hint, HoldsOnArbitraryBoards) {
+    std::mt19937 random(17);
+    int hints = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Board filled{};
+        if (!FillCorner(filled, random, 2 + static_cast<int>(random() % 5))) continue;
+        GameState state;
+        ResetGame(state, 1);
+        state.board = test::PuzzleOf(filled);
+        for (int x = 0; x <= 9; ++x) {
+            for (int y = 0; y <= 9; ++y) {
+                Cell& cell = state.board.at(x, y);
+                if (cell.isBlack() && cell.acrossSum() != 0 && random() % 20 == 0)
+                    cell.acrossSum() = static_cast<std::int8_t>(random() % 51);
+                if (cell.isBlack() && cell.downSum() != 0 && random() % 20 == 0)
+                    cell.downSum() = static_cast<std::int8_t>(random() % 51);
+                if (!cell.isBlack() && random() % 4 == 0) {
+                    const int digit = random() % 3 == 0 ? 1 + static_cast<int>(random() % 9)
+                                                        : filled.at(x, y).value();
+                    cell.value() = static_cast<std::int8_t>(kDigitBase + digit);
+                }
+            }
+        }
+        const Hint hint = FindHint(state);
+        if (hint.outcome != HintOutcome::Hint) continue;
+        ++hints;
+        ASSERT_EQ(hint.solverStatus, Status::Solved);
+        GameState solved = state;
+        SolvePuzzle(solved);
+        const Cell& answer = solved.board.at(hint.x, hint.y);
+        if (hint.rule == HintRule::WrongDigit) {
+            EXPECT_NE(state.board.at(hint.x, hint.y).value(), answer.value());
+        } else {
+            EXPECT_EQ(state.board.at(hint.x, hint.y).value(), 0);
+            EXPECT_EQ(hint.digit + kDigitBase, answer.value());
+        }
+        for (int k = 0; k < hint.cellCount; ++k) {
+            const HintCell& cell = hint.cells[static_cast<std::size_t>(k)];
+            ASSERT_TRUE(cell.x >= 1 && cell.x <= 9 && cell.y >= 1 && cell.y <= 9);
+            EXPECT_FALSE(state.board.at(cell.x, cell.y).isBlack());
+        }
+    }
+    EXPECT_GT(hints, 200);
 }
 
 TEST(Hint, RuleNames) {

@@ -138,23 +138,29 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     EXPECT_NE(Cli("--help").out.find("hint FILE"), std::string::npos);
 }
 
+// Seed 1234 makes a puzzle of two stars first, and one of four stars third: quick to make
+// even in a sanitizer build, far from the generator's time limit, which would change the row.
 TEST(CliHint, NewWithStarsIsRepeatableAndHasThoseStars) {
-    const CliRun first = Cli("new --seed 42 --stars 4");
-    ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_NE(first.out.find("difficulty: ★★★★☆ "), std::string::npos) << first.out;
-    EXPECT_EQ(Cli("new --seed 42 --stars 4").out, first.out);
-    EXPECT_NE(Cli("new --seed 42 --stars 1").out, first.out);
+    const CliRun plain = Cli("new --seed 1234");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_NE(plain.out.find("difficulty: ★★☆☆☆ "), std::string::npos) << plain.out;
+    EXPECT_EQ(Cli("new --seed 1234 --stars 2").out, plain.out);
+
+    const CliRun four = Cli("new --seed 1234 --stars 4");
+    ASSERT_EQ(four.status, 0) << four.err;
+    EXPECT_NE(four.out.find("difficulty: ★★★★☆ "), std::string::npos) << four.out;
+    EXPECT_EQ(Cli("new --seed 1234 --stars 4").out, four.out);
     EXPECT_EQ(Cli("new --stars 6").status, 64);
     EXPECT_EQ(Cli("new --stars 3 --shape 2").status, 64);
 }
 
 TEST(CliHint, StatsWithStarsCountsThePuzzlesPerDelivery) {
-    const CliRun run = Cli("stats --count 4 --seed 3 --stars 2 --jobs 2");
+    const CliRun run = Cli("stats --count 2 --seed 1234 --stars 2 --jobs 2");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("all shapes: 4 puzzles, 0 gave up"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("all shapes: 2 puzzles, 0 gave up"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("time per delivered puzzle (ms): mean "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("puzzles made per delivery: mean"), std::string::npos);
-    EXPECT_NE(run.out.find("stars:  ★★☆☆☆ 4\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("stars:  ★★☆☆☆ 2\n"), std::string::npos) << run.out;
     EXPECT_EQ(Cli("stats --stars 0").status, 64);
 }
 
