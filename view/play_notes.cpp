@@ -5,10 +5,6 @@
 namespace tessarim {
 namespace {
 
-bool HoldsDigit(const Cell& cell) {
-    return cell.value() > kDigitBase && cell.value() <= kDigitBase + 9;
-}
-
 // One run through a cell: its clue and the cells beside the given one.
 struct RunView {
     int sum = 0;

@@ -10,10 +10,6 @@ using namespace layout;
 
 namespace {
 
-bool HoldsDigit(const Cell& cell) {
-    return cell.value() > kDigitBase && cell.value() <= kDigitBase + 9;
-}
-
 bool InField(int column, int row) {
     return column >= 1 && column <= 9 && row >= 1 && row <= 9;
 }
