@@ -9,9 +9,12 @@
 
 #include "generator/generator.h"
 #include "model/status_text.h"
+#include "support/clocks.h"
 
 namespace tessarim {
 namespace {
+
+using test::StillClock;
 
 TEST(ByStars, StarCountFollowsTheDifficultyDisplay) {
     const int expected[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
@@ -23,11 +26,6 @@ TEST(ByStars, StarCountFollowsTheDifficultyDisplay) {
 
 // A clock that never moves: the generator's time limit, the one thing in a generation that
 // depends on the machine's speed rather than on the random source, never comes.
-class StillClock final : public Clock {
-  public:
-    std::int64_t Seconds() const override { return 0; }
-};
-
 // A clock that stands still and sets a stop flag the first time it is read, that is, while
 // the first generation runs.
 class StoppingClock final : public Clock {

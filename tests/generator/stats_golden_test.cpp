@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "generator/generator.h"
+#include "support/clocks.h"
 #include "support/test_data.h"
 
 namespace tessarim {
 namespace {
+
+using test::StillClock;
 
 constexpr std::uint32_t kFirstSeed = 1;
 constexpr int kSeedCount = 1000;
@@ -23,11 +26,6 @@ static_assert(kSeedsPerChunk * kChunkCount == kSeedCount);
 
 // Time never passes, so no generation ends by the clock: the lines do not depend on the
 // machine's speed (the slowest of these seeds takes a few seconds, far below the limit).
-class StillClock final : public Clock {
-  public:
-    std::int64_t Seconds() const override { return 0; }
-};
-
 std::filesystem::path BaselinePath() {
     return test::TestData("generator/data/stats-seed-1-count-1000.txt");
 }

@@ -11,6 +11,7 @@
 #include "model/puzzle_file.h"
 #include "solver/rating.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "view/screen_layout.h"
 
@@ -18,11 +19,6 @@ namespace tessarim {
 namespace {
 
 using namespace layout;
-
-class FixedClock final : public Clock {
-  public:
-    std::int64_t Seconds() const override { return 1000; }
-};
 
 using test::kTwoByTwo;
 
@@ -53,7 +49,7 @@ class GameFlowTest : public ::testing::Test {
     }
 
     GameState state;
-    FixedClock clock;
+    test::StillClock clock;
     GameFlow flow{state, clock};
     std::vector<std::pair<PixelRect, Status>> paintedNow;
     GameFlow::PaintNow recordPaint = [this](const PixelRect& rect) {

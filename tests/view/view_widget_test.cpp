@@ -15,6 +15,7 @@
 #include "screen_checks.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 #include "view/command_ids.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
@@ -492,15 +493,6 @@ TEST_F(ViewTest, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
 
 // --- Printing ---------------------------------------------------------------------------------
 
-int PdfPages(const std::string& pdf) {
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1)) {
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    }
-    return pages;
-}
-
 TEST_F(ViewTest, PrintingAsksFirstAndPrintsOneA4Page) {
     const QString pdf = Path("page.pdf");
     bool a4 = false;
@@ -518,7 +510,7 @@ TEST_F(ViewTest, PrintingAsksFirstAndPrintsOneA4Page) {
     EXPECT_FALSE(fullPage);
     const std::string bytes = ReadFileBytes(dir / "page.pdf");
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    EXPECT_EQ(PdfPages(bytes), 1);
+    EXPECT_EQ(PdfPageCount(bytes), 1);
     EXPECT_TRUE(printing.failures.empty());
 }
 
