@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
-  libcanberra-dev sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
 )
 

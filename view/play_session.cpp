@@ -44,6 +44,7 @@ void Merge(Outcome& into, const Outcome& from) {
         AddRepaint(into, r.kind, r.rect);
     }
     if (from.beep == Beep::GameEnd || into.beep == Beep::None) into.beep = from.beep;
+    if (from.refused) into.refused = from.refused;  // a refused key flashes as a press does
 }
 
 PlaySession::PlaySession(GameState& state, GameFlow& flow) : state_(state), flow_(flow) {

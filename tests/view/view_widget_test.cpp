@@ -185,6 +185,12 @@ TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
     EXPECT_FALSE(AnyOf(shown, frame.adjusted(0, 0, 24, 0), rgb::kRed));
     EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), kInterior));
     EXPECT_TRUE(Shows(shown, {Px(2), Py(1)}, kEmptySrc, kInterior));
+
+    // A refused key flashes the same way.
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_1);  // at the cursor, which the last press put on (2, 1)
+    EXPECT_EQ(state.board.at(2, 1).value(), 0);
+    EXPECT_TRUE(AllOf(Shown(), QRect(Px(2), Py(1), 25, 2), rgb::kRed));
 }
 
 TEST_F(ViewTest, TheLastDigitEndsTheGameWithItsSoundAndThePinkScreen) {
