@@ -265,11 +265,13 @@ TEST_F(KeysTest, UndoAfterARefusedDigitDoesNothingAndAfterADigitTakesItBack) {
     view.OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(state.board, board);
     EXPECT_EQ(state.EmptyCount, 4);
-    EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, kEmptySrc, kInterior));
+    // Inside the red frame of the refused 9, which is still flashing there.
+    const QRect inside(2, 2, 21, 21);
+    EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, kEmptySrc, inside));
     EXPECT_TRUE(Enabled(ID_EDIT_REDO));
     view.OnCmdMsg(ID_EDIT_REDO);
     EXPECT_EQ(state.EmptyCount, 3);
-    EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, DigitSrc(1), kInterior));
+    EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, DigitSrc(1), inside));
 }
 
 TEST_F(KeysTest, CopyThenPasteReproducesThePuzzle) {
