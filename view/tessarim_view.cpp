@@ -225,6 +225,15 @@ FileResult CTessarimView::LoadPuzzleFrom(const QString& path) {
     return result;
 }
 
+FileResult CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
+    const FileResult result = ReadPuzzleFile(state_, path);
+    // Only a name the list can hand back to the open command unchanged is remembered.
+    const QString name = QFile::decodeName(path.c_str());
+    if (result && ToPath(name) == path) services_.recent->Add(name);
+    update();
+    return result;
+}
+
 void CTessarimView::SavePuzzleFile() {
     const auto path = services_.files->ChooseSavePath(window(), services_.recent->StartFolder());
     if (!path) return;
