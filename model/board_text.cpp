@@ -95,9 +95,29 @@ Result Fault(int line, int token, std::string_view what) {
     return Failure(std::move(message));
 }
 
+// A token as a message shows it: control bytes escaped, so that a hostile text cannot
+// steer the terminal, and a long one cut short.
+std::string Shown(std::string_view token) {
+    constexpr std::size_t kLongest = 24;
+    std::string shown;
+    for (const char c : token.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    if (token.size() > kLongest) shown += "...";
+    return shown;
+}
+
 // Why a token is not a cell: a sum outside what a clue byte holds gets the range named.
 std::string NotACell(std::string_view token) {
-    std::string what = "'" + std::string(token) + "' is not a cell";
+    std::string what = "'" + Shown(token) + "' is not a cell";
     if (token.find('\\') != std::string_view::npos) what += " (a sum is from 1 to 127)";
     return what;
 }

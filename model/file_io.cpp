@@ -128,6 +128,10 @@ Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, Rea
         result = Failure(name + " is not a regular file");
     } else {
         result = ReadLoop(fd, name, limit, kPipeWaitMilliseconds, out);
+        // Say why an empty FIFO is empty rather than that a file is short.
+        if (result && out.bytes.empty() && S_ISFIFO(info.st_mode)) {
+            result = Failure(name + ": nothing to read (a FIFO or pipe that no one writes to)");
+        }
     }
     ::close(fd);
     if (!result) out = {};

@@ -21,8 +21,8 @@ struct ReadBytes {
 };
 
 // Reads at most `limit` bytes of a regular file, or once of a pipe or FIFO. The open never
-// waits for a writer (a FIFO that has none reads as empty). A directory, a device, a
-// terminal or a socket is refused by name.
+// waits for a writer: a FIFO that has none at that moment (or whose writer sent nothing) is
+// refused as empty. A directory, a device, a terminal or a socket is refused by name.
 Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out);
 
 // The same from an open descriptor such as standard input, read as it is: waiting for it is

@@ -156,8 +156,8 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
         QString message;
     };
     const Case cases[] = {
-        {{shot, Path("shot.png"), Path("fifo")}, 1, QStringLiteral("the file ends after 0")},
-        {{pdf, Path("page.pdf"), Path("fifo")}, 1, QStringLiteral("the file ends after 0")},
+        {{shot, Path("shot.png"), Path("fifo")}, 1, QStringLiteral("fifo: nothing to read")},
+        {{pdf, Path("page.pdf"), Path("fifo")}, 1, QStringLiteral("fifo: nothing to read")},
         {{shot, Path("shot.png"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
         {{pdf, Path("old.pdf"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
         {{shot, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},

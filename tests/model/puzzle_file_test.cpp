@@ -230,7 +230,7 @@ TEST(PuzzleFile, ReadingRefusesWhatIsNotAFileAndNeverWaits) {
         {dir / "folder", "folder is a directory"},
         {"/dev/zero", "/dev/zero is not a regular file"},
         {"/proc/self/mem", "cannot read /proc/self/mem: Input/output error"},
-        {dir / "fifo", "the file ends after 0 of 1347 bytes"},  // no writer: empty
+        {dir / "fifo", "nothing to read (a FIFO or pipe that no one writes to)"},
         {dir / "absent.sum", "absent.sum: No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -247,25 +247,16 @@ TEST(PuzzleFile, ReadingRefusesWhatIsNotAFileAndNeverWaits) {
     rescuer.join();
     EXPECT_FALSE(rescued) << "a read waited for a writer";
 
-    // A FIFO with a writer is read once, as a file.
+    // A FIFO with a writer is read once, as a file. Held open for reading and writing here,
+    // it keeps what is written until the load opens it.
     const GameState saved = GameInProgress();
-    std::thread writer([&] {
-        const int fd = ::open((dir / "fifo").c_str(), O_WRONLY);
-        const std::string image = EncodePuzzleFile(saved);
-        if (fd >= 0) {
-            EXPECT_EQ(::write(fd, image.data(), image.size()), static_cast<ssize_t>(image.size()));
-            ::close(fd);
-        }
-    });
+    const std::string image = EncodePuzzleFile(saved);
+    const int held = ::open((dir / "fifo").c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::write(held, image.data(), image.size()), static_cast<ssize_t>(image.size()));
     GameState loaded;
-    FileResult result;
-    // The writer may not have opened its end yet; until it has, the FIFO reads as empty.
-    for (int i = 0; i < 200; ++i) {
-        result = ReadPuzzleFile(loaded, dir / "fifo");
-        if (result) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    writer.join();
+    const FileResult result = ReadPuzzleFile(loaded, dir / "fifo");
+    ::close(held);
     ASSERT_TRUE(result) << result.message;
     EXPECT_EQ(loaded.board, saved.board);
 }

@@ -195,9 +195,9 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         {"import " + Quote((dir / "bigsum.txt").string()) + x, 4,
          "line 2, token 1: '128\\' is not a cell (a sum is from 1 to 127)"},
         {"import " + Quote(empty.string()) + x, 4, "empty.txt: the text is empty"},
-        {"import " + fifo + x, 4, "fifo: the text is empty"},
-        {"solve " + fifo, 4, "fifo: the file ends after 0 of 1347 bytes"},
-        {"show " + fifo, 4, "fifo: the file ends after 0 of 1347 bytes"},
+        {"import " + fifo + x, 4, "fifo: nothing to read (a FIFO or pipe that no one writes to)"},
+        {"solve " + fifo, 4, "fifo: nothing to read"},
+        {"show " + fifo, 4, "fifo: nothing to read"},
         {"stats --count 0", 64, "--count takes a number"},
         {"stats --jobs 0", 64, "--jobs takes a number"},
     };
