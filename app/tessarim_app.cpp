@@ -161,7 +161,8 @@ std::optional<int> CTessarimApp::AnswerWithoutDisplay(int argc, char** argv) {
     SetIdentity();
     CommandLine line;
     line.parser.parse(QCoreApplication::arguments());  // Qt's own options are unknown here
-    if (line.parser.isSet(QStringLiteral("help"))) {
+    if (line.parser.isSet(QStringLiteral("help")) ||
+        line.parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(line.parser.helpText()), stdout);
         return 0;
     }

@@ -227,7 +227,7 @@ TEST_F(CommandLineTest, NamesThatAreNotUtf8AreKeptAsBytes) {
 
 // --help and --version answer before anything needs a display.
 TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
-    for (const char* option : {"--help", "-h", "--version"}) {
+    for (const char* option : {"--help", "-h", "--help-all", "--version"}) {
         const Outcome run = Run(QStringLiteral(TESSARIM_EXE), {QString::fromLatin1(option)}, false);
         EXPECT_EQ(run.status, 0) << option << "\n" << run.err.toStdString();
         EXPECT_TRUE(
