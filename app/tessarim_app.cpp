@@ -1,15 +1,20 @@
 #include "app/tessarim_app.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/tessarim_doc.h"
+#include "model/file_io.h"
 #include "view/beeper.h"
 #include "view/command_ids.h"
 #include "view/file_dialogs.h"
@@ -29,12 +34,153 @@ void Complain(const QString& text) {
     std::fprintf(stderr, "tessarim: %s\n", qPrintable(text));
 }
 
+// A file name for a message, as its bytes are.
+QString Shown(const QString& argument) {
+    return QFile::decodeName(ArgumentPath(argument).c_str());
+}
+
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("tessarim"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tessarim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIM_VERSION));
+}
+
+// The options, for the early answer to --help and for the real parse alike.
+struct CommandLine {
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QStringLiteral("Paint the window once, write its client area to OUT.png and exit."),
+        QStringLiteral("OUT.png")};
+    const QCommandLineOption printPdf{QStringLiteral("print-pdf"),
+                                      QStringLiteral("Write the printed page to OUT.pdf and exit."),
+                                      QStringLiteral("OUT.pdf")};
+    const QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QStringLiteral("With --screenshot: the window at K times its size (1 to 3)."),
+        QStringLiteral("K")};
+
+    CommandLine() {
+        parser.setApplicationDescription(QStringLiteral(
+            "Tessarim, a game of cross-sum puzzles.\n"
+            "\n"
+            "With --screenshot or --print-pdf the program writes OUT and exits with 0 when all\n"
+            "went well, 1 when FILE could not be read or OUT could not be written, 64 for bad\n"
+            "arguments. After a failed load the screenshot still shows the window and its\n"
+            "message; no PDF is written. OUT is replaced only by a complete new file."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(screenshot);
+        parser.addOption(scale);
+        parser.addOption(printPdf);
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("A puzzle file (.sm2, .sum) to load."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+
+// The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+QString ArgumentFromBytes(std::string_view bytes) {
+    QString text;
+    std::size_t runStart = 0;
+    const auto flush = [&](std::size_t end) {
+        text += QString::fromUtf8(bytes.data() + runStart, static_cast<qsizetype>(end - runStart));
+    };
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes.substr(i));
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        flush(i);
+        text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
+        runStart = ++i;
+    }
+    flush(bytes.size());
+    return text;
+}
+
 }  // namespace
 
+QStringList ArgumentsFromBytes(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << ArgumentFromBytes(argv[i]);
+    return arguments;
+}
+
+std::filesystem::path ArgumentPath(const QString& argument) {
+    std::string bytes;
+    qsizetype runStart = 0;
+    const auto flush = [&](qsizetype end) {
+        bytes += argument.mid(runStart, end - runStart).toUtf8().toStdString();
+    };
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char16_t unit = argument[i].unicode();
+        const bool stray =
+            unit >= 0xDC80 && unit <= 0xDCFF && (i == 0 || !argument[i - 1].isHighSurrogate());
+        if (!stray) continue;
+        flush(i);
+        bytes += static_cast<char>(unit - 0xDC00);
+        runStart = i + 1;
+    }
+    flush(argument.size());
+    return std::filesystem::path(bytes);
+}
+
+std::optional<int> CTessarimApp::AnswerWithoutDisplay(int argc, char** argv) {
+    bool asked = false;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            asked = asked || std::strcmp(argv[i], option) == 0;
+    }
+    if (!asked) return std::nullopt;
+    // A core application needs no display; it is gone before the real one is made.
+    int count = argc;
+    const QCoreApplication core(count, argv);
+    SetIdentity();
+    CommandLine line;
+    line.parser.parse(QCoreApplication::arguments());  // Qt's own options are unknown here
+    if (line.parser.isSet(QStringLiteral("help")) ||
+        line.parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(line.parser.helpText()), stdout);
+        return 0;
+    }
+    if (line.parser.isSet(QStringLiteral("version"))) {
+        std::printf("tessarim %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
 CTessarimApp::CTessarimApp(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("tessarim"));
-    setOrganizationName(QStringLiteral("tessarim"));
-    setApplicationVersion(QStringLiteral(TESSARIM_VERSION));
+    SetIdentity();
     setDesktopFileName(QStringLiteral("tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     LoadTranslations();
@@ -56,27 +202,11 @@ CTessarimView* CTessarimApp::View() const {
 
 std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
                                               const ShellOverrides& overrides) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tessarim, a game of cross-sum puzzles."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Paint the window once, write its client area to OUT.png and exit."),
-        QStringLiteral("OUT.png"));
-    const QCommandLineOption printPdf(QStringLiteral("print-pdf"),
-                                      QStringLiteral("Write the printed page to OUT.pdf and exit."),
-                                      QStringLiteral("OUT.pdf"));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QStringLiteral("With --screenshot: the window at K times its size (1 to 3)."),
-        QStringLiteral("K"));
-    parser.addOption(screenshot);
-    parser.addOption(scale);
-    parser.addOption(printPdf);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A puzzle file (.sm2, .sum) to load."),
-                                 QStringLiteral("[FILE]"));
+    CommandLine line;
+    QCommandLineParser& parser = line.parser;
+    const QCommandLineOption& screenshot = line.screenshot;
+    const QCommandLineOption& printPdf = line.printPdf;
+    const QCommandLineOption& scale = line.scale;
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
         return kUsageError;
@@ -97,14 +227,18 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         return kUsageError;
     }
     const QString file = files.value(0);
-    if (parser.isSet(printPdf)) return WritePdf(parser.value(printPdf), file);
+    if (parser.isSet(printPdf)) return WritePdf(ArgumentPath(parser.value(printPdf)), file);
 
     // A screenshot is of the file alone: the player's scale and kept game stay out of it.
     BuildWindow(overrides, !parser.isSet(screenshot));
+    bool loadFailed = false;
     if (!file.isEmpty()) {
-        const FileResult loaded = View()->LoadPuzzleFrom(file);
-        if (!loaded)
-            Complain(QStringLiteral("%1: %2").arg(file, QString::fromStdString(loaded.message)));
+        const Result loaded = View()->LoadPuzzleFrom(ArgumentPath(file));
+        if (!loaded) {
+            Complain(
+                QStringLiteral("%1: %2").arg(Shown(file), QString::fromStdString(loaded.message)));
+            loadFailed = true;
+        }
     }
     if (parser.isSet(screenshot)) {
         if (parser.isSet(scale)) {
@@ -117,7 +251,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
             View()->SetScale(k);
             frame_->SizeWindow();
         }
-        return WriteScreenshot(parser.value(screenshot));
+        // The picture shows the message of a failed load; the status says it too.
+        const int written = WriteScreenshot(ArgumentPath(parser.value(screenshot)));
+        return written != 0 ? written : (loadFailed ? 1 : 0);
     }
     frame_->show();
     return std::nullopt;
@@ -155,25 +291,37 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
 }
 
-int CTessarimApp::WriteScreenshot(const QString& path) {
+int CTessarimApp::WriteScreenshot(const std::filesystem::path& path) {
     // Laid out as on the screen but never shown, so that the one paint is the grab's.
     frame_->setAttribute(Qt::WA_DontShowOnScreen);
     frame_->show();
     const QImage picture = View()->grab().toImage();
-    if (!picture.save(path, "PNG")) {
-        Complain(QStringLiteral("cannot write %1").arg(path));
+    // Made in memory and written as a save is, so that a full disk is reported and an old
+    // picture stays as it was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        Complain(QStringLiteral("cannot make the picture"));
+        return 1;
+    }
+    const Result written = WriteFileReplacing(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written) {
+        Complain(QString::fromStdString(written.message));
         return 1;
     }
     return 0;
 }
 
-int CTessarimApp::WritePdf(const QString& path, const QString& puzzle) {
+int CTessarimApp::WritePdf(const std::filesystem::path& path, const QString& puzzle) {
     GameState printed;
     ResetGame(printed);
     if (!puzzle.isEmpty()) {
-        const FileResult loaded = ReadPuzzleFile(printed, QFile::encodeName(puzzle).toStdString());
+        const Result loaded = ReadPuzzleFile(printed, ArgumentPath(puzzle));
         if (!loaded) {
-            Complain(QStringLiteral("%1: %2").arg(puzzle, QString::fromStdString(loaded.message)));
+            Complain(QStringLiteral("%1: %2").arg(Shown(puzzle),
+                                                  QString::fromStdString(loaded.message)));
             return 1;
         }
     }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -34,6 +36,11 @@ struct ShellOverrides {
     QString dataFolder;  // where the game in progress is kept; empty: the program's own
 };
 
+// The command line as the system gave it. A stray byte of a name that is not UTF-8 becomes a
+// lone surrogate (U+DC80 + the byte), so that ArgumentPath gives the name back byte for byte.
+QStringList ArgumentsFromBytes(int argc, char** argv);
+std::filesystem::path ArgumentPath(const QString& argument);
+
 class CTessarimApp : public QApplication, public CommandTarget {
     Q_OBJECT
 
@@ -41,12 +48,17 @@ class CTessarimApp : public QApplication, public CommandTarget {
     CTessarimApp(int& argc, char** argv);
     ~CTessarimApp() override;
 
+    // Answers --help and --version before any application object exists, so that they work
+    // without a display; nothing when the command line asks for neither.
+    static std::optional<int> AnswerWithoutDisplay(int argc, char** argv);
+
     // Reads the command line and builds the window (replacing any built before):
     //   tessarim [FILE]                      the game, with FILE loaded
     //   tessarim --screenshot OUT.png [FILE] the first paint of the view into a PNG
     //   tessarim --print-pdf OUT.pdf [FILE]  the printed page into a PDF
     // Returns the exit status when the work is done (the options, bad arguments), or
-    // nothing when the event loop should run.
+    // nothing when the event loop should run. File names go to the system as ArgumentPath
+    // gives them.
     std::optional<int> InitInstance(const QStringList& arguments,
                                     const ShellOverrides& overrides = {});
 
@@ -63,8 +75,8 @@ class CTessarimApp : public QApplication, public CommandTarget {
     void LoadTranslations();
     // Without preferences the window keeps no game and takes no scale of the player's.
     void BuildWindow(const ShellOverrides& overrides, bool withPreferences);
-    int WriteScreenshot(const QString& path);
-    int WritePdf(const QString& path, const QString& puzzle);
+    int WriteScreenshot(const std::filesystem::path& path);
+    int WritePdf(const std::filesystem::path& path, const QString& puzzle);
 
     QTranslator qtTranslator_;
     GameState state_;

@@ -87,13 +87,42 @@ bool ParseToken(std::string_view token, Cell& cell) {
            ParseSum(token.substr(slash + 1), cell.acrossSum());
 }
 
-ParseResult Fault(int line, int token, std::string_view what) {
+Result Fault(int line, int token, std::string_view what) {
     std::string message = "line " + std::to_string(line);
     if (token > 0) message += ", token " + std::to_string(token);
     message += ": ";
     message += what;
-    return {false, message};
+    return Failure(std::move(message));
 }
+
+// A token as a message shows it: control bytes escaped, so that a hostile text cannot
+// steer the terminal, and a long one cut short.
+std::string Shown(std::string_view token) {
+    constexpr std::size_t kLongest = 24;
+    std::string shown;
+    for (const char c : token.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    if (token.size() > kLongest) shown += "...";
+    return shown;
+}
+
+// Why a token is not a cell: a sum outside what a clue byte holds gets the range named.
+std::string NotACell(std::string_view token) {
+    std::string what = "'" + Shown(token) + "' is not a cell";
+    if (token.find('\\') != std::string_view::npos) what += " (a sum is from 1 to 127)";
+    return what;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -109,16 +138,18 @@ std::string FormatBoard(const Board& board) {
     return text;
 }
 
-ParseResult ParseBoard(std::string_view text, Board& board) {
+Result ParseBoard(std::string_view text, Board& board) {
+    // Editors on some systems start a UTF-8 text with one.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines = Split(text, '\n');
     for (auto& line : lines) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     }
     while (!lines.empty() && Tokens(lines.back()).empty())
         lines.pop_back();
+    if (lines.empty()) return Failure("the text is empty: expected 10 lines");
     if (lines.size() != kVisibleSide) {
-        return Fault(static_cast<int>(lines.size()), 0,
-                     "expected 10 lines, found " + std::to_string(lines.size()));
+        return Failure("expected 10 lines, found " + std::to_string(lines.size()));
     }
 
     Board parsed{};
@@ -132,7 +163,7 @@ ParseResult ParseBoard(std::string_view text, Board& board) {
             const std::string_view token = tokens[static_cast<std::size_t>(x)];
             Cell& cell = parsed.at(x, y);
             if (!ParseToken(token, cell)) {
-                return Fault(y + 1, x + 1, "'" + std::string(token) + "' is not a cell");
+                return Fault(y + 1, x + 1, NotACell(token));
             }
             if (IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
                 return Fault(y + 1, x + 1, "the clue row and column must be black");

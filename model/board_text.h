@@ -12,19 +12,15 @@
 #include <string_view>
 
 #include "model/cell.h"
+#include "model/result.h"
 
 namespace tessarim {
 
 std::string FormatBoard(const Board& board);
 
-struct ParseResult {
-    bool ok = true;
-    std::string message;  // names the line and token of the first fault
-    explicit operator bool() const { return ok; }
-};
-
-// Builds a board from the text form: black frame, the given cells, every other byte 0.
-// On failure the board is left as it was.
-ParseResult ParseBoard(std::string_view text, Board& board);
+// Builds a board from the text form: black frame, the given cells, every other byte 0. A
+// byte-order mark before the first line is skipped. On failure the board is left as it was
+// and the message names the line and token of the first fault.
+Result ParseBoard(std::string_view text, Board& board);
 
 }  // namespace tessarim

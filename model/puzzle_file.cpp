@@ -1,14 +1,6 @@
 #include "model/puzzle_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <optional>
 
 namespace tessarim {
 
@@ -36,15 +28,11 @@ struct FileImage {
     int status = 0;
 };
 
-FileResult Failure(std::string message) {
-    return {false, std::move(message)};
-}
-
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-FileResult CheckImage(const FileImage& image) {
+Result CheckImage(const FileImage& image) {
     if (!InRange(image.phase, 0, 3)) return Failure("game phase out of range");
     if (!InRange(image.setupMode, 0, 1)) return Failure("set-up mode out of range");
     if (!InRange(image.soundMuted, 0, 1)) return Failure("sound setting out of range");
@@ -88,31 +76,6 @@ FileImage DecodeFields(std::string_view bytes) {
     return image;
 }
 
-// The target of a symbolic link is what the player means to replace, not the link.
-std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        auto resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) return resolved;
-    }
-    return path;
-}
-
-std::string ErrnoText(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::int16_t CountEmptyCells(const Board& board) {
@@ -144,8 +107,8 @@ std::string EncodePuzzleFile(const GameState& state) {
     return out;
 }
 
-FileResult DecodePuzzleFile(std::string_view image, GameState& state) {
-    FileResult result;
+Result DecodePuzzleFile(std::string_view image, GameState& state) {
+    Result result;
     if (image.size() < kPuzzleFileReadSize) {
         result = Failure("the file ends after " + std::to_string(image.size()) + " of " +
                          std::to_string(kPuzzleFileReadSize) + " bytes");
@@ -169,75 +132,23 @@ FileResult DecodePuzzleFile(std::string_view image, GameState& state) {
     return result;
 }
 
-FileResult ReadPuzzleFile(GameState& state, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        state.StatusCode = Status::Unreadable;
-        return Failure(ErrnoText("cannot open " + path.string()));
-    }
+Result ReadPuzzleFile(GameState& state, const std::filesystem::path& path) {
     // Nothing after the status byte is read, so a huge file costs no more than a small one.
-    std::string image(kPuzzleFileReadSize, '\0');
-    in.read(image.data(), static_cast<std::streamsize>(image.size()));
-    image.resize(static_cast<std::size_t>(in.gcount()));
-    return DecodePuzzleFile(image, state);
+    ReadBytes read;
+    if (Result result = ReadFileBounded(path, kPuzzleFileReadSize, read); !result) {
+        state.StatusCode = Status::Unreadable;
+        return result;
+    }
+    return DecodePuzzleFile(read.bytes, state);
 }
 
-FileResult WritePuzzleFile(const GameState& state, const std::filesystem::path& path) {
+Result WritePuzzleFile(const GameState& state, const std::filesystem::path& path) {
     return WritePuzzleFile(state, path, nullptr);
 }
 
-FileResult WritePuzzleFile(const GameState& state, const std::filesystem::path& requested,
-                           bool (*proceedToRename)()) {
-    const std::filesystem::path path = ResolveTarget(requested);
-    struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    mode_t mode = 0644;
-    if (exists) {
-        if (!S_ISREG(existing.st_mode)) return Failure(path.string() + " is not a regular file");
-        // Honour the read-only mark even for a user whom the system would let write.
-        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::access(path.c_str(), W_OK) != 0) {
-            return Failure(path.string() + " is read-only");
-        }
-        mode = existing.st_mode & 07777;
-    }
-
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0) {
-        return Failure(ErrnoText("cannot use the folder " + folder.string()));
-    }
-    if ((folderInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return Failure("the folder " + folder.string() + " is read-only");
-    }
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return Failure(ErrnoText("cannot create a file in " + folder.string()));
-
-    const std::string image = EncodePuzzleFile(state);
-    std::optional<std::string> error;
-    if (!WriteAll(fd, image)) error = ErrnoText("cannot write " + path.string());
-    if (!error && ::fchmod(fd, mode) != 0) error = ErrnoText("cannot set the mode of the file");
-    if (!error && ::fsync(fd) != 0) error = ErrnoText("cannot write " + path.string());
-    if (::close(fd) != 0 && !error) error = ErrnoText("cannot write " + path.string());
-    if (!error && proceedToRename != nullptr && !proceedToRename()) {
-        error = "the save of " + path.string() + " was interrupted";
-    }
-    if (!error && ::rename(temp.c_str(), path.c_str()) != 0) {
-        error = ErrnoText("cannot replace " + path.string());
-    }
-    if (error) {
-        ::unlink(temp.c_str());
-        return Failure(*error);
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+Result WritePuzzleFile(const GameState& state, const std::filesystem::path& path,
+                       bool (*proceedToRename)()) {
+    return WriteFileReplacing(path, EncodePuzzleFile(state), proceedToRename);
 }
 
 }  // namespace tessarim

@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_io.h"
 #include "model/game_state.h"
+#include "model/result.h"
 
 namespace tessarim {
 
@@ -28,31 +30,28 @@ constexpr std::size_t CellOffset(int x, int y) {
     return kBoardOffset + static_cast<std::size_t>(Board::Index(x, y)) * kCellBytes;
 }
 
-struct FileResult {
-    bool ok = true;
-    std::string message;  // why it failed, in English, for logs and the command-line tool
-    explicit operator bool() const { return ok; }
-};
-
 // The file image of the game state, exactly as it is written.
 std::string EncodePuzzleFile(const GameState& state);
 
 // Checks the image completely and only then takes it over; a bad image changes nothing but
 // StatusCode, which becomes Unreadable. On success PuzzleReady is Ready and EmptyCount is
 // counted as at the start of play.
-FileResult DecodePuzzleFile(std::string_view image, GameState& state);
+Result DecodePuzzleFile(std::string_view image, GameState& state);
 
-// Writes a temporary file next to the target, syncs it and renames it over the target, so a
-// failed save leaves any old file as it was and no temporary file behind.
-FileResult WritePuzzleFile(const GameState& state, const std::filesystem::path& path);
+// Saves through WriteFileReplacing: a failed save leaves any old file as it was and no
+// temporary file behind; a link stays a link.
+Result WritePuzzleFile(const GameState& state, const std::filesystem::path& path);
 
 // The same, with a check made after the new file is written and synced and before it
 // replaces the target: when it returns false the save stops there, as if interrupted, and
 // cleans up. Lets tests reach the last moment a save can fail.
-FileResult WritePuzzleFile(const GameState& state, const std::filesystem::path& path,
-                           bool (*proceedToRename)());
+Result WritePuzzleFile(const GameState& state, const std::filesystem::path& path,
+                       bool (*proceedToRename)());
 
-FileResult ReadPuzzleFile(GameState& state, const std::filesystem::path& path);
+// Reads the file through ReadFileBounded (so a FIFO or a device cannot hang or flood the
+// game) and decodes it as DecodePuzzleFile does; a file that cannot be read changes nothing
+// but StatusCode.
+Result ReadPuzzleFile(GameState& state, const std::filesystem::path& path);
 
 // 100 minus the cells of the visible 10 x 10 whose value is above 0: the empty white cells
 // when play starts.

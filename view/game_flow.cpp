@@ -303,7 +303,7 @@ Outcome GameFlow::SoundOff() {
     return {};
 }
 
-Outcome GameFlow::Load(const std::filesystem::path& path, FileResult& result) {
+Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
     // A game is started before anything is done with it, so that the first paint's reset
     // cannot wipe what the file brought (or the message that it could not be read).
     BeforePaint();
@@ -314,7 +314,7 @@ Outcome GameFlow::Load(const std::filesystem::path& path, FileResult& result) {
     return outcome;
 }
 
-Outcome GameFlow::Save(const std::filesystem::path& path, FileResult& result) const {
+Outcome GameFlow::Save(const std::filesystem::path& path, Result& result) const {
     result = WritePuzzleFile(state_, path);
     Outcome outcome;
     outcome.Add(RepaintKind::InvalidateAll);

@@ -133,8 +133,8 @@ class GameFlow {
 
     // The file commands once a path is chosen. A load that fails changes only the status
     // line; both repaint the whole view whatever the result.
-    Outcome Load(const std::filesystem::path& path, FileResult& result);
-    Outcome Save(const std::filesystem::path& path, FileResult& result) const;
+    Outcome Load(const std::filesystem::path& path, Result& result);
+    Outcome Save(const std::filesystem::path& path, Result& result) const;
 
   private:
     void LeftPress(const Target& target, const PaintNow& paintNow, Outcome& outcome);

@@ -311,7 +311,7 @@ std::string PlaySession::CopyText() const {
     return FormatBoard(state_.board);
 }
 
-Outcome PlaySession::Paste(std::string_view text, ParseResult& result) {
+Outcome PlaySession::Paste(std::string_view text, Result& result) {
     Outcome outcome;
     if (!CanPaste()) {
         result = {false, "a board is pasted only in set-up"};

@@ -81,7 +81,7 @@ class PlaySession final : public PressObserver {
     bool CanPaste() const { return state_.GamePhase == Phase::Setup; }
     // In set-up: the board in text form becomes the puzzle in Manual mode, its digits left
     // out, as one step. Text that does not parse changes nothing.
-    Outcome Paste(std::string_view text, ParseResult& result);
+    Outcome Paste(std::string_view text, Result& result);
     bool CanFillNotes() const { return state_.GamePhase == Phase::Playing; }
     bool CanClearNotes() const { return state_.GamePhase == Phase::Playing && !notes_.Empty(); }
     Outcome FillNotes();

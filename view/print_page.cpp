@@ -2,14 +2,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTransform>
 
+#include "model/file_io.h"
 #include "view/print_fonts.h"
 
 namespace tessarim {
@@ -159,9 +160,15 @@ void PrintPage(QPainter& painter, const GameState& state) {
 }
 
 bool WritePrintPdf(const GameState& state, const QString& path, QString* error) {
+    return WritePrintPdf(state, std::filesystem::path(QFile::encodeName(path).toStdString()),
+                         error);
+}
+
+bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error != nullptr) {
-            *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
+            *error = QStringLiteral("Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), why);
         }
         return false;
     };
@@ -184,10 +191,10 @@ bool WritePrintPdf(const GameState& state, const QString& path, QString* error) 
         painter.end();
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(pdf.data()) != pdf.size()) return fail(file.errorString());
-    if (!file.commit()) return fail(file.errorString());
+    // The same replacing write as a save: a full disk is reported and any old PDF stays.
+    const Result written = WriteFileReplacing(
+        path, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
+    if (!written) return fail(QString::fromStdString(written.message));
     return true;
 }
 

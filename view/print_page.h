@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 #include "model/game_state.h"
 
@@ -17,5 +18,7 @@ void PrintPage(QPainter& painter, const GameState& state);
 // Writes the printed page of the game as a one-page PDF. On failure returns false and says
 // why in `error`.
 bool WritePrintPdf(const GameState& state, const QString& path, QString* error);
+// The same for a name as the system gave it (the command line), which need not be UTF-8.
+bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error);
 
 }  // namespace tessarim

@@ -332,7 +332,7 @@ void CTessarimView::KeepGame() {
 
 void CTessarimView::ResumeGame() {
     if (!services_.preferences) return;
-    FileResult result;
+    Result result;
     const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
     if (result) {
         session_.Restart();
@@ -380,20 +380,26 @@ void CTessarimView::LoadPuzzleFile() {
     LoadPuzzleFrom(*path);
 }
 
-FileResult CTessarimView::LoadPuzzleFrom(const QString& path) {
+Result CTessarimView::LoadPuzzleFrom(const QString& path) {
+    return LoadPuzzleFrom(ToPath(path));
+}
+
+Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
-    FileResult result;
-    const Outcome outcome = flow_.Load(ToPath(path), result);
+    Result result;
+    const Outcome outcome = flow_.Load(path, result);
     if (result) session_.Restart();
     CarryOut(outcome);
-    if (result) services_.recent->Add(path);
+    // Only a name the list can hand back to the open command unchanged is remembered.
+    const QString name = QFile::decodeName(path.c_str());
+    if (result && ToPath(name) == path) services_.recent->Add(name);
     return result;
 }
 
 void CTessarimView::SavePuzzleFile() {
     const auto path = services_.files->ChooseSavePath(window(), services_.recent->StartFolder());
     if (!path) return;
-    FileResult result;
+    Result result;
     const Outcome outcome = flow_.Save(ToPath(*path), result);
     if (result) {
         services_.recent->Add(*path);

@@ -70,7 +70,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     void LoadPuzzleFile();
     void SavePuzzleFile();
     // Loads a given file as the open command does once a path is chosen (the command line).
-    FileResult LoadPuzzleFrom(const QString& path);
+    Result LoadPuzzleFrom(const QString& path);
+    // The same for a name as the system gave it, byte for byte, which need not be UTF-8.
+    Result LoadPuzzleFrom(const std::filesystem::path& path);
 
     // Settings commands and their menu state.
     void OnSetupAuto();

@@ -48,7 +48,7 @@ void CTessarimView::OnEditCopy() {
 void CTessarimView::OnEditPaste() {
     if (!session_.CanPaste()) return;
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ParseResult result;
+    Result result;
     const Outcome outcome = session_.Paste(text, result);
     if (!result) {
         static MessageBoxEditDialogs messageBox;

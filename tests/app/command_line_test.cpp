@@ -1,8 +1,10 @@
 // The program's one-shot options, run as real processes on the offscreen platform.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QProcess>
+#include <cstdlib>
 #include <string>
 
 #include "model/puzzle_file.h"
@@ -23,14 +25,31 @@ struct Outcome {
 class CommandLineTest : public ::testing::Test {
   protected:
     Outcome Tessarim(const QStringList& arguments) {
+        return Run(QStringLiteral(TESSARIM_EXE), arguments, true);
+    }
+
+    // Runs a program in the test's folder, on the offscreen platform or with no display at all.
+    Outcome Run(const QString& program, const QStringList& arguments, bool display) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+        }
         // The recent-file list goes to a folder of the test's own.
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TESSARIM_EXE), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        process.setWorkingDirectory(Path(""));
+        process.start(program, arguments);
+        // A run that waits for ever is stopped and fails the test.
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "still running after 30 s: " << arguments.join(' ').toStdString();
+            return {-1, {}, {}};
+        }
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
@@ -88,11 +107,13 @@ TEST_F(CommandLineTest, ScreenshotOfALoadedGameShowsItAndItsMessage) {
     EXPECT_FALSE(AllOf(shot, kStatusArea, rgb::kGreen));
 }
 
+// The picture is written and shows the message; the status says the load failed, as it
+// does for --print-pdf.
 TEST_F(CommandLineTest, ScreenshotWithAnUnreadableFileShowsWhy) {
     WriteFileBytes(dir / "bad.sum", "not a puzzle");
     const Outcome run =
         Tessarim({QStringLiteral("--screenshot"), Path("shot.png"), Path("bad.sum")});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("bad.sum")));
     const QImage shot = QImage(Path("shot.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(AllOf(shot, kStatusArea, rgb::kTeal));  // "問題が読めません"
@@ -110,6 +131,104 @@ TEST_F(CommandLineTest, PrintPdfWritesOnePage) {
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
         EXPECT_EQ(test::PdfPageCount(pdf), 1);
     }
+}
+
+// Hostile names and files: each run ends by itself, with the status and the one line it
+// should, and leaves what was there before as it was.
+TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
+    const QString game = SaveGame("game.sum");
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    WriteFileBytes(dir / "old.png", "old picture");
+    WriteFileBytes(dir / "old.pdf", "old page");
+    const QString shot = QStringLiteral("--screenshot"), pdf = QStringLiteral("--print-pdf");
+    struct Case {
+        QStringList arguments;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {{shot, Path("shot.png"), Path("fifo")}, 1, QStringLiteral("fifo: nothing to read")},
+        {{pdf, Path("page.pdf"), Path("fifo")}, 1, QStringLiteral("fifo: nothing to read")},
+        {{shot, Path("shot.png"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
+        {{pdf, Path("old.pdf"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
+        {{shot, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
+        {{pdf, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
+        {{shot, Path("none/shot.png"), game}, 1, QStringLiteral("No such file or directory")},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Tessarim(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << what << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << what << "\n" << run.err.toStdString();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "old.pdf"), "old page");
+
+    // A full disk: both report it, the old files stay, nothing is left half-written.
+    const auto tiny = dir / "tiny";
+    std::filesystem::create_directory(tiny);
+    if (std::system(
+            ("mount -t tmpfs -o size=12k tmpfs '" + tiny.string() + "' 2>/dev/null").c_str()) !=
+        0) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    WriteFileBytes(tiny / "old.png", "old picture");
+    WriteFileBytes(tiny / "old.pdf", "old page");
+    WriteFileBytes(tiny / "filler", std::string(64 * 1024, 'x'));
+    const Outcome png = Tessarim({shot, Path("tiny/old.png"), game});
+    const Outcome page = Tessarim({pdf, Path("tiny/old.pdf"), game});
+    const std::string oldPng = ReadFileBytes(tiny / "old.png");
+    const std::string oldPdf = ReadFileBytes(tiny / "old.pdf");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(tiny))
+        ++files;
+    std::system(("umount '" + tiny.string() + "'").c_str());
+    EXPECT_EQ(png.status, 1) << png.err.toStdString();
+    EXPECT_EQ(page.status, 1) << page.err.toStdString();
+    EXPECT_TRUE(png.err.contains(QStringLiteral("No space left on device")))
+        << png.err.toStdString();
+    EXPECT_TRUE(page.err.contains(QStringLiteral("No space left on device")))
+        << page.err.toStdString();
+    EXPECT_EQ(oldPng, "old picture");
+    EXPECT_EQ(oldPdf, "old page");
+    EXPECT_EQ(files, 3);
+}
+
+// A name that is not UTF-8 reaches the system byte for byte, for the file read and for the
+// picture written.
+TEST_F(CommandLineTest, NamesThatAreNotUtf8AreKeptAsBytes) {
+    const QString game = SaveGame("game.sum");
+    std::filesystem::copy_file(dir / "game.sum", dir / "\xff\xfe.sum");
+    const Outcome run = Run(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"),
+                             QStringLiteral("\"$0\" --screenshot \"$(printf 'shot\\377.png')\" "
+                                            "\"$(printf '\\377\\376.sum')\" && "
+                                            "exec \"$0\" --print-pdf \"$(printf 'page\\376.pdf')\" "
+                                            "\"$(printf '\\377\\376.sum')\""),
+                             QStringLiteral(TESSARIM_EXE)},
+                            true);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const std::string png = ReadFileBytes(dir / "shot\xff.png");
+    const QImage picture =
+        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()))
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(Shows(picture, {10, 5}, kBannerPlayingSrc));  // the game, not the set-up
+    EXPECT_TRUE(Shows(picture, {Px(1), Py(1)}, DigitSrc(1), kInterior));
+    EXPECT_EQ(ReadFileBytes(dir / "page\xfe.pdf").substr(0, 5), "%PDF-");
+}
+
+// --help and --version answer before anything needs a display.
+TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
+    for (const char* option : {"--help", "-h", "--help-all", "--version"}) {
+        const Outcome run = Run(QStringLiteral(TESSARIM_EXE), {QString::fromLatin1(option)}, false);
+        EXPECT_EQ(run.status, 0) << option << "\n" << run.err.toStdString();
+        EXPECT_TRUE(
+            run.out.contains(QString::fromLatin1(option[2] == 'v' ? "tessarim " : "--print-pdf")))
+            << option << "\n"
+            << run.out.toStdString();
+    }
+    const Outcome help = Run(QStringLiteral(TESSARIM_EXE), {QStringLiteral("--help")}, false);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("1 when FILE could not be read")));
 }
 
 TEST_F(CommandLineTest, FailuresExitWithAStatus) {

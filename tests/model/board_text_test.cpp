@@ -78,10 +78,14 @@ TEST(BoardText, AcceptsLooseSpacingAndWindowsLineEnds) {
             loose += c;
     }
     loose += "\n\n";
-    Board a{}, b{};
+    Board a{}, b{}, c{};
     ASSERT_TRUE(ParseBoard(kSmall, a));
     ASSERT_TRUE(ParseBoard(loose, b));
     EXPECT_EQ(a, b);
+    // A byte-order mark, as some editors write it, before the first line only.
+    ASSERT_TRUE(ParseBoard("\xEF\xBB\xBF" + loose, c));
+    EXPECT_EQ(a, c);
+    EXPECT_FALSE(ParseBoard(std::string(kSmall).insert(11, "\xEF\xBB\xBF"), c));
 }
 
 TEST(BoardText, RejectsFaultsNamingTheirPlace) {
@@ -95,10 +99,13 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         {"\\16 9 7", "\\16 x 7", "line 2, token 2"},
         {"\\16 9 7", "\\16 99 7", "line 2, token 2"},
         {"\\16 9 7", "\\1a 9 7", "line 2, token 1"},
-        {"\\16 9 7", "\\128 9 7", "line 2, token 1"},
+        {"\\16 9 7", "\\128 9 7",
+         "line 2, token 1: '\\128' is not a cell (a sum is from 1 to 127)"},
         {"\\16 9 7", "\\ 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\-4 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\1\\6 9 7", "line 2, token 1"},
+        {"\\16 9 7", "\\16 \x1b[2J 7", "line 2, token 2: '\\x1b[2J' is not a cell"},
+        {"\\16 9 7", "\\16 9 77777777777777777777777777777777", "'777777777777777777777777...'"},
         {"\\16 9 7", ". 9 7", "line 2, token 1"},
         {"# 23\\ 4\\", "# 23\\ 4", "line 1, token 3"},
         {"\\16 9 7 #", "\\16 9 7", "line 2: expected 10 tokens"},
@@ -110,17 +117,24 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         std::string text(kSmall);
         text.replace(text.find(c.find), c.find.size(), c.replace);
         Board board = original;
-        const ParseResult result = ParseBoard(text, board);
+        const Result result = ParseBoard(text, board);
         EXPECT_FALSE(result) << c.replace;
         EXPECT_NE(result.message.find(c.message), std::string::npos)
             << c.replace << " -> " << result.message;
         EXPECT_EQ(board, original);
     }
-    Board board{};
-    EXPECT_FALSE(ParseBoard("", board));
-    std::string eleven(kSmall);
-    eleven += "# # # # # # # # # #\n";
-    EXPECT_NE(ParseBoard(eleven, board).message.find("expected 10 lines"), std::string::npos);
+    // A wrong count of lines is not the fault of any one line.
+    const std::pair<std::string, std::string> counts[] = {
+        {"", "the text is empty: expected 10 lines"},
+        {"\n \n", "the text is empty: expected 10 lines"},
+        {std::string(kSmall) + "# # # # # # # # # #\n", "expected 10 lines, found 11"},
+        {std::string(1000000, '\n') + "#\n#", "expected 10 lines, found 1000002"},
+    };
+    for (const auto& [text, message] : counts) {
+        Board board{};
+        const Result result = ParseBoard(text, board);
+        EXPECT_EQ(result.message, message) << text.size();
+    }
 }
 
 }  // namespace

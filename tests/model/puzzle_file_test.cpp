@@ -1,9 +1,16 @@
 #include "model/puzzle_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/fixtures.h"
 #include "support/required.h"
@@ -102,8 +109,7 @@ TEST(PuzzleFile, EveryTruncationFailsAndChangesNothingButTheStatus) {
     before.TrialCount = 4;
     for (std::size_t length = 0; length < kPuzzleFileReadSize; ++length) {
         GameState state = before;
-        const FileResult result =
-            DecodePuzzleFile(std::string_view(image).substr(0, length), state);
+        const Result result = DecodePuzzleFile(std::string_view(image).substr(0, length), state);
         ASSERT_FALSE(result) << length;
         EXPECT_EQ(state.StatusCode, Status::Unreadable);
         state.StatusCode = before.StatusCode;
@@ -193,11 +199,66 @@ TEST(PuzzleFile, ReadingAMissingFileFails) {
     GameState state;
     ResetGame(state, 6);
     const GameState before = state;
-    const FileResult result = ReadPuzzleFile(state, dir / "absent.sum");
+    const Result result = ReadPuzzleFile(state, dir / "absent.sum");
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("absent.sum"), std::string::npos);
     EXPECT_EQ(state.StatusCode, Status::Unreadable);
     EXPECT_EQ(state.board, before.board);
+}
+
+// What is not a puzzle file is refused by name, and nothing makes the read wait for ever.
+TEST(PuzzleFile, ReadingRefusesWhatIsNotAFileAndNeverWaits) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    // Should a read wait for a writer after all, this one comes after a while and ends it,
+    // so that the test fails instead of hanging.
+    std::atomic<bool> done{false}, rescued{false};
+    std::thread rescuer([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done) return;
+        rescued = true;
+        const int fd = ::open((dir / "fifo").c_str(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+    });
+    struct Case {
+        std::filesystem::path path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir / "folder", "folder is a directory"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {"/proc/self/mem", "cannot read /proc/self/mem: Input/output error"},
+        {dir / "fifo", "nothing to read (a FIFO or pipe that no one writes to)"},
+        {dir / "absent.sum", "absent.sum: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        ResetGame(state, 6);
+        const GameState before = state;
+        const Result result = ReadPuzzleFile(state, c.path);
+        EXPECT_FALSE(result) << c.path;
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+        EXPECT_EQ(state.StatusCode, Status::Unreadable) << c.path;
+        EXPECT_EQ(state.board, before.board) << c.path;
+    }
+    done = true;
+    rescuer.join();
+    EXPECT_FALSE(rescued) << "a read waited for a writer";
+
+    // A FIFO with a writer is read once, as a file. Held open for reading and writing here,
+    // it keeps what is written until the load opens it.
+    const GameState saved = GameInProgress();
+    const std::string image = EncodePuzzleFile(saved);
+    const int held = ::open((dir / "fifo").c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::write(held, image.data(), image.size()), static_cast<ssize_t>(image.size()));
+    GameState loaded;
+    const Result result = ReadPuzzleFile(loaded, dir / "fifo");
+    ::close(held);
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(loaded.board, saved.board);
 }
 
 TEST(PuzzleFile, FailedSavesLeaveTheOldFile) {
@@ -210,7 +271,7 @@ TEST(PuzzleFile, FailedSavesLeaveTheOldFile) {
     const auto locked = dir / "locked.sum";
     test::WriteFileBytes(locked, "old contents");
     ::chmod(locked.c_str(), 0444);
-    const FileResult result = WritePuzzleFile(state, locked);
+    const Result result = WritePuzzleFile(state, locked);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("read-only"), std::string::npos);
     EXPECT_EQ(test::ReadFileBytes(locked), "old contents");
@@ -240,7 +301,7 @@ TEST(PuzzleFile, SaveFaultsKeepTheOldFileAndLeaveNoTemporary) {
     std::filesystem::create_directory(locked);
     test::WriteFileBytes(locked / "game.sum", "old contents");
     ::chmod(locked.c_str(), 0555);
-    const FileResult readOnly = WritePuzzleFile(state, locked / "game.sum");
+    const Result readOnly = WritePuzzleFile(state, locked / "game.sum");
     EXPECT_FALSE(readOnly);
     EXPECT_NE(readOnly.message.find("read-only"), std::string::npos);
     ::chmod(locked.c_str(), 0755);
@@ -249,7 +310,7 @@ TEST(PuzzleFile, SaveFaultsKeepTheOldFileAndLeaveNoTemporary) {
 
     // Interrupted after the new file is written, just before it would replace the old one.
     test::WriteFileBytes(target, "old contents");
-    const FileResult interrupted = WritePuzzleFile(state, target, [] { return false; });
+    const Result interrupted = WritePuzzleFile(state, target, [] { return false; });
     EXPECT_FALSE(interrupted);
     EXPECT_NE(interrupted.message.find("interrupted"), std::string::npos);
     EXPECT_EQ(test::ReadFileBytes(target), "old contents");
@@ -269,7 +330,7 @@ TEST(PuzzleFile, SaveIntoAFullDeviceKeepsTheOldFile) {
     test::WriteFileBytes(target, "old contents");
     // Fill the rest of the device.
     test::WriteFileBytes(mountPoint / "filler", std::string(64 * 1024, 'x'));
-    const FileResult result = WritePuzzleFile(GameInProgress(), target);
+    const Result result = WritePuzzleFile(GameInProgress(), target);
     const std::string old = test::ReadFileBytes(target);
     const int files = FilesIn(mountPoint);
     std::system(("umount '" + mountPoint.string() + "'").c_str());
@@ -298,6 +359,88 @@ TEST(PuzzleFile, SaveThroughALinkReplacesTheLinkedFile) {
     ASSERT_TRUE(WritePuzzleFile(GameInProgress(), dir / "link.sum"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.sum"));
     EXPECT_EQ(test::ReadFileBytes(dir / "real.sum").size(), kPuzzleFileSize);
+}
+
+// Every link stays a link: a dangling one (relative, absolute, through a chain) gets its
+// target created, a loop is refused.
+TEST(PuzzleFile, SaveThroughLinksKeepsEveryLink) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "games");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // name -> what it points to
+        std::string created;                                     // empty: the save is refused
+    };
+    const Case cases[] = {
+        {"dangling, relative", {{"a.sum", "games/new-a.sum"}}, "games/new-a.sum"},
+        {"dangling, absolute",
+         {{"b.sum", (dir / "games" / "new-b.sum").string()}},
+         "games/new-b.sum"},
+        {"from a folder of its own", {{"games/c.sum", "../c-target.sum"}}, "c-target.sum"},
+        {"a chain", {{"d.sum", "d2.sum"}, {"d2.sum", "games/new-d.sum"}}, "games/new-d.sum"},
+        {"into a missing folder", {{"e.sum", "nowhere/e.sum"}}, ""},
+        {"a loop", {{"f.sum", "f2.sum"}, {"f2.sum", "f.sum"}}, ""},
+        {"itself", {{"g.sum", "g.sum"}}, ""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, target] : c.links)
+            std::filesystem::create_symlink(target, dir / name);
+        const Result result = WritePuzzleFile(GameInProgress(), dir / c.links[0].first);
+        EXPECT_EQ(static_cast<bool>(result), !c.created.empty())
+            << c.what << ": " << result.message;
+        for (const auto& [name, target] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / name)) << c.what << ": " << name;
+        if (!c.created.empty()) {
+            EXPECT_EQ(test::ReadFileBytes(dir / c.created), EncodePuzzleFile(GameInProgress()))
+                << c.what;
+        }
+    }
+    const Result loop = WritePuzzleFile(GameInProgress(), dir / "f.sum");
+    EXPECT_NE(loop.message.find("loop of symbolic links"), std::string::npos) << loop.message;
+    // Nothing but the links and the files they name.
+    EXPECT_EQ(FilesIn(dir.path()), 10);
+    EXPECT_EQ(FilesIn(dir / "games"), 4);
+}
+
+TEST(PuzzleFile, SaveNamesUpToTheSystemLimit) {
+    TempDir dir;
+    for (const std::size_t length : {std::size_t{247}, std::size_t{248}, std::size_t{255}}) {
+        const auto target = dir / std::string(length - 4, 'n').append(".sum");
+        const Result result = WritePuzzleFile(GameInProgress(), target);
+        EXPECT_TRUE(result) << length << ": " << result.message;
+        EXPECT_EQ(test::ReadFileBytes(target).size(), kPuzzleFileSize) << length;
+    }
+    EXPECT_EQ(FilesIn(dir.path()), 3);
+}
+
+// A new file gets 0666 less the umask; an existing one keeps its mode whatever the umask.
+TEST(PuzzleFile, SaveHonoursTheUmaskForNewFiles) {
+    TempDir dir;
+    const mode_t saved = ::umask(0);
+    struct Case {
+        mode_t umask;
+        mode_t existing;  // 0: no file yet
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {077, 0, 0600}, {022, 0, 0644}, {002, 0, 0664}, {077, 0644, 0644}, {0, 0600, 0600},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto target = dir / ("game" + std::to_string(n++) + ".sum");
+        if (c.existing != 0) {
+            test::WriteFileBytes(target, "old");
+            ::chmod(target.c_str(), c.existing);
+        }
+        ::umask(c.umask);
+        const Result result = WritePuzzleFile(GameInProgress(), target);
+        ::umask(0);
+        EXPECT_TRUE(result) << result.message;
+        struct stat info {};
+        ::stat(target.c_str(), &info);
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << "umask " << c.umask;
+    }
+    ::umask(saved);
 }
 
 }  // namespace

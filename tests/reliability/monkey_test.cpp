@@ -231,7 +231,7 @@ std::string InvariantFault(const GameState& state, GameState& scratch) {
     if (!out.str().empty()) return out.str();
 
     // Whatever the game reaches, the player can save and get back.
-    const FileResult loaded = DecodePuzzleFile(EncodePuzzleFile(state), scratch);
+    const Result loaded = DecodePuzzleFile(EncodePuzzleFile(state), scratch);
     if (!loaded) return "the state does not load back: " + loaded.message;
     const std::string changed = SavedFieldsDiffer(state, scratch);
     if (!changed.empty()) return "a save and a load change " + changed;

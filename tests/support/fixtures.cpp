@@ -10,7 +10,7 @@ namespace tessarim::test {
 
 Board BoardFromText(std::string_view text) {
     Board board{};
-    const ParseResult result = ParseBoard(text, board);
+    const Result result = ParseBoard(text, board);
     EXPECT_TRUE(result.ok) << result.message << "\n" << text;
     return board;
 }

@@ -1,8 +1,11 @@
 // tessarim-cli run as a real process: output and exit status on good and bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +32,9 @@ std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-CliRun Cli(const std::string& args, const std::string& stdinText = "") {
-    test::TempDir dir;
-    const auto input = dir / "stdin.txt";
-    test::WriteFileBytes(input, stdinText);
-    const std::string command =
-        Quote(TESSARIM_CLI) + " " + args + " < " + Quote(input.string()) + " 2>&1";
+// Runs a shell command line; a run that hangs is stopped after half a minute (status 124).
+CliRun Shell(const std::string& line) {
+    const std::string command = "timeout -k 5 30 sh -c " + Quote(line);
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -45,6 +45,15 @@ CliRun Cli(const std::string& args, const std::string& stdinText = "") {
     const int raw = ::pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+const std::string kTool = Quote(TESSARIM_CLI);
+
+CliRun Cli(const std::string& args, const std::string& stdinText = "") {
+    test::TempDir dir;
+    const auto input = dir / "stdin.txt";
+    test::WriteFileBytes(input, stdinText);
+    return Shell(kTool + " " + args + " < " + Quote(input.string()) + " 2>&1");
 }
 
 using test::kTwoByTwo;
@@ -136,6 +145,22 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
     test::WriteFileBytes(garbage, "not a puzzle");
     const auto badText = dir / "bad.txt";
     test::WriteFileBytes(badText, "# # #\n");
+    // Hostile sources: a folder, a FIFO that no one writes, a text far too long, a sum out of
+    // range, an empty text.
+    const std::string folder = Quote((dir / "folder").string());
+    std::filesystem::create_directory(dir / "folder");
+    const std::string fifo = Quote((dir / "fifo").string());
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const auto huge = dir / "huge.txt";
+    test::WriteFileBytes(huge, std::string(100 * 1024, '\n') + std::string(kTwoByTwo));
+    const auto millionLines = dir / "lines.txt";
+    test::WriteFileBytes(millionLines, std::string(60 * 1024, '\n') + "#\n#\n");
+    std::string bigSum(kTwoByTwo);
+    bigSum.replace(bigSum.find("\\3 "), 3, "128\\ ");
+    test::WriteFileBytes(dir / "bigsum.txt", bigSum);
+    const auto empty = dir / "empty.txt";
+    test::WriteFileBytes(empty, "");
+    const std::string x = " -o " + Quote((dir / "x.sum").string());
     struct Case {
         std::string args;
         int status;
@@ -156,7 +181,23 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         {"show " + Quote(garbage.string()), 4, "ends after"},
         {"import " + Quote(badText.string()), 64, "needs -o"},
         {"import " + Quote(badText.string()) + " -o x.sum", 4, "expected 10 lines"},
-        {"import " + Quote((dir / "none.txt").string()) + " -o x.sum", 4, "cannot read"},
+        {"import " + Quote((dir / "none.txt").string()) + " -o x.sum", 4,
+         "none.txt: No such file or directory"},
+        {"import " + folder + x, 4, "folder is a directory"},
+        {"solve " + folder, 4, "folder is a directory"},
+        {"show " + folder, 4, "folder is a directory"},
+        {"import /proc/self/mem" + x, 4, "cannot read /proc/self/mem: Input/output error"},
+        {"import /dev/zero" + x, 4, "/dev/zero is not a regular file"},
+        {"import /dev/null" + x, 4, "/dev/null is not a regular file"},
+        {"import " + Quote(huge.string()) + x, 4, "is longer than 64 KB"},
+        {"import " + Quote(millionLines.string()) + x, 4,
+         "lines.txt: expected 10 lines, found 61442"},
+        {"import " + Quote((dir / "bigsum.txt").string()) + x, 4,
+         "line 2, token 1: '128\\' is not a cell (a sum is from 1 to 127)"},
+        {"import " + Quote(empty.string()) + x, 4, "empty.txt: the text is empty"},
+        {"import " + fifo + x, 4, "fifo: nothing to read (a FIFO or pipe that no one writes to)"},
+        {"solve " + fifo, 4, "fifo: nothing to read"},
+        {"show " + fifo, 4, "fifo: nothing to read"},
         {"stats --count 0", 64, "--count takes a number"},
         {"stats --jobs 0", 64, "--jobs takes a number"},
     };
@@ -165,13 +206,67 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
         EXPECT_EQ(run.out.find("terminate"), std::string::npos) << c.args;
+        if (!c.args.empty()) {  // one line, and for bad arguments the pointer to --help
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), c.status == 64 ? 2 : 1)
+                << c.args << "\n"
+                << run.out;
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.sum"));
     // A save that cannot be written is reported.
     const auto text = dir / "board.txt";
     test::WriteFileBytes(text, kTwoByTwo);
     const CliRun unsaved =
         Cli("import " + Quote(text.string()) + " -o " + Quote((dir / "no" / "x.sum").string()));
     EXPECT_EQ(unsaved.status, 5) << unsaved.out;
+}
+
+// A pipe or a FIFO is read once, so what show prints is what the file holds; output that
+// cannot be written is an error.
+TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
+    test::TempDir dir;
+    const auto file = dir / "board.sum";
+    const auto text = dir / "board.txt";
+    test::WriteFileBytes(text, kTwoByTwo);
+    ASSERT_EQ(Cli("import " + Quote(text.string()) + " -o " + Quote(file.string())).status, 0);
+    const std::string f = Quote(file.string());
+    const std::string fifo = Quote((dir / "fifo").string());
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const std::string ready = "PuzzleReady: 2\n";
+    // A writer that holds the FIFO open before the tool starts and a second after (a plain
+    // `cat > fifo &` races the tool to the open): the tool must read what waits there once.
+    const auto throughFifo = [&](const std::string& source) {
+        return "exec 3<>" + fifo + "; cat " + source + " >&3; sleep 1 & exec 3>&-; ";
+    };
+    struct Case {
+        std::string line;
+        int status;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"cat " + f + " | " + kTool + " show /dev/stdin 2>&1", 0, ready},
+        {"cat " + f + " | " + kTool + " show - 2>&1", 0, ready},
+        {"cat " + f + " | " + kTool + " solve - 2>&1", 0, "正解はこれ"},
+        {throughFifo(f) + kTool + " show " + fifo + " 2>&1", 0, ready},
+        {throughFifo(Quote(text.string())) + kTool + " import " + fifo + " -o " +
+             Quote((dir / "fromfifo.sum").string()) + " 2>&1",
+         0, ""},
+        {kTool + " show " + f + " 2>&1 >/dev/full", 74,
+         "the output could not be written: No space left on device"},
+        {kTool + " new --seed 3 2>&1 >/dev/full", 74, "the output could not be written"},
+        {kTool + " --help 2>&1 >/dev/full", 74, "the output could not be written"},
+        {kTool + " show " + f + " 2>&1 >&-", 74, "the output could not be written"},
+        {kTool + " new --seed 3 -o " + Quote((dir / "closed.sum").string()) + " 2>&1 >&-", 74,
+         "the output could not be written"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Shell(c.line);
+        EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.line << "\n" << run.out;
+    }
+    EXPECT_EQ(test::ReadFileBytes(dir / "fromfifo.sum"), test::ReadFileBytes(file));
+    // The save is made all the same; only the printout was lost.
+    EXPECT_EQ(test::ReadFileBytes(dir / "closed.sum").size(), kPuzzleFileSize);
 }
 
 TEST(Cli, HelpDescribesEveryCommand) {

@@ -634,7 +634,7 @@ TEST_F(GameFlowTest, ALoadedOrHandMadePuzzleShowsItsOwnStars) {
     ASSERT_TRUE(WritePuzzleFile(made, dir / "made.sum"));
 
     state.TrialCount = 0;
-    FileResult result;
+    Result result;
     flow.Load(dir / "made.sum", result);
     ASSERT_TRUE(result);
     EXPECT_EQ(state.TrialCount, made.TrialCount);
@@ -736,7 +736,7 @@ TEST_F(GameFlowTest, ALoadBeforeTheFirstPaintStartsTheGameFirst) {
     // A failed load before the window was ever painted: its message must survive the start
     // of the game, which would otherwise come with the first paint.
     state = GameState{};
-    FileResult result;
+    Result result;
     const Outcome outcome = flow.Load("/nonexistent/tessarim/none.sum", result);
     EXPECT_FALSE(result);
     EXPECT_EQ(RepaintsOf(outcome), std::vector<Repaint>{kAll});

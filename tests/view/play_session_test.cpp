@@ -425,7 +425,7 @@ TEST_F(PlaySessionTest, UndoAndRedoWalkEveryKindOfSetUpStep) {
         {
             {"a paste",
              [&] {
-                 ParseResult result;
+                 Result result;
                  session.Paste(kThreeByThree, result);
                  ASSERT_TRUE(result) << result.message;
              }},
@@ -504,7 +504,7 @@ TEST_F(PlaySessionTest, TheHistoryStartsAfreshAtEveryPhaseChangeAndNewBoard) {
          [&] { session.Replacing([&] { return flow.SetupManual(); }); }},
         {"a load", Phase::Playing,
          [&] {
-             FileResult result;
+             Result result;
              session.Replacing([&] { return flow.Load(saved, result); });
          }},
     };
@@ -558,7 +558,7 @@ TEST_F(PlaySessionTest, PasteMakesAManualPuzzleOfCluesAndBlackCells) {
     state.PuzzleReady = Readiness::Reset;
     std::string text(kTwoByTwo);
     text.replace(text.find("\\3 . ."), 6, "\\3 1 .");  // a digit: left out
-    ParseResult result;
+    Result result;
     const Outcome outcome = session.Paste(text, result);
     ASSERT_TRUE(result) << result.message;
     EXPECT_EQ(state.board, test::BoardFromText(kTwoByTwo));
@@ -586,7 +586,7 @@ TEST_F(PlaySessionTest, TextThatDoesNotParseChangesNothing) {
         {std::string(kTwoByTwo).replace(0, 1, "."), "line 1, token 1"},
     };
     for (const auto& b : bad) {
-        ParseResult result;
+        Result result;
         EXPECT_TRUE(Nothing(session.Paste(b.text, result)));
         EXPECT_FALSE(result);
         EXPECT_NE(result.message.find(b.says), std::string::npos) << result.message;
@@ -596,7 +596,7 @@ TEST_F(PlaySessionTest, TextThatDoesNotParseChangesNothing) {
     // Outside set-up the command is off.
     PressLower();
     EXPECT_FALSE(session.CanPaste());
-    ParseResult result;
+    Result result;
     const Seen playing = Now();
     EXPECT_TRUE(Nothing(session.Paste(kThreeByThree, result)));
     EXPECT_FALSE(result);

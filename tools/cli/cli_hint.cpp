@@ -78,7 +78,7 @@ int RunHint(const std::vector<std::string_view>& args) {
 
     GameState state;
     ResetGame(state, 0);
-    if (const FileResult loaded = ReadPuzzleFile(state, *path); !loaded) {
+    if (const Result loaded = ReadPuzzleFile(state, *path); !loaded) {
         return Fail(kExitUnreadable, *path + ": " + loaded.message);
     }
     const Hint hint = FindHint(state);
@@ -98,7 +98,7 @@ int RunHint(const std::vector<std::string_view>& args) {
     if (!out) return kExitHint;
     if (const auto readiness = ReadinessInFile(*path)) state.PuzzleReady = *readiness;
     EnterHintDigit(state, hint);
-    if (const FileResult saved = WritePuzzleFile(state, *out); !saved) {
+    if (const Result saved = WritePuzzleFile(state, *out); !saved) {
         return Fail(kExitNotSaved, saved.message);
     }
     return kExitHint;

@@ -1,14 +1,15 @@
 // tessarim-cli: the game's core on the command line. Makes, solves, shows and imports
 // puzzles, and measures the generator.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "cli_hint.h"
+#include "cli_input.h"
 #include "cli_stats.h"
 #include "generator/by_stars.h"
 #include "generator/generator.h"
@@ -42,6 +44,9 @@ constexpr std::string_view kUsage =
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
     "                                         measure the generator over many seeds\n"
     "\n"
+    "A FILE or TEXT of '-' is read from standard input. Every command exits with 74 when its\n"
+    "output cannot be written (a full disk, a closed pipe).\n"
+    "\n"
     "Run 'tessarim-cli COMMAND --help' for the details of a command.\n";
 
 constexpr std::string_view kNewHelp =
@@ -62,8 +67,9 @@ constexpr std::string_view kNewHelp =
 constexpr std::string_view kSolveHelp =
     "usage: tessarim-cli solve FILE [-o OUT]\n"
     "\n"
-    "Loads a puzzle file, solves it from its sums as the game's \"see the answer\" button does,\n"
-    "and prints the outcome, the number of trial searches and the board.\n"
+    "Loads a puzzle file (standard input for '-'), solves it from its sums as the game's\n"
+    "\"see the answer\" button does, and prints the outcome, the number of trial searches and\n"
+    "the board.\n"
     "\n"
     "  -o OUT   save the game with the answer shown\n"
     "\n"
@@ -73,7 +79,8 @@ constexpr std::string_view kSolveHelp =
 constexpr std::string_view kShowHelp =
     "usage: tessarim-cli show FILE\n"
     "\n"
-    "Prints the board of a puzzle file in text form, then its header values one per line.\n"
+    "Prints the board of a puzzle file (standard input for '-') in text form, then its header\n"
+    "values one per line, as the file holds them.\n"
     "\n"
     "Exit status: 0 shown, 4 the file cannot be read, 64 bad arguments.\n";
 
@@ -87,7 +94,8 @@ constexpr std::string_view kImportHelp =
     "  D\\A    a black cell with down sum D and across sum A (either may be left out: \\16, 23\\)\n"
     "  .      an empty white cell\n"
     "  1..9   a white cell holding that digit\n"
-    "Row 0 and column 0 are the clue row and column and must be black.\n"
+    "Row 0 and column 0 are the clue row and column and must be black. TEXT must be a regular\n"
+    "file, a pipe or standard input, and at most 64 KB long.\n"
     "\n"
     "Exit status: 0 saved, 4 TEXT cannot be read or parsed, 5 FILE was not saved,\n"
     "64 bad arguments.\n";
@@ -107,6 +115,7 @@ constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 4;
 constexpr int kExitNotSaved = 5;
 constexpr int kExitGaveUp = 3;
+constexpr int kExitOutputLost = 74;
 
 struct UsageError {
     std::string message;
@@ -179,10 +188,11 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // Loads a puzzle file into a fresh game: 0, or the exit status of an unreadable file.
-int LoadFrom(const std::string& path, GameState& state) {
+// `storedReady` is the file's own PuzzleReady byte.
+int LoadFrom(std::string_view source, GameState& state, int& storedReady) {
     ResetGame(state, 0);
-    if (const FileResult loaded = ReadPuzzleFile(state, path); !loaded) {
-        return Fail(kExitUnreadable, path + ": " + loaded.message);
+    if (const Result loaded = LoadPuzzleSource(source, state, storedReady); !loaded) {
+        return Fail(kExitUnreadable, loaded.message);
     }
     return 0;
 }
@@ -190,7 +200,7 @@ int LoadFrom(const std::string& path, GameState& state) {
 // Saves the game to `out` when it is given: 0, or the exit status of a failed save.
 int SaveTo(std::optional<std::string_view> out, const GameState& state) {
     if (!out) return 0;
-    if (const FileResult saved = WritePuzzleFile(state, std::string(*out)); !saved) {
+    if (const Result saved = WritePuzzleFile(state, std::string(*out)); !saved) {
         return Fail(kExitNotSaved, saved.message);
     }
     return 0;
@@ -244,8 +254,10 @@ int Solve(const Arguments& args) {
     if (args.help()) return std::cout << kSolveHelp, 0;
     args.ExpectPositional(1, "one puzzle file");
     GameState state;
-    const std::string path(args.positional()[0]);
-    if (const int loaded = LoadFrom(path, state); loaded != 0) return loaded;
+    int storedReady = 0;
+    if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
+        return loaded;
+    }
     SolvePuzzle(state);
     state.GamePhase = Phase::AnswerShown;
     const Status outcome = state.StatusCode;
@@ -267,30 +279,21 @@ int Show(const Arguments& args) {
     if (args.help()) return std::cout << kShowHelp, 0;
     args.ExpectPositional(1, "one puzzle file");
     GameState state;
-    const std::string path(args.positional()[0]);
-    if (const int loaded = LoadFrom(path, state); loaded != 0) return loaded;
-    // A load always makes the puzzle ready; show what the file itself says.
-    std::ifstream in(path, std::ios::binary);
-    char header[4] = {};
-    in.read(header, sizeof header);
+    // A load always makes the puzzle ready; show what the file itself says, from the one read
+    // (a pipe cannot be read twice).
+    int storedReady = 0;
+    if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
+        return loaded;
+    }
     std::cout << FormatBoard(state.board) << "GamePhase: " << static_cast<int>(state.GamePhase)
               << "\n"
               << "SetupMode: " << static_cast<int>(state.SetupMode) << "\n"
               << "SoundMuted: " << state.SoundMuted << "\n"
-              << "PuzzleReady: " << static_cast<int>(header[3]) << "\n"
+              << "PuzzleReady: " << storedReady << "\n"
               << "SelectedValue: " << state.SelectedValue << "\n"
               << "StatusCode: " << static_cast<int>(state.StatusCode) << "\n"
               << "EmptyCount: " << state.EmptyCount << "\n";
     return 0;
-}
-
-std::optional<std::string> ReadText(std::string_view source) {
-    if (source == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    }
-    std::ifstream in{std::string(source), std::ios::binary};
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int Import(const Arguments& args) {
@@ -298,13 +301,10 @@ int Import(const Arguments& args) {
     args.ExpectPositional(1, "one text file, or '-' for standard input");
     const auto out = args.value("-o");
     if (!out) throw UsageError{"import needs -o FILE"};
-    const std::string_view source = args.positional()[0];
-    const std::optional<std::string> text = ReadText(source);
-    if (!text) return Fail(kExitUnreadable, "cannot read " + std::string(source));
     GameState state;
     ResetGame(state, 0);
-    if (const ParseResult parsed = ParseBoard(*text, state.board); !parsed) {
-        return Fail(kExitUnreadable, std::string(source) + ": " + parsed.message);
+    if (const Result parsed = LoadBoardSource(args.positional()[0], state.board); !parsed) {
+        return Fail(kExitUnreadable, parsed.message);
     }
     state.SetupMode = Setup::Manual;
     state.PuzzleReady = Readiness::Ready;
@@ -347,13 +347,49 @@ int Run(std::vector<std::string_view> args) {
 }  // namespace
 }  // namespace tessarim::cli
 
+namespace tessarim::cli {
+namespace {
+
+// A closed standard stream would let the first file opened take its number, and the output
+// meant for the terminal would land in it. /dev/null opened for reading takes the place
+// instead, so that writing to it fails and is reported.
+void HoldClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int opened = ::open("/dev/null", O_RDONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+}
+
+// Output that did not arrive is a failure: a full disk or a closed pipe must not pass for
+// success.
+int CheckOutput(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!lost) return status;
+    std::cerr << "tessarim-cli: the output could not be written"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+    return kExitOutputLost;
+}
+
+}  // namespace
+}  // namespace tessarim::cli
+
 int main(int argc, char** argv) {
+    tessarim::cli::HoldClosedStandardStreams();
     std::vector<std::string_view> args(argv + 1, argv + argc);
+    int status = 0;
     try {
-        return tessarim::cli::Run(std::move(args));
+        status = tessarim::cli::Run(std::move(args));
     } catch (const tessarim::cli::UsageError& error) {
         std::cerr << "tessarim-cli: " << error.message << "\n"
                   << "Run 'tessarim-cli --help' for usage.\n";
-        return tessarim::cli::kExitUsage;
+        status = tessarim::cli::kExitUsage;
     }
+    return tessarim::cli::CheckOutput(status);
 }

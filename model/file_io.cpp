@@ -1,0 +1,204 @@
+#include "model/file_io.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace tessarim {
+
+namespace {
+
+// Links followed before a chain counts as a loop; the kernel's own limit.
+constexpr int kMaxLinkHops = 40;
+
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// Waits until `fd` can be read, at most `milliseconds` (forever when negative): false when
+// the time ran out.
+bool WaitReadable(int fd, int milliseconds) {
+    pollfd entry{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, milliseconds);
+        if (ready >= 0) return ready > 0;
+        if (errno != EINTR) return true;  // let the read report the fault
+    }
+}
+
+Result ReadLoop(int fd, const std::string& name, std::size_t limit, int waitMilliseconds,
+                ReadBytes& out) {
+    out = {};
+    char buffer[4096];
+    // One byte past the limit tells whether there is more.
+    while (out.bytes.size() <= limit) {
+        const std::size_t want = std::min(sizeof buffer, limit + 1 - out.bytes.size());
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n > 0) {
+            out.bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            return {};
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!WaitReadable(fd, waitMilliseconds)) {
+                return Failure(name + " sent nothing for " +
+                               std::to_string(waitMilliseconds / 1000) + " seconds");
+            }
+        } else {
+            return Failure(ErrnoText("cannot read " + name));
+        }
+    }
+    out.bytes.resize(limit);
+    out.more = true;
+    return {};
+}
+
+// The file a write through `requested` lands in: the end of its chain of links, which may not
+// exist yet.
+Result FinalTarget(const std::filesystem::path& requested, std::filesystem::path& target) {
+    target = requested;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) return Failure("cannot follow the link " + target.string());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return Failure(requested.string() + " is a loop of symbolic links");
+}
+
+// Creates a new, empty temporary file in `folder` under a name of bounded length, so that a
+// target whose name is as long as the system allows can still be written. Created with 0666,
+// which the kernel masks with the umask (and any default ACL of the folder).
+int CreateTemporary(const std::filesystem::path& folder, std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    const auto clock = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char leaf[64];
+        std::snprintf(leaf, sizeof leaf, ".tessarim-%x-%llx.tmp", static_cast<unsigned>(::getpid()),
+                      (clock + counter++) & 0xffffffffffULL);
+        name = (folder / leaf).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out) {
+    out = {};
+    const std::string name = path.string();
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Failure(ErrnoText("cannot open " + name));
+    struct stat info {};
+    Result result;
+    if (::fstat(fd, &info) != 0) {
+        result = Failure(ErrnoText("cannot read " + name));
+    } else if (S_ISDIR(info.st_mode)) {
+        result = Failure(name + " is a directory");
+    } else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        result = Failure(name + " is not a regular file");
+    } else {
+        result = ReadLoop(fd, name, limit, kPipeWaitMilliseconds, out);
+        // Say why an empty FIFO is empty rather than that a file is short.
+        if (result && out.bytes.empty() && S_ISFIFO(info.st_mode)) {
+            result = Failure(name + ": nothing to read (a FIFO or pipe that no one writes to)");
+        }
+    }
+    ::close(fd);
+    if (!result) out = {};
+    return result;
+}
+
+Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit, ReadBytes& out) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Failure(ErrnoText("cannot read " + name));
+    if (S_ISDIR(info.st_mode)) return Failure(name + " is a directory");
+    Result result = ReadLoop(fd, name, limit, -1, out);
+    if (!result) out = {};
+    return result;
+}
+
+Result WriteFileReplacing(const std::filesystem::path& requested, std::string_view bytes,
+                          bool (*proceedToRename)()) {
+    std::filesystem::path path;
+    if (Result resolved = FinalTarget(requested, path); !resolved) return resolved;
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) return Failure(path.string() + " is not a regular file");
+        // Honour the read-only mark even for a user whom the system would let write.
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::access(path.c_str(), W_OK) != 0) {
+            return Failure(path.string() + " is read-only");
+        }
+    }
+
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat folderInfo {};
+    if (::stat(folder.c_str(), &folderInfo) != 0) {
+        return Failure(ErrnoText("cannot use the folder " + folder.string()));
+    }
+    if ((folderInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return Failure("the folder " + folder.string() + " is read-only");
+    }
+    std::string temp;
+    const int fd = CreateTemporary(folder, temp);
+    if (fd < 0) return Failure(ErrnoText("cannot create a file in " + folder.string()));
+
+    std::optional<std::string> error;
+    if (!WriteAll(fd, bytes)) error = ErrnoText("cannot write " + path.string());
+    if (!error && exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        error = ErrnoText("cannot set the mode of the file");
+    }
+    if (!error && ::fsync(fd) != 0) error = ErrnoText("cannot write " + path.string());
+    if (::close(fd) != 0 && !error) error = ErrnoText("cannot write " + path.string());
+    if (!error && proceedToRename != nullptr && !proceedToRename()) {
+        error = "the save of " + path.string() + " was interrupted";
+    }
+    if (!error && ::rename(temp.c_str(), path.c_str()) != 0) {
+        error = ErrnoText("cannot replace " + path.string());
+    }
+    if (error) {
+        ::unlink(temp.c_str());
+        return Failure(*error);
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+}  // namespace tessarim

@@ -1,0 +1,43 @@
+// Reading and replacing files without trusting what the path names: every load goes through
+// the bounded read, every file the program writes through the replacing write.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/result.h"
+
+namespace tessarim {
+
+// A pipe that has a writer but sends nothing for this long ends the read with an error, so
+// that a stalled writer cannot freeze the game.
+inline constexpr int kPipeWaitMilliseconds = 10000;
+
+struct ReadBytes {
+    std::string bytes;  // at most the limit
+    bool more = false;  // the source held more than the limit
+};
+
+// Reads at most `limit` bytes of a regular file, or once of a pipe or FIFO. The open never
+// waits for a writer: a FIFO that has none at that moment (or whose writer sent nothing) is
+// refused as empty. A directory, a device, a terminal or a socket is refused by name.
+Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out);
+
+// The same from an open descriptor such as standard input, read as it is: waiting for it is
+// what the caller asked for. `name` is for the messages.
+Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit, ReadBytes& out);
+
+// Writes `bytes` to a temporary file of the target's folder, syncs it and renames it over the
+// target, then syncs the folder, so a failed write leaves any old file as it was and no
+// temporary file behind. A symbolic link is kept and its final target written (created if
+// it does not exist yet); a loop of links is refused. A new file gets 0666 less the umask,
+// an existing one keeps its mode. `proceedToRename`, when given, runs after the new file is
+// written and synced and before it replaces the target: when it returns false the write
+// stops there, as if interrupted, and cleans up (lets tests reach the last moment a write
+// can fail).
+Result WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
+                          bool (*proceedToRename)() = nullptr);
+
+}  // namespace tessarim

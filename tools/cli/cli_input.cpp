@@ -1,0 +1,49 @@
+#include "cli_input.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "model/board_text.h"
+#include "model/puzzle_file.h"
+
+namespace tessarim::cli {
+
+namespace {
+
+std::string SourceName(std::string_view source) {
+    return source == "-" ? std::string("standard input") : std::string(source);
+}
+
+}  // namespace
+
+Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out) {
+    if (source == "-") return ReadDescriptorBounded(STDIN_FILENO, SourceName(source), limit, out);
+    return ReadFileBounded(std::string(source), limit, out);
+}
+
+Result LoadPuzzleSource(std::string_view source, GameState& state, int& storedReady) {
+    ReadBytes read;
+    if (Result result = ReadSource(source, kPuzzleFileReadSize, read); !result) {
+        state.StatusCode = Status::Unreadable;
+        return result;
+    }
+    Result decoded = DecodePuzzleFile(read.bytes, state);
+    if (!decoded) return Failure(SourceName(source) + ": " + decoded.message);
+    storedReady = static_cast<unsigned char>(read.bytes[3]);
+    return decoded;
+}
+
+Result LoadBoardSource(std::string_view source, Board& board) {
+    ReadBytes read;
+    if (Result result = ReadSource(source, kTextLimit, read); !result) return result;
+    if (read.more) {
+        return Failure(SourceName(source) + " is longer than " + std::to_string(kTextLimit / 1024) +
+                       " KB; a board's text is under 1 KB");
+    }
+    Result parsed = ParseBoard(read.bytes, board);
+    if (!parsed) return Failure(SourceName(source) + ": " + parsed.message);
+    return parsed;
+}
+
+}  // namespace tessarim::cli

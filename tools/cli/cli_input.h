@@ -1,0 +1,29 @@
+// What the tool's commands read: a puzzle file for solve and show, a board's text for import,
+// each from a path or from standard input ("-"), read once.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "model/file_io.h"
+#include "model/game_state.h"
+#include "model/result.h"
+
+namespace tessarim::cli {
+
+// A board's text is under 1 KB; anything past this is not one.
+inline constexpr std::size_t kTextLimit = 64 * 1024;
+
+// Reads at most `limit` bytes: standard input for "-", otherwise the named file through
+// ReadFileBounded (no waiting for a FIFO's writer, no directory or device).
+Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out);
+
+// Loads a puzzle file into `state` as the game does. `storedReady` is the file's own
+// PuzzleReady byte, which the load replaces by Ready. On failure `state` is unchanged but
+// for its StatusCode.
+Result LoadPuzzleSource(std::string_view source, GameState& state, int& storedReady);
+
+// Parses a board's text; a text longer than kTextLimit is refused without reading it all.
+Result LoadBoardSource(std::string_view source, Board& board);
+
+}  // namespace tessarim::cli
