@@ -153,16 +153,18 @@ class SolveContext {
     void SaveMarks() { saved_ = marks_; }
     void RestoreMarks() { marks_ = saved_; }
 
-    // What a trial that was not refuted leaves beside the restored board. Its
-    // ContradictionFlag is always 0, so there is nothing to keep of it: with the flag at 1,
-    // PlaceSingles reports a contradiction at the next empty cell, and right after its own
-    // placements, so a trial can end unrefuted with the flag at 1 only when its own placement
-    // filled the last empty cell. Then no trial on that board is ever refuted (nothing is left
-    // for PlaceSingles to find, and only PlaceSingles and the set-up report contradictions),
-    // so the solve ends Stuck after that one search, and no later search of the solve can
-    // skip the trial. RememberTrial checks this in sanitizer builds.
+    // What a trial that was not refuted leaves beside the restored board.
+    //
+    // A skipped trial's ContradictionFlag is always 0, so the search sets 0 instead of the
+    // flag kept here, which only sanitizer builds read, to check that claim. With the flag at
+    // 1, PlaceSingles reports a contradiction at the next empty cell, and right after its own
+    // placements, so a trial ends unrefuted with the flag at 1 only when its own placement
+    // filled the last empty cell. On that board no trial is ever refuted (nothing is left for
+    // PlaceSingles to find, and only PlaceSingles and the set-up report contradictions), so
+    // the solve ends Stuck after that one search, and no later search can skip the trial.
     struct TrialEnd {
         const Combination* lastLookup;  // nullptr when it looked nothing up
+        std::int32_t contradictionFlag;
     };
 
     // Noting what one trial reads: its writes are noted by Exclude and Placed, the rest here.
@@ -176,9 +178,9 @@ class SolveContext {
         trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
-    void RememberTrial(int index, int digit) {
+    void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
         remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_}};
+        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_, contradictionFlag}};
     }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {

@@ -109,6 +109,12 @@ void TrialSearch(GameState& state, SolveContext& context) {
                 // Not refuted, and the board as restored: only what the trial leaves beside
                 // the board needs setting.
                 if (end->lastLookup != nullptr) state.CombinationMask = end->lastLookup->text;
+#ifdef TESSARIM_CHECK_CONTEXT
+                if (end->contradictionFlag != 0) {
+                    std::fprintf(stderr, "a skipped trial had ended with ContradictionFlag 1\n");
+                    std::abort();
+                }
+#endif
                 state.ContradictionFlag = 0;  // see SolveContext::TrialEnd
                 state.ChangeFlag = 0;
                 state.StatusCode = Status::None;
@@ -117,15 +123,7 @@ void TrialSearch(GameState& state, SolveContext& context) {
             context.BeginTrial();
             TryCandidate(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
-            if (!failed) {
-#ifdef TESSARIM_CHECK_CONTEXT
-                if (state.ContradictionFlag != 0) {
-                    std::fprintf(stderr, "a trial ended unrefuted with ContradictionFlag 1\n");
-                    std::abort();
-                }
-#endif
-                context.RememberTrial(index, digit);
-            }
+            if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
             RestoreSnapshot(state);
             context.RestoreMarks();
             if (failed) {
