@@ -25,12 +25,12 @@ struct Sample {
     int solves = 0;
 };
 
-Sample Generate(std::uint32_t seed, std::optional<int> shape) {
+Sample Generate(PuzzleGenerator& generator, std::uint32_t seed, std::optional<int> shape) {
     GameState state;
     ResetGame(state, seed);
     const SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
-    GeneratePuzzle(state, clock, shape);
+    generator.Generate(state, clock, shape);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     return {state.GeneratedShape, took.count(), state.StatusCode == Status::TryAgain,
             state.TrialCount, state.GeneratorSolveCount};
@@ -84,9 +84,11 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     const auto work = [&] {
+        // Each job keeps one generator, with its threads, for all its puzzles.
+        PuzzleGenerator generator(options.threads);
         for (int i = next++; i < options.count; i = next++) {
-            samples[static_cast<std::size_t>(i)] =
-                Generate(options.firstSeed + static_cast<std::uint32_t>(i), options.shape);
+            samples[static_cast<std::size_t>(i)] = Generate(
+                generator, options.firstSeed + static_cast<std::uint32_t>(i), options.shape);
             ++done;
         }
     };

@@ -12,7 +12,8 @@ struct StatsOptions {
     int count = 100;
     std::uint32_t firstSeed = 1;
     std::optional<int> shape;
-    int jobs = 1;
+    int jobs = 1;           // puzzles made at once
+    int threads = 1;        // threads inside one generation
     bool progress = false;  // a progress line on the error stream
 };
 

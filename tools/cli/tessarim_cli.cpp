@@ -35,7 +35,7 @@ constexpr std::string_view kUsage =
     "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
     "  show FILE                              print a puzzle file's board and header\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
-    "  stats [--count N] [--seed S] [--shape T] [--jobs J]\n"
+    "  stats [--count N] [--seed S] [--shape T] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
     "\n"
     "Run 'tessarim-cli COMMAND --help' for the details of a command.\n";
@@ -87,12 +87,13 @@ constexpr std::string_view kImportHelp =
     "64 bad arguments.\n";
 
 constexpr std::string_view kStatsHelp =
-    "usage: tessarim-cli stats [--count N] [--seed S] [--shape T] [--jobs J]\n"
+    "usage: tessarim-cli stats [--count N] [--seed S] [--shape T] [--jobs J] [--threads P]\n"
     "\n"
-    "Makes N puzzles (default 100) from the seeds S, S+1, ... (default 1) in J threads\n"
-    "(default 1) and prints, overall and per shape, the time per puzzle (median, 90th and\n"
-    "99th percentile, maximum), give-ups, the distribution of stars and of trial searches,\n"
-    "and the solves per puzzle.\n"
+    "Makes N puzzles (default 100) from the seeds S, S+1, ... (default 1), J at once\n"
+    "(default 1), each generation with P threads (default: the hardware's, at most 8; the\n"
+    "puzzles are the same for every P and J), and prints, overall and per shape, the time\n"
+    "per puzzle (median, 90th and 99th percentile, maximum), give-ups, the distribution of\n"
+    "stars and of trial searches, and the solves per puzzle.\n"
     "\n"
     "Exit status: 0 done, 64 bad arguments.\n";
 
@@ -303,6 +304,9 @@ int Stats(const Arguments& args) {
         options.firstSeed = ParseNumber<std::uint32_t>(*s, "--seed", 0, 4294967295u);
     }
     if (const auto j = args.value("--jobs")) options.jobs = ParseNumber<int>(*j, "--jobs", 1, 256);
+    options.threads = DefaultGeneratorThreads();
+    if (const auto t = args.value("--threads"))
+        options.threads = ParseNumber<int>(*t, "--threads", 1, 64);
     options.shape = ShapeOption(args);
     options.progress = ::isatty(STDERR_FILENO) != 0;
     RunStats(options, std::cout, std::cerr);
@@ -319,7 +323,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "show") return Show(Arguments(args, {}));
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
-        return Stats(Arguments(args, {"--count", "--seed", "--shape", "--jobs"}));
+        return Stats(Arguments(args, {"--count", "--seed", "--shape", "--jobs", "--threads"}));
     }
     throw UsageError{"unknown command '" + std::string(command) + "'"};
 }
