@@ -30,6 +30,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/cell.h"
 #include "solver/absent_digit.h"
@@ -180,7 +181,7 @@ class SolveContext {
     // The trial of `digit` in field cell `index`, just run and not refuted.
     void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
         remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_, contradictionFlag}};
+        trials_[TrialSlot(index, digit)] = {trialReads_.words, {lastLookup_, contradictionFlag}};
     }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {
@@ -301,10 +302,13 @@ class SolveContext {
     std::array<CellSet, kCellCount> reach_;
     CellSet trialReads_;
     const Combination* lastLookup_ = nullptr;
+    // The cells as plain words: no initialiser, so that making a context for every solve does
+    // not clear the whole table (it showed as 5% of a published puzzle's solve).
     struct RememberedTrialEntry {
-        CellSet reads;
+        decltype(CellSet::words) reads;
         TrialEnd end;
     };
+    static_assert(std::is_trivially_default_constructible_v<RememberedTrialEntry>);
     std::array<DigitSet, kCellCount> remembered_{};  // by cell: digits with a remembered trial
     // Filled before they are read, as remembered_ says; by field cell and digit.
     std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;
