@@ -2,14 +2,17 @@
 
 namespace tessarim {
 
-SolvePool::SolvePool(int threads, Work work)
+SolvePool::SolvePool(int threads, Work work, bool trialMemory)
     : capacity_(2 * threads),
       work_(work),
       slots_(static_cast<std::size_t>(capacity_)),
       order_(static_cast<std::size_t>(capacity_)) {
     threads_.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        threads_.emplace_back([this] { WorkerLoop(); });
+    for (int t = 0; t < threads; ++t) {
+        TrialMemory* memory = nullptr;
+        if (trialMemory) memory = memories_.emplace_back(std::make_unique<TrialMemory>()).get();
+        threads_.emplace_back([this, memory] { WorkerLoop(memory); });
+    }
 }
 
 SolvePool::~SolvePool() {
@@ -64,7 +67,8 @@ void SolvePool::DropAll() {
     count_ = 0;
 }
 
-void SolvePool::WorkerLoop() {
+void SolvePool::WorkerLoop(TrialMemory* memory) {
+    std::uint32_t generation = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
         // The oldest queued candidate first: the generator waits for them in that order.
@@ -80,7 +84,11 @@ void SolvePool::WorkerLoop() {
         if (stop_) return;
         next->state = SlotState::Running;
         lock.unlock();
-        work_(next->candidate, next->solve);
+        if (memory != nullptr && next->candidate.generation != generation) {
+            generation = next->candidate.generation;
+            memory->Clear();
+        }
+        work_(next->candidate, next->solve, memory);
         lock.lock();
         next->state = next->state == SlotState::Dropped ? SlotState::Free : SlotState::Done;
         done_.notify_all();

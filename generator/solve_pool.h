@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "solver/trial_memory.h"
 
 namespace tessarim {
 
 // One candidate: the solution board it starts from and what the generator changes there.
 // The pool only stores it; the work function says what it means.
 struct Candidate {
-    bool revision = false;  // a line revision, else a single-cell try
+    std::uint32_t generation = 0;  // which generation of the generator it belongs to
+    bool revision = false;         // a line revision, else a single-cell try
     int x = 0;
     int y = 0;
     int digit = 0;         // single-cell tries
@@ -38,10 +40,12 @@ struct CandidateSolve {
 
 class SolvePool {
   public:
-    using Work = void (*)(const Candidate&, CandidateSolve&);
+    // Solves the candidate into the outcome, with the worker's own trial memory (nullptr
+    // when the generator keeps none), which the pool clears when a new generation starts.
+    using Work = void (*)(const Candidate&, CandidateSolve&, TrialMemory*);
 
     // `threads` workers and twice as many slots; threads >= 1.
-    SolvePool(int threads, Work work);
+    SolvePool(int threads, Work work, bool trialMemory);
     ~SolvePool();
     SolvePool(const SolvePool&) = delete;
     SolvePool& operator=(const SolvePool&) = delete;
@@ -87,7 +91,7 @@ class SolvePool {
     }
     int FreeSlot() const;
     void Enqueue(int slot);
-    void WorkerLoop();
+    void WorkerLoop(TrialMemory* memory);
 
     const int capacity_;
     const Work work_;
@@ -99,6 +103,7 @@ class SolvePool {
     std::condition_variable wake_;  // workers: something is queued, or stop
     std::condition_variable done_;  // the generator: a slot finished
     bool stop_ = false;
+    std::vector<std::unique_ptr<TrialMemory>> memories_;  // one for each worker, or none
     std::vector<std::thread> threads_;
 };
 

@@ -180,9 +180,17 @@ class SolveContext {
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
     void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
-        remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {trialReads_.words, {lastLookup_, contradictionFlag}};
+        RememberTrial(index, digit, trialReads_.words, lastLookup_, contradictionFlag);
     }
+    // The same for a trial whose reads and end come from elsewhere (an earlier solve).
+    void RememberTrial(int index, int digit, const std::array<std::uint64_t, 2>& reads,
+                       const Combination* lastLookup, std::int32_t contradictionFlag) {
+        remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
+        trials_[TrialSlot(index, digit)] = {reads, {lastLookup, contradictionFlag}};
+    }
+    // What the trial just run has read, and its last lookup (nullptr: none).
+    const std::array<std::uint64_t, 2>& TrialReads() const { return trialReads_.words; }
+    const Combination* LastLookup() const { return lastLookup_; }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {
         if (!Contains(remembered_[static_cast<std::size_t>(index)], digit)) return nullptr;
@@ -241,6 +249,7 @@ class SolveContext {
     using RunSet = IndexSet<1>;
     static_assert(kMaxRuns < kNoRun);
     using CellSet = IndexSet<(kCellCount + 63) / 64>;
+    static_assert(sizeof(CellSet) == sizeof(std::array<std::uint64_t, 2>));
 
     static std::size_t DirectionSlot(Direction direction) {
         return direction == Direction::Across ? 0 : 1;
