@@ -17,6 +17,11 @@ constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 constexpr int kMostDefaultThreads = 8;
+// How far ahead the stages solve. A revision is accepted about a third of the time and a
+// single-cell try about one time in twelve; everything queued behind an accepted candidate is
+// wasted, and the workers still busy with it delay the next one, so the revision stage looks
+// only a few candidates ahead and the single-cell stage one per worker.
+constexpr int kRevisionDepth = 4;
 
 class EngineSource final : public RandomSource {
   public:
@@ -340,7 +345,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         pool_->Submit([&](Candidate& c) { FillRevision(c, draw); });
     }
     // The stage stops after `left` revisions, and a stage with few open cells makes none.
-    while (pool_->Count() < left && !pool_->Full()) {
+    while (pool_->Count() < std::min(left, kRevisionDepth) && !pool_->Full()) {
         RevisionDraw next{};
         do {
             next.x = DrawFrom(ahead_, 9) + 1;
@@ -455,7 +460,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
     int nx = pool_->Back().x;
     int ny = pool_->Back().y;
     int nd = pool_->Back().digit;
-    while (!pool_->Full() && NextCellTry(nx, ny, nd))
+    while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
         pool_->Submit(fill(nx, ny, nd));
     Commit(pool_->WaitFront());
     pool_->PopFront();

@@ -53,6 +53,7 @@ class SolvePool {
     // The oldest queued candidate, and how many are queued.
     bool Empty() const { return count_ == 0; }
     int Count() const { return count_; }
+    int Workers() const { return static_cast<int>(threads_.size()); }
     bool Full() const;
     const Candidate& Front() const { return slots_[Slot(0)].candidate; }
     const Candidate& Back() const { return slots_[Slot(count_ - 1)].candidate; }
