@@ -19,11 +19,13 @@ int StarCount(std::int16_t trialCount) {
 }
 
 ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
-                                      const std::atomic<bool>* stop) {
+                                      const std::atomic<bool>* stop, PuzzleGenerator* generator) {
     ByStarsResult result;
     if (stars < kFewestStars || stars > kMostStars) return result;  // no puzzle would do
+    std::optional<PuzzleGenerator> own;
+    if (!generator) generator = &own.emplace();
     while (stop == nullptr || !stop->load(std::memory_order_relaxed)) {
-        GeneratePuzzle(state, clock);
+        generator->Generate(state, clock);
         ++result.generations;
         result.solves += state.GeneratorSolveCount;
         if (state.StatusCode == Status::TryAgain) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "generator/clock.h"
+#include "generator/generator.h"
 #include "model/game_state.h"
 
 namespace tessarim {
@@ -35,7 +36,11 @@ struct ByStarsResult {
 // `stop` is read before every generation (never during one); once it is true the call
 // returns undelivered, with the state as the last generation left it. A background
 // preparation that is no longer wanted sets it and needs to wait for one generation at most.
+//
+// `generator` makes each puzzle (its threads and trial memory; the puzzles are the same with
+// any); none: one of the default threads for the whole row.
 ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
-                                      const std::atomic<bool>* stop = nullptr);
+                                      const std::atomic<bool>* stop = nullptr,
+                                      PuzzleGenerator* generator = nullptr);
 
 }  // namespace tessarim

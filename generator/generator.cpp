@@ -1,5 +1,9 @@
 #include "generator/generator.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "generator/solve_pool.h"
 #include "model/line_walk.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
@@ -12,15 +16,26 @@ constexpr int kFillAttempts = 200;
 constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
+constexpr int kMostDefaultThreads = 8;
+// How far ahead the stages solve. A revision is accepted about a third of the time and a
+// single-cell try about one time in twelve; everything queued behind an accepted candidate is
+// wasted, and the workers still busy with it delay the next one, so the revision stage looks
+// only a few candidates ahead and the single-cell stage one per worker.
+constexpr int kRevisionDepth = 4;
 
 class EngineSource final : public RandomSource {
   public:
     explicit EngineSource(std::mt19937& engine) : engine_(engine) {}
     std::uint32_t Next() override { return static_cast<std::uint32_t>(engine_()); }
+    std::mt19937& engine() const { return engine_; }
 
   private:
     std::mt19937& engine_;
 };
+
+int DrawFrom(std::mt19937& engine, int n) {
+    return static_cast<int>(static_cast<std::uint32_t>(engine()) % static_cast<std::uint32_t>(n));
+}
 
 // visit(cell) for the cells of the four walks from (x, y): left, right, up, down.
 template <typename Visit>
@@ -42,6 +57,90 @@ void FindBounds(DigitBounds& bounds) {
     }
 }
 
+void FreeDigitBoundsOn(const Board& board, int x, int y, DigitBounds& bounds) {
+    for (int& used : bounds.DigitUsed)
+        used = 0;
+    WalkFourWays(board, x, y,
+                 [&](const Cell& cell) { bounds.DigitUsed[cell.value() % kDigitBase] = 1; });
+    FindBounds(bounds);
+}
+
+// Writes the lowest or highest digit that the four walks from (x, y) leave free, on the
+// board and on the variant. A cell around which all nine digits already stand is skipped:
+// it keeps its solution digit, and the solve of the candidate judges the line as usual.
+void WriteBound(Board& board, Board& variant, int x, int y, bool highest) {
+    DigitBounds bounds{};
+    FreeDigitBoundsOn(board, x, y, bounds);
+    if (bounds.HighestFree == 0) return;
+    const auto digit = static_cast<std::int8_t>(highest ? bounds.HighestFree : bounds.LowestFree);
+    board.at(x, y).value() = digit;
+    variant.at(x, y).value() = digit;
+}
+
+// A line revision through the open cell (x, y) of `board`, on `board` and on `variant` (a
+// copy of the solution); afterwards the board is the variant.
+void ReviseLineOn(Board& board, Board& variant, int x, int y, bool across, bool highest) {
+    WriteBound(board, variant, x, y, highest);
+    const int dx = across ? 1 : 0;
+    const int dy = across ? 0 : 1;
+    for (int step : {-1, 1}) {
+        WalkToBlack(board, x, y, step * dx, step * dy, [&](int cx, int cy, const Cell& cell) {
+            if (cell.value() == 0) WriteBound(board, variant, cx, cy, highest);
+        });
+    }
+    board = variant;
+}
+
+// The single-cell stage tries the digits above the solution's digit upwards, then those
+// below it downwards, leaving out the digits the cell's lines already hold: the one after
+// `after` in that order (0: the first), or 0 when there is none.
+int NextCellDigit(const DigitBounds& used, int current, int after) {
+    if (after == 0 || after > current) {
+        for (int d = after == 0 ? current + 1 : after + 1; d <= 9; ++d) {
+            if (used.DigitUsed[d] == 0) return d;
+        }
+        after = current;
+    }
+    for (int d = after - 1; d >= 1; --d) {
+        if (used.DigitUsed[d] == 0) return d;
+    }
+    return 0;
+}
+
+// What a worker does with a candidate: the same steps the generator takes in order.
+void SolveWithMemory(GameState& state, TrialMemory* memory) {
+    if (memory != nullptr)
+        SolvePuzzle(state, *memory);
+    else
+        SolvePuzzle(state);
+}
+
+void SolveCellTry(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+    out.variant = candidate.solution;
+    out.variant.at(candidate.x, candidate.y).value() = static_cast<std::int8_t>(candidate.digit);
+    out.state.board = out.variant;
+    DeriveClues(out.state.board);
+    out.state.CombinationMask = {};
+    SolveWithMemory(out.state, memory);
+}
+
+void SolveRevision(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+    out.variant = candidate.solution;
+    out.state.board = candidate.best;
+    ReviseLineOn(out.state.board, out.variant, candidate.x, candidate.y, candidate.across,
+                 candidate.highest);
+    DeriveClues(out.state.board);
+    out.state.CombinationMask = {};
+    SolveWithMemory(out.state, memory);
+}
+
+void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+    if (candidate.revision)
+        SolveRevision(candidate, out, memory);
+    else
+        SolveCellTry(candidate, out, memory);
+}
+
 void ClearWhiteCells(Board& board) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -55,31 +154,60 @@ enum class Ending { Success, GiveUp, TimeOut };
 // One call of the generator: its scratch lives here, on the stack.
 class Generation {
   public:
-    Generation(GameState& state, const Clock& clock, RandomSource& random)
-        : state_(state), clock_(clock), random_(random) {}
+    // `pool` (may be null) solves candidates ahead; `engine`, when the random source is that
+    // engine, lets line revisions be drawn ahead on a copy of it.
+    // `memory` (may be null) keeps trials across the generation's solves on this thread.
+    Generation(GameState& state, const Clock& clock, RandomSource& random, SolvePool* pool,
+               std::mt19937* engine, TrialMemory* memory, std::uint32_t generation)
+        : state_(state),
+          clock_(clock),
+          random_(random),
+          pool_(pool),
+          engine_(engine),
+          memory_(memory),
+          generation_(generation) {}
+    ~Generation() {
+        if (pool_ != nullptr) pool_->DropAll();
+    }
+    Generation(const Generation&) = delete;
+    Generation& operator=(const Generation&) = delete;
 
     void Run(std::optional<int> shape);
 
   private:
+    struct RevisionDraw {
+        int x, y;
+        bool across, highest;
+    };
+
     int Draw(int n) { return static_cast<int>(random_.Next() % static_cast<std::uint32_t>(n)); }
     bool TimeExceeded() const { return clock_.Seconds() - start_ > kTimeLimitSeconds; }
     bool Fill();
     Status SolveCandidate();
     void Solve() {
         ++state_.GeneratorSolveCount;
-        SolvePuzzle(state_);
+        SolveWithMemory(state_, memory_);
     }
     Ending Revise();
     Ending ReviseSingleCells();
     bool TryAccept();
-    void ReviseLine(int x, int y);
-    void WriteBound(int x, int y, bool highest);
+    RevisionDraw DrawRevision();
+    void SolveRevisionInOrder(const RevisionDraw& draw, int left);
+    void FillRevision(Candidate& candidate, const RevisionDraw& draw) const;
+    bool NextCellTry(int& x, int& y, int& digit) const;
+    void SolveCellTryInOrder(int x, int y, int digit);
+    void Commit(const CandidateSolve& solved);
     void Succeed();
     void TimeOut();
 
     GameState& state_;
     const Clock& clock_;
     RandomSource& random_;
+    SolvePool* const pool_;
+    std::mt19937* const engine_;
+    TrialMemory* const memory_;
+    const std::uint32_t generation_;
+    std::mt19937 ahead_;  // the engine as it will be after the queued revisions' draws
     std::int64_t start_ = 0;
     int bestUnplaced_ = 0;  // BestUnplaced: the unplaced count of the best stuck solve
 };
@@ -167,22 +295,98 @@ bool Generation::TryAccept() {
 // means "go on with the single-cell stage".
 Ending Generation::Revise() {
     for (int revisions = 0; bestUnplaced_ >= kFewUnplaced;) {
-        int x = 0;
-        int y = 0;
-        do {
-            x = Draw(9) + 1;
-            y = Draw(9) + 1;
-        } while (state_.board.at(x, y).value() != 0);
-        ReviseLine(x, y);
+        const RevisionDraw draw = DrawRevision();
         ++state_.GeneratorRevisionCount;
-        DeriveClues(state_.board);
-        Solve();
+        SolveRevisionInOrder(draw, kRevisions + 1 - revisions);
         if (state_.StatusCode == Status::Solved) return Ending::Success;
-        TryAccept();
+        if (TryAccept() && pool_ != nullptr) pool_->DropAll();
         if (++revisions > kRevisions) break;
         if (TimeExceeded()) return Ending::TimeOut;
     }
     return Ending::GiveUp;
+}
+
+// The draws of one line revision, in the order the stage has always taken them: an open cell
+// of the best state, then the direction, then whether the bounds are highest.
+Generation::RevisionDraw Generation::DrawRevision() {
+    RevisionDraw draw{};
+    do {
+        draw.x = Draw(9) + 1;
+        draw.y = Draw(9) + 1;
+    } while (state_.board.at(draw.x, draw.y).value() != 0);
+    draw.across = Draw(2) == 1;
+    draw.highest = Draw(2) == 1;
+    return draw;
+}
+
+// Solves the revision just drawn and leaves what the sequential steps leave: VariantBoard,
+// the board as solved and the solve's fields. With a pool and the engine at hand, the
+// revisions after it are drawn ahead on a copy of the engine, as if this one and every one
+// before them were rejected, and solved on the workers; `left` counts the revisions the
+// stage may still make, this one included.
+void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
+    ++state_.GeneratorSolveCount;
+    if (pool_ == nullptr || engine_ == nullptr) {
+        state_.VariantBoard = state_.SolutionBoard;
+        ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across, draw.highest);
+        DeriveClues(state_.board);
+        SolveWithMemory(state_, memory_);
+        return;
+    }
+    if (!pool_->Empty()) {
+        const Candidate& front = pool_->Front();
+        if (!front.revision || front.x != draw.x || front.y != draw.y ||
+            front.across != draw.across || front.highest != draw.highest) {
+            pool_->DropAll();  // only after a change of plan; the draws are the truth
+        }
+    }
+    if (pool_->Empty()) {
+        ahead_ = *engine_;  // this revision's draws are taken
+        pool_->Submit([&](Candidate& c) { FillRevision(c, draw); });
+    }
+    // The stage stops after `left` revisions, and a stage with few open cells makes none.
+    while (pool_->Count() < std::min(left, kRevisionDepth) && !pool_->Full()) {
+        RevisionDraw next{};
+        do {
+            next.x = DrawFrom(ahead_, 9) + 1;
+            next.y = DrawFrom(ahead_, 9) + 1;
+        } while (state_.BestState.at(next.x, next.y).value() != 0);
+        next.across = DrawFrom(ahead_, 2) == 1;
+        next.highest = DrawFrom(ahead_, 2) == 1;
+        pool_->Submit([&](Candidate& c) { FillRevision(c, next); });
+    }
+    Commit(pool_->WaitFront());
+    pool_->PopFront();
+}
+
+void Generation::FillRevision(Candidate& candidate, const RevisionDraw& draw) const {
+    candidate.revision = true;
+    candidate.x = draw.x;
+    candidate.y = draw.y;
+    candidate.across = draw.across;
+    candidate.highest = draw.highest;
+    candidate.generation = generation_;
+    candidate.solution = state_.SolutionBoard;
+    candidate.best = state_.BestState;
+}
+
+// Takes a candidate solved on a worker as if it had been solved here. A solve that made no
+// trial search leaves the snapshot of the solve before it, and one that looked nothing up the
+// mask before it; the worker started from an empty mask, which no lookup leaves.
+void Generation::Commit(const CandidateSolve& solved) {
+    const GameState& s = solved.state;
+    state_.VariantBoard = solved.variant;
+    state_.board = s.board;
+    state_.StatusCode = s.StatusCode;
+    state_.TrialCount = s.TrialCount;
+    state_.UnplacedCount = s.UnplacedCount;
+    state_.ChangeFlag = s.ChangeFlag;
+    state_.ContradictionFlag = s.ContradictionFlag;
+    if (s.CombinationMask[0] != 0) state_.CombinationMask = s.CombinationMask;
+    if (s.TrialCount > 0) {
+        state_.Snapshot = s.Snapshot;
+        state_.SnapshotUnplacedCount = s.SnapshotUnplacedCount;
+    }
 }
 
 // The single-cell stage: try each other digit in each open cell, upwards then downwards.
@@ -194,52 +398,72 @@ Ending Generation::ReviseSingleCells() {
             MarkLineDigits(state_, x, y, used);
             const int current = state_.SolutionBoard.at(x, y).value();
             bool accepted = false;
-            for (int step : {1, -1}) {
-                for (int d = current + step; d >= 1 && d <= 9 && !accepted; d += step) {
-                    if (used.DigitUsed[d] != 0) continue;
-                    ++state_.GeneratorCellTryCount;
-                    state_.VariantBoard = state_.SolutionBoard;
-                    state_.VariantBoard.at(x, y).value() = static_cast<std::int8_t>(d);
-                    state_.board = state_.VariantBoard;
-                    DeriveClues(state_.board);
-                    Solve();
-                    if (state_.StatusCode == Status::Solved) return Ending::Success;
-                    accepted = TryAccept();
-                }
-                if (accepted) break;
+            for (int d = NextCellDigit(used, current, 0); d != 0 && !accepted;
+                 d = NextCellDigit(used, current, d)) {
+                ++state_.GeneratorCellTryCount;
+                SolveCellTryInOrder(x, y, d);
+                if (state_.StatusCode == Status::Solved) return Ending::Success;
+                accepted = TryAccept();
             }
+            if (accepted && pool_ != nullptr) pool_->DropAll();
         }
         if (TimeExceeded()) return Ending::TimeOut;
     }
     return Ending::GiveUp;  // start a new fill
 }
 
-void Generation::ReviseLine(int x, int y) {
-    state_.VariantBoard = state_.SolutionBoard;
-    const bool across = Draw(2) == 1;
-    const bool highest = Draw(2) == 1;
-    WriteBound(x, y, highest);
-    const int dx = across ? 1 : 0;
-    const int dy = across ? 0 : 1;
-    for (int step : {-1, 1}) {
-        WalkToBlack(state_.board, x, y, step * dx, step * dy,
-                    [&](int cx, int cy, const Cell& cell) {
-                        if (cell.value() == 0) WriteBound(cx, cy, highest);
-                    });
+// The try after (x, y, digit) in the stage's order if that one is rejected: the next digit of
+// the cell, else the first digit of the next open cell of the best state. False at the end.
+bool Generation::NextCellTry(int& x, int& y, int& digit) const {
+    DigitBounds used{};
+    MarkLineDigits(state_, x, y, used);
+    digit = NextCellDigit(used, state_.SolutionBoard.at(x, y).value(), digit);
+    while (digit == 0) {
+        if (++y > 9) {
+            y = 1;
+            if (++x > 9) return false;
+        }
+        if (state_.BestState.at(x, y).value() != 0) continue;
+        MarkLineDigits(state_, x, y, used);
+        digit = NextCellDigit(used, state_.SolutionBoard.at(x, y).value(), 0);
     }
-    state_.board = state_.VariantBoard;
+    return true;
 }
 
-// Writes the lowest or highest digit that the four walks from (x, y) leave free, on the
-// board and on the variant. A cell around which all nine digits already stand is skipped:
-// it keeps its solution digit, and the solve of the candidate judges the line as usual.
-void Generation::WriteBound(int x, int y, bool highest) {
-    DigitBounds bounds{};
-    FindFreeDigitBounds(state_, x, y, bounds);
-    if (bounds.HighestFree == 0) return;
-    const auto digit = static_cast<std::int8_t>(highest ? bounds.HighestFree : bounds.LowestFree);
-    state_.board.at(x, y).value() = digit;
-    state_.VariantBoard.at(x, y).value() = digit;
+void Generation::SolveCellTryInOrder(int x, int y, int digit) {
+    ++state_.GeneratorSolveCount;
+    if (pool_ == nullptr) {
+        state_.VariantBoard = state_.SolutionBoard;
+        state_.VariantBoard.at(x, y).value() = static_cast<std::int8_t>(digit);
+        state_.board = state_.VariantBoard;
+        DeriveClues(state_.board);
+        SolveWithMemory(state_, memory_);
+        return;
+    }
+    const auto fill = [&](int cx, int cy, int d) {
+        return [&, cx, cy, d](Candidate& c) {
+            c.revision = false;
+            c.x = cx;
+            c.y = cy;
+            c.digit = d;
+            c.generation = generation_;
+            c.solution = state_.SolutionBoard;
+        };
+    };
+    if (!pool_->Empty()) {
+        const Candidate& front = pool_->Front();
+        if (front.revision || front.x != x || front.y != y || front.digit != digit)
+            pool_->DropAll();  // the revision stage's leftovers, or a change of plan
+    }
+    if (pool_->Empty()) pool_->Submit(fill(x, y, digit));
+    // Every later try of the stage, as long as none before it is accepted.
+    int nx = pool_->Back().x;
+    int ny = pool_->Back().y;
+    int nd = pool_->Back().digit;
+    while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
+        pool_->Submit(fill(nx, ny, nd));
+    Commit(pool_->WaitFront());
+    pool_->PopFront();
 }
 
 void Generation::Succeed() {
@@ -272,11 +496,7 @@ void CollectFreeDigits(const GameState& state, int x, int y, FreeDigits& free) {
 }
 
 void FindFreeDigitBounds(const GameState& state, int x, int y, DigitBounds& bounds) {
-    for (int& used : bounds.DigitUsed)
-        used = 0;
-    WalkFourWays(state.board, x, y,
-                 [&](const Cell& cell) { bounds.DigitUsed[cell.value() % kDigitBase] = 1; });
-    FindBounds(bounds);
+    FreeDigitBoundsOn(state.board, x, y, bounds);
 }
 
 void MarkLineDigits(const GameState& state, int x, int y, DigitBounds& bounds) {
@@ -306,14 +526,46 @@ void DeriveClues(Board& board) {
     ClearWhiteCells(board);
 }
 
+int DefaultGeneratorThreads() {
+    const auto hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(hardware, 1, kMostDefaultThreads);
+}
+
+PuzzleGenerator::PuzzleGenerator(int threads, bool trialMemory)
+    : threads_(std::max(threads, 1)), trialMemory_(trialMemory) {
+    if (trialMemory_) memory_ = std::make_unique<TrialMemory>();
+    if (threads_ > 1)
+        pool_ = std::make_unique<SolvePool>(threads_, SolveAnyCandidate, trialMemory_);
+}
+
+PuzzleGenerator::~PuzzleGenerator() = default;
+
+// Trials remembered in one generation say nothing about the next one's shape.
+void PuzzleGenerator::Start() {
+    ++generation_;
+    if (memory_ != nullptr) memory_->Clear();
+}
+
+void PuzzleGenerator::Generate(GameState& state, const Clock& clock, RandomSource& random,
+                               std::optional<int> shape) {
+    Start();
+    Generation(state, clock, random, pool_.get(), nullptr, memory_.get(), generation_).Run(shape);
+}
+
+void PuzzleGenerator::Generate(GameState& state, const Clock& clock, std::optional<int> shape) {
+    EngineSource random(state.Random);
+    Start();
+    Generation(state, clock, random, pool_.get(), &random.engine(), memory_.get(), generation_)
+        .Run(shape);
+}
+
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,
                     std::optional<int> shape) {
-    Generation(state, clock, random).Run(shape);
+    PuzzleGenerator().Generate(state, clock, random, shape);
 }
 
 void GeneratePuzzle(GameState& state, const Clock& clock, std::optional<int> shape) {
-    EngineSource random(state.Random);
-    GeneratePuzzle(state, clock, random, shape);
+    PuzzleGenerator().Generate(state, clock, shape);
 }
 
 }  // namespace tessarim

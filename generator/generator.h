@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "generator/clock.h"
@@ -17,9 +18,53 @@ class RandomSource {
     virtual std::uint32_t Next() = 0;
 };
 
+class SolvePool;
+class TrialMemory;
+
+// The threads a generation uses unless told otherwise: the hardware's, at most 8.
+int DefaultGeneratorThreads();
+
 // On success the board holds the new puzzle (black cells with clues, white cells all zero),
 // StatusCode is Contradiction (1, which the caller replaces by None) and TrialCount is the
 // rating. When it gives up, StatusCode is TryAgain. `shape` replaces the random shape draw.
+//
+// A generator keeps its worker threads and their scratch from one generation to the next.
+// With one thread every solve runs in turn on the caller's thread. With more, the candidates
+// of the revision and the single-cell stages are solved ahead on the workers, each as if the
+// ones before it were rejected (as most are), and taken in the stages' own order; at the
+// first one accepted or solved, the rest is dropped. Every field of the state ends the same
+// for every thread count, byte for byte. Line revisions are drawn ahead only from the game
+// state's own engine (on a copy of it); with a caller's random source they run in turn.
+//
+// With `trialMemory`, each thread keeps the trials its solves ran (solver/trial_memory.h) and
+// takes the outcome of a trial that an earlier solve of the same generation ran from the
+// same bytes instead of running it again; again nothing changes but the time. It is off by
+// default: as it stands, keeping and comparing the read cells costs more than the repeated
+// trials it saves (10 to 15% slower over seeds 1..100).
+class PuzzleGenerator {
+  public:
+    explicit PuzzleGenerator(int threads = DefaultGeneratorThreads(), bool trialMemory = false);
+    ~PuzzleGenerator();
+    PuzzleGenerator(const PuzzleGenerator&) = delete;
+    PuzzleGenerator& operator=(const PuzzleGenerator&) = delete;
+
+    int threads() const { return threads_; }
+    bool trialMemory() const { return trialMemory_; }
+    void Generate(GameState& state, const Clock& clock, std::optional<int> shape = {});
+    void Generate(GameState& state, const Clock& clock, RandomSource& random,
+                  std::optional<int> shape = {});
+
+  private:
+    void Start();
+
+    int threads_;
+    bool trialMemory_;
+    std::uint32_t generation_ = 0;
+    std::unique_ptr<TrialMemory> memory_;
+    std::unique_ptr<SolvePool> pool_;
+};
+
+// One generation with a generator of the default threads.
 void GeneratePuzzle(GameState& state, const Clock& clock, std::optional<int> shape = {});
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,
                     std::optional<int> shape = {});

@@ -90,7 +90,9 @@ void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& 
         for (DigitSet digits = remembered_[i]; digits != 0;
              digits = static_cast<DigitSet>(digits & (digits - 1))) {
             const int digit = SmallestDigit(digits);
-            if (trials_[TrialSlot(static_cast<int>(i), digit)].reads.Meets(changed))
+            CellSet reads;
+            reads.words = trials_[TrialSlot(static_cast<int>(i), digit)].reads;
+            if (reads.Meets(changed))
                 remembered_[i] = static_cast<DigitSet>(remembered_[i] & ~DigitBit(digit));
         }
     }

@@ -30,6 +30,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/cell.h"
 #include "solver/absent_digit.h"
@@ -153,16 +154,18 @@ class SolveContext {
     void SaveMarks() { saved_ = marks_; }
     void RestoreMarks() { marks_ = saved_; }
 
-    // What a trial that was not refuted leaves beside the restored board. Its
-    // ContradictionFlag is always 0, so there is nothing to keep of it: with the flag at 1,
-    // PlaceSingles reports a contradiction at the next empty cell, and right after its own
-    // placements, so a trial can end unrefuted with the flag at 1 only when its own placement
-    // filled the last empty cell. Then no trial on that board is ever refuted (nothing is left
-    // for PlaceSingles to find, and only PlaceSingles and the set-up report contradictions),
-    // so the solve ends Stuck after that one search, and no later search of the solve can
-    // skip the trial. RememberTrial checks this in sanitizer builds.
+    // What a trial that was not refuted leaves beside the restored board.
+    //
+    // A skipped trial's ContradictionFlag is always 0, so the search sets 0 instead of the
+    // flag kept here, which only sanitizer builds read, to check that claim. With the flag at
+    // 1, PlaceSingles reports a contradiction at the next empty cell, and right after its own
+    // placements, so a trial ends unrefuted with the flag at 1 only when its own placement
+    // filled the last empty cell. On that board no trial is ever refuted (nothing is left for
+    // PlaceSingles to find, and only PlaceSingles and the set-up report contradictions), so
+    // the solve ends Stuck after that one search, and no later search can skip the trial.
     struct TrialEnd {
         const Combination* lastLookup;  // nullptr when it looked nothing up
+        std::int32_t contradictionFlag;
     };
 
     // Noting what one trial reads: its writes are noted by Exclude and Placed, the rest here.
@@ -176,10 +179,18 @@ class SolveContext {
         trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
-    void RememberTrial(int index, int digit) {
-        remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {trialReads_, {lastLookup_}};
+    void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
+        RememberTrial(index, digit, trialReads_.words, lastLookup_, contradictionFlag);
     }
+    // The same for a trial whose reads and end come from elsewhere (an earlier solve).
+    void RememberTrial(int index, int digit, const std::array<std::uint64_t, 2>& reads,
+                       const Combination* lastLookup, std::int32_t contradictionFlag) {
+        remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
+        trials_[TrialSlot(index, digit)] = {reads, {lastLookup, contradictionFlag}};
+    }
+    // What the trial just run has read, and its last lookup (nullptr: none).
+    const std::array<std::uint64_t, 2>& TrialReads() const { return trialReads_.words; }
+    const Combination* LastLookup() const { return lastLookup_; }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {
         if (!Contains(remembered_[static_cast<std::size_t>(index)], digit)) return nullptr;
@@ -238,6 +249,7 @@ class SolveContext {
     using RunSet = IndexSet<1>;
     static_assert(kMaxRuns < kNoRun);
     using CellSet = IndexSet<(kCellCount + 63) / 64>;
+    static_assert(sizeof(CellSet) == sizeof(std::array<std::uint64_t, 2>));
 
     static std::size_t DirectionSlot(Direction direction) {
         return direction == Direction::Across ? 0 : 1;
@@ -299,10 +311,13 @@ class SolveContext {
     std::array<CellSet, kCellCount> reach_;
     CellSet trialReads_;
     const Combination* lastLookup_ = nullptr;
+    // The cells as plain words: no initialiser, so that making a context for every solve does
+    // not clear the whole table (it showed as 5% of a published puzzle's solve).
     struct RememberedTrialEntry {
-        CellSet reads;
+        decltype(CellSet::words) reads;
         TrialEnd end;
     };
+    static_assert(std::is_trivially_default_constructible_v<RememberedTrialEntry>);
     std::array<DigitSet, kCellCount> remembered_{};  // by cell: digits with a remembered trial
     // Filled before they are read, as remembered_ says; by field cell and digit.
     std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +201,7 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         {"show " + fifo, 4, "fifo: nothing to read"},
         {"stats --count 0", 64, "--count takes a number"},
         {"stats --jobs 0", 64, "--jobs takes a number"},
+        {"stats --threads 0", 64, "--threads takes a number"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.args);
@@ -287,6 +289,24 @@ TEST(Cli, StatsReportsEveryShapeUsed) {
     EXPECT_NE(run.out.find("shape 5: 6 puzzles"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("shape 4:"), std::string::npos);
     EXPECT_NE(run.out.find("median"), std::string::npos);
+}
+
+// Threads inside a generation change how long it takes, never what it makes.
+TEST(Cli, StatsThreadsLeaveEveryFigureButTheTimes) {
+    const auto withoutTimes = [](std::string out) {
+        std::string kept;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("time per puzzle") == std::string::npos) kept += line + "\n";
+        }
+        return kept;
+    };
+    const CliRun one = Cli("stats --count 12 --seed 40 --threads 1");
+    const CliRun four = Cli("stats --count 12 --seed 40 --threads 4 --jobs 2");
+    ASSERT_EQ(one.status, 0) << one.out;
+    ASSERT_EQ(four.status, 0) << four.out;
+    EXPECT_NE(one.out.find("trials:"), std::string::npos);
+    EXPECT_EQ(withoutTimes(one.out), withoutTimes(four.out));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Sample {
     int generations = 1;  // puzzles made for this one
 };
 
-Sample Generate(std::uint32_t seed, std::optional<int> shape, std::optional<int> stars) {
+Sample Generate(PuzzleGenerator& generator, std::uint32_t seed, std::optional<int> shape,
+                std::optional<int> stars) {
     GameState state;
     ResetGame(state, seed);
     const SteadyClock clock;
@@ -35,11 +36,12 @@ Sample Generate(std::uint32_t seed, std::optional<int> shape, std::optional<int>
     int generations = 1;
     long solves = 0;
     if (stars) {
-        const ByStarsResult made = GeneratePuzzleWithStars(state, clock, *stars);
+        const ByStarsResult made =
+            GeneratePuzzleWithStars(state, clock, *stars, nullptr, &generator);
         generations = made.generations;
         solves = made.solves;
     } else {
-        GeneratePuzzle(state, clock, shape);
+        generator.Generate(state, clock, shape);
         solves = state.GeneratorSolveCount;
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
@@ -120,9 +122,12 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     const auto work = [&] {
+        // Each job keeps one generator, with its threads, for all its puzzles.
+        PuzzleGenerator generator(options.threads);
         for (int i = next++; i < options.count; i = next++) {
-            samples[static_cast<std::size_t>(i)] = Generate(
-                options.firstSeed + static_cast<std::uint32_t>(i), options.shape, options.stars);
+            samples[static_cast<std::size_t>(i)] =
+                Generate(generator, options.firstSeed + static_cast<std::uint32_t>(i),
+                         options.shape, options.stars);
             ++done;
         }
     };

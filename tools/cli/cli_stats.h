@@ -13,8 +13,9 @@ struct StatsOptions {
     std::uint32_t firstSeed = 1;
     std::optional<int> shape;
     std::optional<int> stars;  // each seed makes puzzles until one has these stars
-    int jobs = 1;
-    bool progress = false;  // a progress line on the error stream
+    int jobs = 1;              // puzzles made at once
+    int threads = 1;           // threads inside one generation
+    bool progress = false;     // a progress line on the error stream
 };
 
 void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& progress);

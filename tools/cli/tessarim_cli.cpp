@@ -41,7 +41,7 @@ constexpr std::string_view kUsage =
     "  show FILE                              print a puzzle file's board and header\n"
     "  hint FILE [-o OUT]                     the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
-    "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
+    "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input. Every command exits with 74 when its\n"
@@ -102,12 +102,15 @@ constexpr std::string_view kImportHelp =
 
 constexpr std::string_view kStatsHelp =
     "usage: tessarim-cli stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
+    "                          [--threads P]\n"
     "\n"
-    "Makes N puzzles (default 100) from the seeds S, S+1, ... (default 1) in J threads\n"
-    "(default 1) and prints, overall and per shape, the time per puzzle (median, 90th and\n"
-    "99th percentile, maximum), give-ups, the distribution of stars and of trial searches,\n"
-    "and the solves per puzzle. With --stars K each seed makes puzzles until one has K stars:\n"
-    "the times are per delivered puzzle, and the puzzles made per delivery are shown too.\n"
+    "Makes N puzzles (default 100) from the seeds S, S+1, ... (default 1), J at once\n"
+    "(default 1), each generation with P threads (default: the hardware's, at most 8; the\n"
+    "puzzles are the same for every P and J), and prints, overall and per shape, the time\n"
+    "per puzzle (median, 90th and 99th percentile, maximum), give-ups, the distribution of\n"
+    "stars and of trial searches, and the solves per puzzle. With --stars K each seed makes\n"
+    "puzzles until one has K stars: the times are per delivered puzzle, and the puzzles made\n"
+    "per delivery are shown too.\n"
     "\n"
     "Exit status: 0 done, 64 bad arguments.\n";
 
@@ -321,6 +324,9 @@ int Stats(const Arguments& args) {
         options.firstSeed = ParseNumber<std::uint32_t>(*s, "--seed", 0, 4294967295u);
     }
     if (const auto j = args.value("--jobs")) options.jobs = ParseNumber<int>(*j, "--jobs", 1, 256);
+    options.threads = DefaultGeneratorThreads();
+    if (const auto t = args.value("--threads"))
+        options.threads = ParseNumber<int>(*t, "--threads", 1, 64);
     options.shape = ShapeOption(args);
     options.stars = StarsOption(args, options.shape);
     options.progress = ::isatty(STDERR_FILENO) != 0;
@@ -339,7 +345,8 @@ int Run(std::vector<std::string_view> args) {
     if (command == "hint") return RunHint(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
-        return Stats(Arguments(args, {"--count", "--seed", "--shape", "--stars", "--jobs"}));
+        return Stats(
+            Arguments(args, {"--count", "--seed", "--shape", "--stars", "--jobs", "--threads"}));
     }
     throw UsageError{"unknown command '" + std::string(command) + "'"};
 }

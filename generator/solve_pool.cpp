@@ -1,0 +1,98 @@
+#include "generator/solve_pool.h"
+
+namespace tessarim {
+
+SolvePool::SolvePool(int threads, Work work, bool trialMemory)
+    : capacity_(2 * threads),
+      work_(work),
+      slots_(static_cast<std::size_t>(capacity_)),
+      order_(static_cast<std::size_t>(capacity_)) {
+    threads_.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        TrialMemory* memory = nullptr;
+        if (trialMemory) memory = memories_.emplace_back(std::make_unique<TrialMemory>()).get();
+        threads_.emplace_back([this, memory] { WorkerLoop(memory); });
+    }
+}
+
+SolvePool::~SolvePool() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+bool SolvePool::Full() const {
+    return count_ == capacity_;
+}
+
+int SolvePool::FreeSlot() const {
+    if (count_ == capacity_) return -1;
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        if (slots_[s].state == SlotState::Free) return static_cast<int>(s);
+    }
+    return -1;  // all taken, some by dropped solves still running
+}
+
+void SolvePool::Enqueue(int slot) {
+    slots_[static_cast<std::size_t>(slot)].state = SlotState::Queued;
+    order_[static_cast<std::size_t>((head_ + count_) % capacity_)] = slot;
+    ++count_;
+}
+
+const CandidateSolve& SolvePool::WaitFront() {
+    std::unique_lock lock(mutex_);
+    SlotData& front = slots_[Slot(0)];
+    done_.wait(lock, [&] { return front.state == SlotState::Done; });
+    return front.solve;
+}
+
+void SolvePool::PopFront() {
+    std::lock_guard lock(mutex_);
+    slots_[Slot(0)].state = SlotState::Free;
+    head_ = (head_ + 1) % capacity_;
+    --count_;
+}
+
+void SolvePool::DropAll() {
+    std::lock_guard lock(mutex_);
+    for (int k = 0; k < count_; ++k) {
+        SlotData& slot = slots_[Slot(k)];
+        slot.state = slot.state == SlotState::Running ? SlotState::Dropped : SlotState::Free;
+    }
+    head_ = 0;
+    count_ = 0;
+}
+
+void SolvePool::WorkerLoop(TrialMemory* memory) {
+    std::uint32_t generation = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // The oldest queued candidate first: the generator waits for them in that order.
+        SlotData* next = nullptr;
+        wake_.wait(lock, [&] {
+            if (stop_) return true;
+            for (int k = 0; k < count_ && next == nullptr; ++k) {
+                SlotData& slot = slots_[Slot(k)];
+                if (slot.state == SlotState::Queued) next = &slot;
+            }
+            return next != nullptr;
+        });
+        if (stop_) return;
+        next->state = SlotState::Running;
+        lock.unlock();
+        if (memory != nullptr && next->candidate.generation != generation) {
+            generation = next->candidate.generation;
+            memory->Clear();
+        }
+        work_(next->candidate, next->solve, memory);
+        lock.lock();
+        next->state = next->state == SlotState::Dropped ? SlotState::Free : SlotState::Done;
+        done_.notify_all();
+    }
+}
+
+}  // namespace tessarim

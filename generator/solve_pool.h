@@ -1,0 +1,111 @@
+// Worker threads that solve the generator's next candidates ahead of it, each candidate in
+// its own scratch state, so that the generator can take the outcomes in its own order.
+//
+// Everything is allocated when the pool is made: the slots with their boards and states, and
+// the threads. Submitting, waiting and dropping only move slots between states under one
+// lock; a solve runs without it.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "model/game_state.h"
+#include "solver/trial_memory.h"
+
+namespace tessarim {
+
+// One candidate: the solution board it starts from and what the generator changes there.
+// The pool only stores it; the work function says what it means.
+struct Candidate {
+    std::uint32_t generation = 0;  // which generation of the generator it belongs to
+    bool revision = false;         // a line revision, else a single-cell try
+    int x = 0;
+    int y = 0;
+    int digit = 0;         // single-cell tries
+    bool across = false;   // line revisions
+    bool highest = false;  // line revisions
+    Board solution;
+    Board best;  // line revisions: the best state's board
+};
+
+// A candidate's outcome: the changed solution board and the state its solve left.
+struct CandidateSolve {
+    Board variant;
+    GameState state;
+};
+
+class SolvePool {
+  public:
+    // Solves the candidate into the outcome, with the worker's own trial memory (nullptr
+    // when the generator keeps none), which the pool clears when a new generation starts.
+    using Work = void (*)(const Candidate&, CandidateSolve&, TrialMemory*);
+
+    // `threads` workers and twice as many slots; threads >= 1.
+    SolvePool(int threads, Work work, bool trialMemory);
+    ~SolvePool();
+    SolvePool(const SolvePool&) = delete;
+    SolvePool& operator=(const SolvePool&) = delete;
+
+    // The oldest queued candidate, and how many are queued.
+    bool Empty() const { return count_ == 0; }
+    int Count() const { return count_; }
+    int Workers() const { return static_cast<int>(threads_.size()); }
+    bool Full() const;
+    const Candidate& Front() const { return slots_[Slot(0)].candidate; }
+    const Candidate& Back() const { return slots_[Slot(count_ - 1)].candidate; }
+
+    // Queues a candidate behind the others; false (and nothing queued) when no slot is free.
+    // `fill` writes the candidate into the slot, so nothing is copied twice.
+    template <class Fill>
+    bool Submit(Fill&& fill) {
+        std::unique_lock lock(mutex_);
+        const int free = FreeSlot();
+        if (free < 0) return false;
+        fill(slots_[static_cast<std::size_t>(free)].candidate);
+        Enqueue(free);
+        lock.unlock();
+        wake_.notify_one();
+        return true;
+    }
+
+    // Waits until the oldest candidate is solved and returns its outcome, which stays valid
+    // until PopFront or DropAll.
+    const CandidateSolve& WaitFront();
+    void PopFront();
+    // Forgets every queued candidate; those being solved finish into nothing.
+    void DropAll();
+
+  private:
+    enum class SlotState { Free, Queued, Running, Done, Dropped };
+    struct SlotData {
+        Candidate candidate;
+        CandidateSolve solve;
+        SlotState state = SlotState::Free;
+    };
+
+    std::size_t Slot(int k) const {
+        return static_cast<std::size_t>(order_[static_cast<std::size_t>((head_ + k) % capacity_)]);
+    }
+    int FreeSlot() const;
+    void Enqueue(int slot);
+    void WorkerLoop(TrialMemory* memory);
+
+    const int capacity_;
+    const Work work_;
+    std::vector<SlotData> slots_;
+    std::vector<int> order_;  // ring of slot numbers, oldest first
+    int head_ = 0;
+    int count_ = 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;  // workers: something is queued, or stop
+    std::condition_variable done_;  // the generator: a slot finished
+    bool stop_ = false;
+    std::vector<std::unique_ptr<TrialMemory>> memories_;  // one for each worker, or none
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace tessarim
