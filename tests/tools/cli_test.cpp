@@ -81,6 +81,29 @@ TEST(Cli, NewIsRepeatableAndSavesAPlayablePuzzle) {
     EXPECT_EQ(unseeded.out.rfind("seed: ", 0), 0u);
 }
 
+// show rates a puzzle as the game rates a loaded one: the stars `new` printed for it, or none
+// for one the solver cannot finish.
+TEST(Cli, ShowGivesThePuzzlesOwnDifficulty) {
+    test::TempDir dir;
+    const auto made = dir / "made.sum";
+    const CliRun created = Cli("new --seed 7 --stars 3 -o " + Quote(made.string()));
+    ASSERT_EQ(created.status, 0) << created.out;
+    const std::size_t at = created.out.find("difficulty: ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = created.out.substr(at, created.out.find('\n', at) - at);
+    EXPECT_NE(Cli("show " + Quote(made.string())).out.find(line + "\n"), std::string::npos);
+
+    const auto text = dir / "two.txt";
+    test::WriteFileBytes(text,
+                         "# 4\\ 4\\ # # # # # # #\n\\4 . . # # # # # # #\n\\4 . . # # # # # # #\n"
+                         "# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n"
+                         "# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n"
+                         "# # # # # # # # # #\n");
+    const auto two = dir / "two.sum";
+    ASSERT_EQ(Cli("import " + Quote(text.string()) + " -o " + Quote(two.string())).status, 0);
+    EXPECT_NE(Cli("show " + Quote(two.string())).out.find("difficulty: none"), std::string::npos);
+}
+
 TEST(Cli, ImportShowSolve) {
     test::TempDir dir;
     const auto text = dir / "board.txt";

@@ -26,6 +26,7 @@
 #include "model/puzzle_file.h"
 #include "model/shapes.h"
 #include "model/status_text.h"
+#include "solver/rating.h"
 #include "solver/solver.h"
 
 namespace tessarim::cli {
@@ -80,7 +81,9 @@ constexpr std::string_view kShowHelp =
     "usage: tessarim-cli show FILE\n"
     "\n"
     "Prints the board of a puzzle file (standard input for '-') in text form, then its header\n"
-    "values one per line, as the file holds them.\n"
+    "values one per line, as the file holds them, and the puzzle's difficulty as the game\n"
+    "rates a loaded puzzle: the stars and trial searches of a solve from its clues, or 'none'\n"
+    "when the solver cannot finish it.\n"
     "\n"
     "Exit status: 0 shown, 4 the file cannot be read, 64 bad arguments.\n";
 
@@ -296,6 +299,11 @@ int Show(const Arguments& args) {
               << "SelectedValue: " << state.SelectedValue << "\n"
               << "StatusCode: " << static_cast<int>(state.StatusCode) << "\n"
               << "EmptyCount: " << state.EmptyCount << "\n";
+    if (const std::int16_t trials = RatePuzzle(state); trials == kUnrated) {
+        std::cout << "difficulty: none (the solver cannot finish it)\n";
+    } else {
+        std::cout << "difficulty: " << DifficultyStars(trials) << " trials: " << trials << "\n";
+    }
     return 0;
 }
 
