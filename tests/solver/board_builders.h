@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -14,29 +13,6 @@
 #include "support/fixtures.h"
 
 namespace tessarim::test {
-
-// The text form of a board whose first rows are given (row 0 first); every row is filled up
-// with '#' to ten cells and the board with black rows to ten rows.
-inline std::string Grid(std::initializer_list<std::string_view> rows) {
-    std::string text;
-    int y = 0;
-    for (std::string_view row : rows) {
-        std::istringstream tokens{std::string(row)};
-        std::string token;
-        int x = 0;
-        while (tokens >> token) {
-            text += (x ? " " : "") + token;
-            ++x;
-        }
-        for (; x < 10; ++x)
-            text += x ? " #" : "#";
-        text += '\n';
-        ++y;
-    }
-    for (; y < 10; ++y)
-        text += "# # # # # # # # # #\n";
-    return text;
-}
 
 // A state holding the board with its runs registered but not yet narrowed.
 inline GameState Prepared(std::initializer_list<std::string_view> rows) {

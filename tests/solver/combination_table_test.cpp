@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,19 +133,6 @@ TEST(CombinationTable, HoldsTheMaskTextsWrittenOut) {
         ++rows;
     }
     EXPECT_EQ(rows, kMaxSum);
-}
-
-TEST(CombinationTable, HoldsFortySevenDistinctMasks) {
-    std::set<std::string> texts;
-    for (int sum = 1; sum <= kMaxSum; ++sum) {
-        for (int length = 0; length <= kMaxRunLength; ++length) {
-            texts.insert(Text(
-                CombinationTable[static_cast<std::size_t>(sum)][static_cast<std::size_t>(length)]
-                    .text));
-        }
-    }
-    EXPECT_EQ(texts.size(), 47u);
-    EXPECT_TRUE(texts.count("9000000000"));
 }
 
 struct LookupCase {

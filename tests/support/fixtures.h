@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,29 @@ inline constexpr std::string_view kTwoByTwo =
     "# # # # # # # # # #\n"
     "# # # # # # # # # #\n"
     "# # # # # # # # # #\n";
+
+// The text form of a board whose first rows are given (row 0 first); every row is filled up
+// with '#' to ten cells and the board with black rows to ten rows.
+inline std::string Grid(std::initializer_list<std::string_view> rows) {
+    std::string text;
+    int y = 0;
+    for (std::string_view row : rows) {
+        std::istringstream tokens{std::string(row)};
+        std::string token;
+        int x = 0;
+        while (tokens >> token) {
+            text += (x ? " " : "") + token;
+            ++x;
+        }
+        for (; x < 10; ++x)
+            text += x ? " #" : "#";
+        text += '\n';
+        ++y;
+    }
+    for (; y < 10; ++y)
+        text += "# # # # # # # # # #\n";
+    return text;
+}
 
 // The board of a text fixture; fails the test when the text does not parse.
 Board BoardFromText(std::string_view text);

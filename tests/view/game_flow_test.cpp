@@ -610,17 +610,7 @@ TEST_F(GameFlowTest, TargetsOutsideTheirRangeDoNothing) {
 // --- Ratings of puzzles the generator did not make ------------------------------------------
 
 // Two solutions: 1 3 / 3 1 and 3 1 / 1 3.
-constexpr std::string_view kTwoWays =
-    "# 4\\ 4\\ # # # # # # #\n"
-    "\\4 . . # # # # # # #\n"
-    "\\4 . . # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n"
-    "# # # # # # # # # #\n";
+const std::string kTwoWays = test::Grid({"# 4\\ 4\\", "\\4 . .", "\\4 . ."});
 
 TEST_F(GameFlowTest, ALoadedOrHandMadePuzzleShowsItsOwnStars) {
     // A puzzle the generator rated at two stars or more, against a game whose last puzzle
