@@ -8,17 +8,20 @@ namespace tessarim {
 namespace {
 
 // One puzzle per iteration, the seeds taken in turn so the figure is an average over many
-// different puzzles rather than one lucky or unlucky seed.
+// different puzzles rather than one lucky or unlucky seed. The argument is the generator's
+// thread count; the generator, with its threads and scratch, is made before the count starts,
+// as the game and the statistics make it once.
 void BM_GeneratePuzzle(benchmark::State& run) {
     const SteadyClock clock;
     static GameState state;  // large: keep it off the benchmark's stack
+    PuzzleGenerator generator(static_cast<int>(run.range(0)));
     std::uint32_t seed = 1;
     long allocated = 0;
     long trials = 0;
     for (auto _ : run) {
         ResetGame(state, seed++);
         const long before = bench::AllocationCount();
-        GeneratePuzzle(state, clock);
+        generator.Generate(state, clock);
         allocated += bench::AllocationCount() - before;
         trials += state.TrialCount;
         benchmark::DoNotOptimize(state.board);
@@ -27,7 +30,12 @@ void BM_GeneratePuzzle(benchmark::State& run) {
     run.counters["trials/puzzle"] =
         benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GeneratePuzzle)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_GeneratePuzzle)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace
 }  // namespace tessarim

@@ -94,9 +94,9 @@ void TryCandidate(GameState& state, SolveContext& context, int x, int y, int dig
 namespace {
 
 // Takes the outcome of a trial from an earlier solve, as running it would have left the
-// state: true when it was refuted.
-bool TakeTrialOutcome(GameState& state, SolveContext& context, Cell& cell, int index, int digit,
-                      const TrialMemory::Outcome& outcome) {
+// state: true when it was refuted. (Sanitizer builds run the trial instead, to check.)
+[[maybe_unused]] bool TakeTrialOutcome(GameState& state, SolveContext& context, Cell& cell,
+                                       int index, int digit, const TrialMemory::Outcome& outcome) {
     if (outcome.lastLookup != nullptr) state.CombinationMask = outcome.lastLookup->text;
     state.ChangeFlag = outcome.changeFlag;
     state.StatusCode = Status::None;
