@@ -10,9 +10,9 @@ inline bool KeepsInvariants(const Board& board) {
     for (int x = 0; x < kBoardSide; ++x) {
         for (int y = 0; y < kBoardSide; ++y) {
             const int value = board.at(x, y).value();
-            const bool frame = x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
+            const bool frame = IsFrame(x, y);
             if (frame && value != kBlack) return false;
-            if (value != 0 && value != kBlack && (value < 21 || value > 29)) return false;
+            if (value != 0 && value != kBlack && !HoldsPlacedDigit(value)) return false;
         }
     }
     return true;
