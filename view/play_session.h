@@ -140,7 +140,6 @@ class PlaySession final : public PressObserver {
     std::int64_t pendingAt_ = 0;
     // Between BeforeAct and AfterAct.
     std::optional<PlayImage> acting_;
-    Phase actingPhase_ = Phase::Setup;
     Watch actingWatch_{};
 };
 
