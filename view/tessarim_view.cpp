@@ -312,6 +312,12 @@ void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
 
 void CTessarimView::KeepGame() {
     if (!services_.preferences) return;
+    // An Auto set-up with no puzzle made or loaded yet holds nothing to come back to; keeping
+    // it would replace the game of an earlier session when the window is only opened and
+    // closed.
+    if (state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Auto &&
+        state_.PuzzleReady != Readiness::Ready)
+        return;
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.

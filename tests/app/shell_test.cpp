@@ -512,6 +512,10 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     Frame().close();
     Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
 
+    // A start that only opens and closes the window keeps the game of before.
+    ASSERT_EQ(Start(), std::nullopt);
+    Frame().close();
+
     // A new start is a fresh Auto set-up; the menu brings the game back.
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_EQ(State().GamePhase, Phase::Setup);
