@@ -255,14 +255,22 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
     test::WriteFileBytes(text, kTwoByTwo);
     ASSERT_EQ(Cli("import " + Quote(text.string()) + " -o " + Quote(file.string())).status, 0);
     const std::string f = Quote(file.string());
-    const std::string fifo = Quote((dir / "fifo").string());
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     const std::string ready = "PuzzleReady: 2\n";
     // A writer that holds the FIFO open before the tool starts and a second after (a plain
     // `cat > fifo &` races the tool to the open): the tool must read what waits there once.
-    const auto throughFifo = [&](const std::string& source) {
+    // Each case has a FIFO of its own: show stops at the status byte, and what it leaves stays
+    // in the FIFO while the second writer lives.
+    int fifos = 0;
+    const auto throughFifo = [&](const std::string& source, std::string& fifo) {
+        const auto path = dir / ("fifo" + std::to_string(++fifos));
+        if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
+        fifo = Quote(path.string());
         return "exec 3<>" + fifo + "; cat " + source + " >&3; sleep 1 & exec 3>&-; ";
     };
+    std::string showFifo;
+    std::string importFifo;
+    const std::string showThroughFifo = throughFifo(f, showFifo);
+    const std::string importThroughFifo = throughFifo(Quote(text.string()), importFifo);
     struct Case {
         std::string line;
         int status;
@@ -272,8 +280,8 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
         {"cat " + f + " | " + kTool + " show /dev/stdin 2>&1", 0, ready},
         {"cat " + f + " | " + kTool + " show - 2>&1", 0, ready},
         {"cat " + f + " | " + kTool + " solve - 2>&1", 0, "正解はこれ"},
-        {throughFifo(f) + kTool + " show " + fifo + " 2>&1", 0, ready},
-        {throughFifo(Quote(text.string())) + kTool + " import " + fifo + " -o " +
+        {showThroughFifo + kTool + " show " + showFifo + " 2>&1", 0, ready},
+        {importThroughFifo + kTool + " import " + importFifo + " -o " +
              Quote((dir / "fromfifo.sum").string()) + " 2>&1",
          0, ""},
         {kTool + " show " + f + " 2>&1 >/dev/full", 74,
