@@ -258,14 +258,16 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
     const std::string ready = "PuzzleReady: 2\n";
     // A writer that holds the FIFO open before the tool starts and a second after (a plain
     // `cat > fifo &` races the tool to the open): the tool must read what waits there once.
-    // Each case has a FIFO of its own: show stops at the status byte, and what it leaves stays
-    // in the FIFO while the second writer lives.
+    // The second lives long enough for a sanitizer build to start on a busy machine, and
+    // keeps away from the output, which the test reads to its end. Each case has a FIFO of
+    // its own: show stops at the status byte, and what it leaves stays in the FIFO while the
+    // second writer lives.
     int fifos = 0;
     const auto throughFifo = [&](const std::string& source, std::string& fifo) {
         const auto path = dir / ("fifo" + std::to_string(++fifos));
         if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
         fifo = Quote(path.string());
-        return "exec 3<>" + fifo + "; cat " + source + " >&3; sleep 1 & exec 3>&-; ";
+        return "exec 3<>" + fifo + "; cat " + source + " >&3; sleep 5 >/dev/null 2>&1 & exec 3>&-; ";
     };
     std::string showFifo;
     std::string importFifo;
