@@ -267,7 +267,8 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
         const auto path = dir / ("fifo" + std::to_string(++fifos));
         if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
         fifo = Quote(path.string());
-        return "exec 3<>" + fifo + "; cat " + source + " >&3; sleep 5 >/dev/null 2>&1 & exec 3>&-; ";
+        return "exec 3<>" + fifo + "; cat " + source +
+               " >&3; sleep 5 >/dev/null 2>&1 & exec 3>&-; ";
     };
     std::string showFifo;
     std::string importFifo;
