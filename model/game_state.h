@@ -83,9 +83,4 @@ void ResetGame(GameState& state);
 // The same with a given seed, so that a puzzle can be made again.
 void ResetGame(GameState& state, std::uint32_t seed);
 
-// The next random number, taken modulo n (n > 0).
-inline int DrawModulo(GameState& state, int n) {
-    return static_cast<int>(state.Random() % static_cast<std::uint32_t>(n));
-}
-
 }  // namespace tessarim

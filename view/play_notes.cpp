@@ -33,7 +33,7 @@ RunView WalkRun(const Board& board, int x, int y, Direction direction, Visit&& v
         ++run.length;
         if (cx == x && cy == y) continue;
         const Cell& cell = board.at(cx, cy);
-        if (HoldsDigit(cell)) {
+        if (HoldsPlacedDigit(cell.value())) {
             run.placed |= DigitBit(cell.value() - kDigitBase);
             ++run.placedCount;
         }

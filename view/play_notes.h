@@ -25,11 +25,6 @@ class Notes {
     std::array<DigitSet, kCellCount> marks_{};
 };
 
-// A white cell holding a digit (stored as digit + 20).
-inline bool HoldsDigit(const Cell& cell) {
-    return cell.value() > kDigitBase && cell.value() <= kDigitBase + 9;
-}
-
 // The digits d, not in `placed`, for which some set of `length` distinct digits adding up to
 // `sum` holds d and every digit of `placed`.
 DigitSet RunFits(int sum, int length, DigitSet placed);

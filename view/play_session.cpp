@@ -97,7 +97,7 @@ void PlaySession::AfterAct(const Target& target, Outcome& outcome) {
     }
     const Cell& was = before.board.at(target.column, target.row);
     const Cell& is = state_.board.at(target.column, target.row);
-    if (Playing() && was.value() == 0 && HoldsDigit(is)) {
+    if (Playing() && was.value() == 0 && HoldsPlacedDigit(is.value())) {
         RemoveAlongRuns(state_.board, notes_, target.column, target.row, is.value() - kDigitBase);
     }
     RecordStep(before, outcome);
@@ -322,7 +322,7 @@ Outcome PlaySession::Paste(std::string_view text, Result& result) {
     if (!result) return outcome;
     // The clues and the black cells make the puzzle; digits in the text are left out.
     for (Cell& cell : pasted.cells) {
-        if (HoldsDigit(cell)) cell = Cell{};
+        if (HoldsPlacedDigit(cell.value())) cell = Cell{};
     }
     const PlayImage before = CaptureImage(state_, notes_);
     state_.board = pasted;

@@ -33,10 +33,6 @@
 namespace tessarim {
 namespace {
 
-QRect ToQRect(const PixelRect& r) {
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }

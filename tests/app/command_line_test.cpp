@@ -11,6 +11,7 @@
 #include "screen_checks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
+#include "support/required.h"
 
 namespace tessarim {
 namespace {
@@ -161,6 +162,9 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
         const std::string what = c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.status, c.status) << what << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << what << "\n" << run.err.toStdString();
+        // Each file is named once, not by the reason and again in front of it.
+        for (const QString& argument : c.arguments)
+            EXPECT_LE(run.err.count(argument), 1) << what << "\n" << run.err.toStdString();
     }
     EXPECT_EQ(ReadFileBytes(dir / "old.pdf"), "old page");
 
@@ -170,7 +174,7 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
     if (std::system(
             ("mount -t tmpfs -o size=12k tmpfs '" + tiny.string() + "' 2>/dev/null").c_str()) !=
         0) {
-        GTEST_SKIP() << "cannot mount a small file system here";
+        TESSARIM_SKIP_OR_FAIL("cannot mount a small file system here (it takes root)");
     }
     WriteFileBytes(tiny / "old.png", "old picture");
     WriteFileBytes(tiny / "old.pdf", "old page");
