@@ -39,6 +39,14 @@ QString Shown(const QString& argument) {
     return QFile::decodeName(ArgumentPath(argument).c_str());
 }
 
+// A failed load's message, naming the file once: the file reading names it already, the
+// puzzle check does not.
+QString LoadFailure(const QString& argument, const std::string& message) {
+    const QString why = QFile::decodeName(message.c_str());
+    if (NamesPath(message, ArgumentPath(argument).string())) return why;
+    return QStringLiteral("%1: %2").arg(Shown(argument), why);
+}
+
 void SetIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("tessarim"));
     QCoreApplication::setOrganizationName(QStringLiteral("tessarim"));
@@ -235,8 +243,7 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
     if (!file.isEmpty()) {
         const Result loaded = View()->LoadPuzzleFrom(ArgumentPath(file));
         if (!loaded) {
-            Complain(
-                QStringLiteral("%1: %2").arg(Shown(file), QString::fromStdString(loaded.message)));
+            Complain(LoadFailure(file, loaded.message));
             loadFailed = true;
         }
     }
@@ -320,8 +327,7 @@ int CTessarimApp::WritePdf(const std::filesystem::path& path, const QString& puz
     if (!puzzle.isEmpty()) {
         const Result loaded = ReadPuzzleFile(printed, ArgumentPath(puzzle));
         if (!loaded) {
-            Complain(QStringLiteral("%1: %2").arg(Shown(puzzle),
-                                                  QString::fromStdString(loaded.message)));
+            Complain(LoadFailure(puzzle, loaded.message));
             return 1;
         }
     }

@@ -138,6 +138,18 @@ Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, Rea
     return result;
 }
 
+bool NamesPath(std::string_view message, std::string_view path) {
+    if (path.empty()) return false;
+    for (std::size_t at = message.find(path); at != std::string_view::npos;
+         at = message.find(path, at + 1)) {
+        const std::size_t end = at + path.size();
+        const bool starts = at == 0 || message[at - 1] == ' ';
+        const bool ends = end == message.size() || message[end] == ' ' || message[end] == ':';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
 Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit, ReadBytes& out) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return Failure(ErrnoText("cannot read " + name));

@@ -40,4 +40,8 @@ Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit,
 Result WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                           bool (*proceedToRename)() = nullptr);
 
+// Whether a message of the two functions above names `path` already (as a word of its own,
+// at the start or after a space), so that a caller does not put the name in front again.
+bool NamesPath(std::string_view message, std::string_view path);
+
 }  // namespace tessarim

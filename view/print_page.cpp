@@ -167,8 +167,11 @@ bool WritePrintPdf(const GameState& state, const QString& path, QString* error) 
 bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error != nullptr) {
-            *error = QStringLiteral("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), why);
+            // Most of the replacing write's reasons name the file already.
+            const QString name = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+            *error = NamesPath(QFile::encodeName(why).toStdString(), path.string())
+                         ? why
+                         : QStringLiteral("Cannot write %1: %2").arg(name, why);
         }
         return false;
     };
