@@ -9,6 +9,7 @@
 #include "view/command_ids.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
+#include "view/screen_layout.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
@@ -19,7 +20,14 @@ void CTessarimView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const bool cursorWasShown = session_.CursorShown();
+    const auto cursorWas = session_.cursor();
     CarryOut(session_.Press(*key, [this](const PixelRect& rect) { PaintNow(rect); }));
+    // The combinations panel follows the cursor as it follows the pointer.
+    if (CombinationsCell() &&
+        (session_.CursorShown() != cursorWasShown || session_.cursor() != cursorWas)) {
+        update(ToScreen(layout::kAssistPanelRect));
+    }
 }
 
 bool CTessarimView::NotePressEvent(QMouseEvent* event) {

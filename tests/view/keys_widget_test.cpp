@@ -188,6 +188,22 @@ TEST_F(KeysTest, TheCursorIsABlueFrameOnceAKeyIsUsed) {
     EXPECT_FALSE(AnyOf(Shown(), QRect(Px(2) + 2, Py(1), 21, 2), kCursorBlue));
 }
 
+TEST_F(KeysTest, TheCombinationsPanelFollowsTheCursor) {
+    view.OnCmdMsg(ID_SHOW_COMBINATIONS);
+    Play(kTwoByTwo);  // the runs through (1, 1) and (2, 1) differ in their down sums
+    const QRect panel(302, 152, 96, 136);
+    Type(Qt::Key_Right);
+    const QImage second = Shown().copy(panel);
+    Type(Qt::Key_Left);
+    const QImage first = Shown().copy(panel);
+    EXPECT_NE(first, second);
+    Type(Qt::Key_Right);
+    EXPECT_EQ(Shown().copy(panel), second);
+    // What the panel shows is the cell's own, however the view got there.
+    view.update();
+    EXPECT_EQ(Shown().copy(panel), second);
+}
+
 TEST_F(KeysTest, NotesShowAsTheAnswersCandidateMarks) {
     Play(kTwoByTwo);
     Type(Qt::Key_2, Qt::ShiftModifier);
