@@ -140,6 +140,9 @@ inline constexpr PixelRect kBoardRect{30, 30, 270, 290};  // status line and boa
 // The free area right of the board under the buttons, where the helps write (phase colour
 // only, in the game of old).
 inline constexpr PixelRect kAssistPanelRect{300, 151, 400, 291};
+// The panel's text size, and the smallest it shrinks to for a long text.
+inline constexpr int kAssistPanelPixelSize = 11;
+inline constexpr int kAssistPanelSmallestPixelSize = 8;
 
 // Sprite sheet (399 x 292): source rectangles as top-left and size.
 struct Sprite {

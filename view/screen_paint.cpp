@@ -287,20 +287,37 @@ void PaintRefusalFrame(QPainter& painter, int column, int row) {
     PaintCellFrame(painter, column, row, palette::kRed, 2);
 }
 
+QRect AssistPanelTextArea() {
+    const PixelRect& r = kAssistPanelRect;
+    // Inside the background block the panel's rectangle fills (see WidePenRectangle).
+    return {QPoint(r.left + 1, r.top + 1), QPoint(r.right - 3, r.bottom - 3)};
+}
+
+QFont AssistPanelFont(QFont base, const QString& text) {
+    // The longest reasons do not fit at the usual size: a smaller face rather than a lost
+    // conclusion.
+    const QRect area = AssistPanelTextArea();
+    for (int size = kAssistPanelPixelSize; size > kAssistPanelSmallestPixelSize; --size) {
+        base.setPixelSize(size);
+        if (QFontMetrics(base).boundingRect(area, kAssistPanelTextFlags, text).height() <=
+            area.height()) {
+            return base;
+        }
+    }
+    base.setPixelSize(kAssistPanelSmallestPixelSize);
+    return base;
+}
+
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
     painter.save();
     const PixelRect& r = kAssistPanelRect;
-    // Inside the background block the panel's rectangle fills (see WidePenRectangle).
-    const QRect area(QPoint(r.left + 1, r.top + 1), QPoint(r.right - 3, r.bottom - 3));
     painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
                      Colour(palette::PhaseColour(phase)));
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    painter.setFont(AssistPanelFont(painter.font(), text));
     painter.setPen(Colour(palette::kStatusText));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    painter.drawText(AssistPanelTextArea(), kAssistPanelTextFlags, text);
     painter.restore();
 }
 

@@ -2,7 +2,10 @@
 // sprite sheet. The view's paint event calls it; tests call it on an image.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <cstdint>
 #include <string_view>
 
@@ -58,6 +61,11 @@ void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, i
 // The helps' words in the free panel right of the board, wrapped, in the status line's
 // colour on the phase colour.
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
+// Where the panel's words go, and the face they are drawn in: `base` at the panel's size, or
+// smaller for a text that would not fit otherwise.
+QRect AssistPanelTextArea();
+QFont AssistPanelFont(QFont base, const QString& text);
+inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The sprite sheet from the program's resources, converted for fast copies.
 QImage LoadSpriteSheet();

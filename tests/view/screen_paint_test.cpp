@@ -453,5 +453,28 @@ TEST(ScreenPaint, StarsFollowTheTrialCount) {
     }
 }
 
+// A hint's reason, however long, is drawn whole inside the panel: the face shrinks for a
+// long one and stays at the panel's size for a short one.
+TEST(ScreenPaint, TheAssistPanelFitsItsLongestReasons) {
+    QImage canvas(430, 381, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    const QString texts[] = {
+        QStringLiteral("→ 23/3: 689"),
+        // The longest reason of the hints that solve seeds 1 to 3, two rules in a row.
+        QStringLiteral("↓ 合計 23 の 4 マス（8 は入っている）: ほかの空いているマスの合計は 8 以上 "
+                       "13 以下なので、このマスは 2 以上 7 以下です。→ 合計 10 の 3 マス（6 は"
+                       "入っている）: 残りは 1, 3 だけ。このマスに入るのは 3 だけです。"),
+    };
+    const QRect area = AssistPanelTextArea();
+    for (const QString& text : texts) {
+        const QFont font = AssistPanelFont(painter.font(), text);
+        painter.setFont(font);
+        EXPECT_LE(painter.boundingRect(area, kAssistPanelTextFlags, text).height(), area.height())
+            << text.toStdString() << " at " << font.pixelSize() << " pixels";
+    }
+    EXPECT_EQ(AssistPanelFont(painter.font(), texts[0]).pixelSize(), 11);
+    EXPECT_LT(AssistPanelFont(painter.font(), texts[1]).pixelSize(), 11);
+}
+
 }  // namespace
 }  // namespace tessarim
