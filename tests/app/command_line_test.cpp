@@ -44,11 +44,12 @@ class CommandLineTest : public ::testing::Test {
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Path(""));
         process.start(program, arguments);
-        // A run that waits for ever is stopped and fails the test.
-        if (!process.waitForFinished(30000)) {
+        // A run that waits for ever is stopped and fails the test; the bound is far above what
+        // a sanitizer build takes on a machine busy with the other tests.
+        if (!process.waitForFinished(120000)) {
             process.kill();
             process.waitForFinished();
-            ADD_FAILURE() << "still running after 30 s: " << arguments.join(' ').toStdString();
+            ADD_FAILURE() << "still running after 120 s: " << arguments.join(' ').toStdString();
             return {-1, {}, {}};
         }
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -33,9 +33,10 @@ std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs a shell command line; a run that hangs is stopped after half a minute (status 124).
+// Runs a shell command line; a run that hangs is stopped after two minutes (status 124), a
+// bound far above what a sanitizer build takes on a machine busy with the other tests.
 CliRun Shell(const std::string& line) {
-    const std::string command = "timeout -k 5 30 sh -c " + Quote(line);
+    const std::string command = "timeout -k 5 120 sh -c " + Quote(line);
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
