@@ -17,11 +17,10 @@ constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 constexpr int kMostDefaultThreads = 8;
-// How far ahead the stages solve. A revision is accepted about a third of the time and a
-// single-cell try about one time in twelve; everything queued behind an accepted candidate is
-// wasted, and the workers still busy with it delay the next one, so the revision stage looks
-// only a few candidates ahead and the single-cell stage one per worker.
-constexpr int kRevisionDepth = 4;
+// How far ahead the stages solve: one candidate for each worker. A revision is accepted about
+// a third of the time and a single-cell try about one time in twelve, so much of it is
+// wasted, but the workers would otherwise wait. Looking further ahead measured slower: the
+// workers still busy with dropped candidates delay the ones that count.
 
 class EngineSource final : public RandomSource {
   public:
@@ -342,10 +341,10 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
     }
     if (pool_->Empty()) {
         ahead_ = *engine_;  // this revision's draws are taken
-        pool_->Submit([&](Candidate& c) { FillRevision(c, draw); });
+        pool_->SubmitForCaller([&](Candidate& c) { FillRevision(c, draw); });
     }
     // The stage stops after `left` revisions, and a stage with few open cells makes none.
-    while (pool_->Count() < std::min(left, kRevisionDepth) && !pool_->Full()) {
+    while (pool_->Count() < std::min(left, pool_->Workers()) && !pool_->Full()) {
         RevisionDraw next{};
         do {
             next.x = DrawFrom(ahead_, 9) + 1;
@@ -355,7 +354,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         next.highest = DrawFrom(ahead_, 2) == 1;
         pool_->Submit([&](Candidate& c) { FillRevision(c, next); });
     }
-    Commit(pool_->WaitFront());
+    Commit(pool_->WaitFront(memory_));
     pool_->PopFront();
 }
 
@@ -455,14 +454,14 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
         if (front.revision || front.x != x || front.y != y || front.digit != digit)
             pool_->DropAll();  // the revision stage's leftovers, or a change of plan
     }
-    if (pool_->Empty()) pool_->Submit(fill(x, y, digit));
+    if (pool_->Empty()) pool_->SubmitForCaller(fill(x, y, digit));
     // Every later try of the stage, as long as none before it is accepted.
     int nx = pool_->Back().x;
     int ny = pool_->Back().y;
     int nd = pool_->Back().digit;
     while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
         pool_->Submit(fill(nx, ny, nd));
-    Commit(pool_->WaitFront());
+    Commit(pool_->WaitFront(memory_));
     pool_->PopFront();
 }
 

@@ -32,7 +32,8 @@ int DefaultGeneratorThreads();
 // With one thread every solve runs in turn on the caller's thread. With more, the candidates
 // of the revision and the single-cell stages are solved ahead on the workers, each as if the
 // ones before it were rejected (as most are), and taken in the stages' own order; at the
-// first one accepted or solved, the rest is dropped. Every field of the state ends the same
+// first one accepted or solved, the rest is dropped. The one the generator waits for, if no
+// worker has taken it yet, it solves on its own thread. Every field of the state ends the same
 // for every thread count, byte for byte. Line revisions are drawn ahead only from the game
 // state's own engine (on a copy of it); with a caller's random source they run in turn.
 //

@@ -37,15 +37,24 @@ int SolvePool::FreeSlot() const {
     return -1;  // all taken, some by dropped solves still running
 }
 
-void SolvePool::Enqueue(int slot) {
-    slots_[static_cast<std::size_t>(slot)].state = SlotState::Queued;
+void SolvePool::Enqueue(int slot, SlotState state) {
+    slots_[static_cast<std::size_t>(slot)].state = state;
     order_[static_cast<std::size_t>((head_ + count_) % capacity_)] = slot;
     ++count_;
 }
 
-const CandidateSolve& SolvePool::WaitFront() {
+const CandidateSolve& SolvePool::WaitFront(TrialMemory* memory) {
     std::unique_lock lock(mutex_);
     SlotData& front = slots_[Slot(0)];
+    if (front.state == SlotState::Queued || front.state == SlotState::ForCaller) {
+        // Nothing runs ahead of it, and a worker would take a while to wake for it.
+        front.state = SlotState::Running;
+        lock.unlock();
+        work_(front.candidate, front.solve, memory);
+        lock.lock();
+        front.state = SlotState::Done;
+        return front.solve;
+    }
     done_.wait(lock, [&] { return front.state == SlotState::Done; });
     return front.solve;
 }

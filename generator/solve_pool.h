@@ -62,25 +62,25 @@ class SolvePool {
     // `fill` writes the candidate into the slot, so nothing is copied twice.
     template <class Fill>
     bool Submit(Fill&& fill) {
-        std::unique_lock lock(mutex_);
-        const int free = FreeSlot();
-        if (free < 0) return false;
-        fill(slots_[static_cast<std::size_t>(free)].candidate);
-        Enqueue(free);
-        lock.unlock();
-        wake_.notify_one();
-        return true;
+        return Queue(fill, SlotState::Queued);
+    }
+    // The same for a candidate the caller is about to wait for: no worker takes it, and
+    // WaitFront solves it on the caller's thread, so the workers start on the ones behind it.
+    template <class Fill>
+    bool SubmitForCaller(Fill&& fill) {
+        return Queue(fill, SlotState::ForCaller);
     }
 
     // Waits until the oldest candidate is solved and returns its outcome, which stays valid
-    // until PopFront or DropAll.
-    const CandidateSolve& WaitFront();
+    // until PopFront or DropAll. When no worker has taken it yet, the caller solves it, with
+    // its own `memory` (nullptr: none).
+    const CandidateSolve& WaitFront(TrialMemory* memory);
     void PopFront();
     // Forgets every queued candidate; those being solved finish into nothing.
     void DropAll();
 
   private:
-    enum class SlotState { Free, Queued, Running, Done, Dropped };
+    enum class SlotState { Free, Queued, ForCaller, Running, Done, Dropped };
     struct SlotData {
         Candidate candidate;
         CandidateSolve solve;
@@ -90,8 +90,19 @@ class SolvePool {
     std::size_t Slot(int k) const {
         return static_cast<std::size_t>(order_[static_cast<std::size_t>((head_ + k) % capacity_)]);
     }
+    template <class Fill>
+    bool Queue(Fill& fill, SlotState state) {
+        std::unique_lock lock(mutex_);
+        const int free = FreeSlot();
+        if (free < 0) return false;
+        fill(slots_[static_cast<std::size_t>(free)].candidate);
+        Enqueue(free, state);
+        lock.unlock();
+        if (state == SlotState::Queued) wake_.notify_one();
+        return true;
+    }
     int FreeSlot() const;
-    void Enqueue(int slot);
+    void Enqueue(int slot, SlotState state);
     void WorkerLoop(TrialMemory* memory);
 
     const int capacity_;
