@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTransform>
+#include <string>
 
 #include "model/file_io.h"
 #include "view/print_fonts.h"
@@ -165,13 +166,15 @@ bool WritePrintPdf(const GameState& state, const QString& path, QString* error) 
 }
 
 bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
-    const auto fail = [&](const QString& why) {
+    // The reason as the replacing write gives it, in bytes: most of its reasons name the
+    // file already, and only the bytes tell a name that is not UTF-8 apart.
+    const auto fail = [&](const std::string& why) {
         if (error != nullptr) {
-            // Most of the replacing write's reasons name the file already.
+            const QString reason = QFile::decodeName(why.c_str());
             const QString name = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
-            *error = NamesPath(QFile::encodeName(why).toStdString(), path.string())
-                         ? why
-                         : QStringLiteral("Cannot write %1: %2").arg(name, why);
+            *error = NamesPath(why, path.string())
+                         ? reason
+                         : QStringLiteral("Cannot write %1: %2").arg(name, reason);
         }
         return false;
     };
@@ -189,7 +192,7 @@ bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QS
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&writer)) return fail(QStringLiteral("the PDF could not be started"));
+        if (!painter.begin(&writer)) return fail("the PDF could not be started");
         PrintPage(painter, state);
         painter.end();
     }
@@ -197,7 +200,7 @@ bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QS
     // The same replacing write as a save: a full disk is reported and any old PDF stays.
     const Result written = WriteFileReplacing(
         path, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
-    if (!written) return fail(QString::fromStdString(written.message));
+    if (!written) return fail(written.message);
     return true;
 }
 

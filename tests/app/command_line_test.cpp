@@ -220,6 +220,20 @@ TEST_F(CommandLineTest, NamesThatAreNotUtf8AreKeptAsBytes) {
     EXPECT_TRUE(Shows(picture, {10, 5}, kBannerPlayingSrc));  // the game, not the set-up
     EXPECT_TRUE(Shows(picture, {Px(1), Py(1)}, DigitSrc(1), kInterior));
     EXPECT_EQ(ReadFileBytes(dir / "page\xfe.pdf").substr(0, 5), "%PDF-");
+
+    // A PDF that cannot be written there is reported with its name once, as for any name.
+    std::filesystem::create_directory(dir / "folder\xff");
+    const Outcome refused =
+        Run(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" --print-pdf \"$(printf 'folder\\377')\" "
+                            "\"$(printf '\\377\\376.sum')\""),
+             QStringLiteral(TESSARIM_EXE)},
+            true);
+    EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("is not a regular file")))
+        << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count(QStringLiteral("folder")), 1) << refused.err.toStdString();
 }
 
 // --help and --version answer before anything needs a display.
