@@ -32,10 +32,11 @@ int DefaultGeneratorThreads();
 // With one thread every solve runs in turn on the caller's thread. With more, the candidates
 // of the revision and the single-cell stages are solved ahead on the workers, each as if the
 // ones before it were rejected (as most are), and taken in the stages' own order; at the
-// first one accepted or solved, the rest is dropped. The one the generator waits for, if no
-// worker has taken it yet, it solves on its own thread. Every field of the state ends the same
-// for every thread count, byte for byte. Line revisions are drawn ahead only from the game
-// state's own engine (on a copy of it); with a caller's random source they run in turn.
+// first one accepted or solved, the rest is dropped. A candidate the generator waits for that
+// no worker has taken yet is solved on the generator's own thread. Every field of the state
+// ends the same for every thread count, byte for byte. Line revisions are drawn ahead only
+// from the game state's own engine (on a copy of it); with a caller's random source they run
+// in turn.
 //
 // With `trialMemory`, each thread keeps the trials its solves ran (solver/trial_memory.h) and
 // takes the outcome of a trial that an earlier solve of the same generation ran from the
