@@ -14,6 +14,7 @@
 
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "view/command_ids.h"
 #include "view/edit_dialogs.h"
@@ -89,7 +90,7 @@ class KeysTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
