@@ -159,7 +159,7 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     GameState& state_;
     GameFlow flow_;
-    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
+    PlaySession session_{state_, flow_};  // the keys and the edit menu
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;
