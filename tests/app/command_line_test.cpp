@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QProcess>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "model/puzzle_file.h"
@@ -22,6 +24,13 @@ struct Outcome {
     int status;
     QString out, err;
 };
+
+// The system's message for an error number in the locale the tests run under, which the
+// program started from them shares (QApplication took it from the environment): Japanese
+// for the game's own players, English under C.
+QString SystemMessage(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 class CommandLineTest : public ::testing::Test {
   protected:
@@ -156,7 +165,7 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
         {{pdf, Path("old.pdf"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
         {{shot, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
         {{pdf, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
-        {{shot, Path("none/shot.png"), game}, 1, QStringLiteral("No such file or directory")},
+        {{shot, Path("none/shot.png"), game}, 1, SystemMessage(ENOENT)},
     };
     for (const Case& c : cases) {
         const Outcome run = Tessarim(c.arguments);
@@ -190,10 +199,8 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
     std::system(("umount '" + tiny.string() + "'").c_str());
     EXPECT_EQ(png.status, 1) << png.err.toStdString();
     EXPECT_EQ(page.status, 1) << page.err.toStdString();
-    EXPECT_TRUE(png.err.contains(QStringLiteral("No space left on device")))
-        << png.err.toStdString();
-    EXPECT_TRUE(page.err.contains(QStringLiteral("No space left on device")))
-        << page.err.toStdString();
+    EXPECT_TRUE(png.err.contains(SystemMessage(ENOSPC))) << png.err.toStdString();
+    EXPECT_TRUE(page.err.contains(SystemMessage(ENOSPC))) << page.err.toStdString();
     EXPECT_EQ(oldPng, "old picture");
     EXPECT_EQ(oldPdf, "old page");
     EXPECT_EQ(files, 3);
