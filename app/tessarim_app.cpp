@@ -278,6 +278,11 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     }
     recent_ = std::make_unique<RecentFiles>(*settings);
     preferences_ = std::make_unique<Preferences>(*settings, overrides.dataFolder);
+    // A save of the kept game killed on its way left its temporary file; a start sweeps it.
+    if (withPreferences) {
+        const QString folder = preferences_->KeptGamePath().section(QLatin1Char('/'), 0, -2);
+        SweepStaleTemporaries(QFile::encodeName(folder).toStdString());
+    }
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
