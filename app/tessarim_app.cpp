@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -45,6 +48,20 @@ QString LoadFailure(const QString& argument, const std::string& message) {
     const QString why = QFile::decodeName(message.c_str());
     if (NamesPath(message, ArgumentPath(argument).string())) return why;
     return QStringLiteral("%1: %2").arg(Shown(argument), why);
+}
+
+// The player's settings, opened by their own path: QSettings reads its file when it is
+// opened, so a FIFO there would hang the start and a folder would fail it. Such a file is left
+// alone and the game runs on settings it does not keep; `refused` then names the file.
+std::unique_ptr<QSettings> OpenSettings(QString& refused) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/tessarim/tessarim.conf");
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        refused = path;
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
 }
 
 void SetIdentity() {
@@ -263,6 +280,17 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         return written != 0 ? written : (loadFailed ? 1 : 0);
     }
     frame_->show();
+    if (!refusedSettings_.isEmpty()) {
+        // Said once, beside the game rather than in its way.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Tessarim"),
+            QStringLiteral("設定ファイル %1 は普通のファイルではないので読みません。\n"
+                           "設定は初めのままで、保存されません。")
+                .arg(refusedSettings_),
+            QMessageBox::Ok, frame_.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return std::nullopt;
 }
 
@@ -273,7 +301,13 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
 
     QSettings* settings = overrides.settings;
     if (!settings) {
-        if (!ownSettings_) ownSettings_ = std::make_unique<QSettings>();
+        if (!ownSettings_) {
+            ownSettings_ = OpenSettings(refusedSettings_);
+            if (!refusedSettings_.isEmpty()) {
+                Complain(QStringLiteral("%1: not a regular file; the settings are not kept")
+                             .arg(refusedSettings_));
+            }
+        }
         settings = ownSettings_.get();
     }
     recent_ = std::make_unique<RecentFiles>(*settings);

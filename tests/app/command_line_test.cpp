@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "model/puzzle_file.h"
@@ -107,6 +108,29 @@ TEST_F(CommandLineTest, ScreenshotOfAFreshStartShowsTheSetUpScreen) {
 }
 
 // One paint: the message a file brings is in the picture, not cleared by a second paint.
+// A settings file that is not a regular file is left alone, at once: a FIFO would hang the
+// start in its open, a folder would fail it. The game starts on defaults and says so.
+TEST_F(CommandLineTest, SettingsThatAreNotARegularFileAreRefusedAtOnce) {
+    const struct {
+        const char* kind;
+        int (*make)(const char* path);
+    } cases[] = {
+        {"fifo", [](const char* path) { return mkfifo(path, 0600); }},
+        {"folder", [](const char* path) { return mkdir(path, 0700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(dir / "config");
+        std::filesystem::create_directories(dir / "config/tessarim");
+        const std::string settings = (dir / "config/tessarim/tessarim.conf").string();
+        ASSERT_EQ(c.make(settings.c_str()), 0);
+        const Outcome run = Tessarim({QStringLiteral("--screenshot"), QStringLiteral("shot.png")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromStdString(settings))) << run.err.toStdString();
+        EXPECT_FALSE(QImage(Path("shot.png")).isNull());
+    }
+}
+
 TEST_F(CommandLineTest, ScreenshotOfALoadedGameShowsItAndItsMessage) {
     const QString game = SaveGame("game.sum", Status::AnotherSolution);
     const Outcome run = Tessarim({QStringLiteral("--screenshot"), Path("shot.png"), game});
