@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
@@ -45,6 +48,13 @@ QString LoadFailure(const QString& argument, const std::string& message) {
     const QString why = QFile::decodeName(message.c_str());
     if (NamesPath(message, ArgumentPath(argument).string())) return why;
     return QStringLiteral("%1: %2").arg(Shown(argument), why);
+}
+
+std::vector<std::string> DesktopLanguages() {
+    std::vector<std::string> tags;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        tags.push_back(tag.toStdString());
+    return tags;
 }
 
 void SetIdentity() {
@@ -191,17 +201,30 @@ CTessarimApp::CTessarimApp(int& argc, char** argv) : QApplication(argc, argv) {
     SetIdentity();
     setDesktopFileName(QStringLiteral("tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
-    LoadTranslations();
+    LoadTranslations(ChooseLanguage(LanguageChoice::Automatic, DesktopLanguages()));
 }
 
 CTessarimApp::~CTessarimApp() = default;
 
-void CTessarimApp::LoadTranslations() {
-    // The game speaks Japanese whatever the desktop's language, so Qt's own dialogs do too.
-    if (qtTranslator_.load(QStringLiteral("qtbase_ja"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+void CTessarimApp::LoadTranslations(Language language) {
+    removeTranslator(&ownTranslator_);
+    removeTranslator(&qtTranslator_);
+    language_ = language;
+    // The Japanese texts are the sources: only English needs the game's own translation.
+    if (language == Language::English &&
+        ownTranslator_.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm"))) {
+        installTranslator(&ownTranslator_);
+    }
+    const QString qtTexts = QStringLiteral("qtbase_") + QString::fromLatin1(LanguageCode(language));
+    if (qtTranslator_.load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
+}
+
+QSettings& CTessarimApp::SettingsFor(const ShellOverrides& overrides) {
+    if (overrides.settings) return *overrides.settings;
+    if (!ownSettings_) ownSettings_ = std::make_unique<QSettings>();
+    return *ownSettings_;
 }
 
 CTessarimView* CTessarimApp::View() const {
@@ -227,6 +250,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         std::printf("tessarim %s\n", qPrintable(applicationVersion()));
         return 0;
     }
+    // The player's choice of language, else the desktop's, for the window and the page.
+    LoadTranslations(
+        ChooseLanguage(Preferences(SettingsFor(overrides)).Language(), DesktopLanguages()));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (parser.isSet(screenshot) && parser.isSet(printPdf))) {
         Complain(
@@ -271,13 +297,9 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     document_ = std::make_unique<CTessarimDoc>();
     state_ = GameState{};
 
-    QSettings* settings = overrides.settings;
-    if (!settings) {
-        if (!ownSettings_) ownSettings_ = std::make_unique<QSettings>();
-        settings = ownSettings_.get();
-    }
-    recent_ = std::make_unique<RecentFiles>(*settings);
-    preferences_ = std::make_unique<Preferences>(*settings, overrides.dataFolder);
+    QSettings& settings = SettingsFor(overrides);
+    recent_ = std::make_unique<RecentFiles>(settings);
+    preferences_ = std::make_unique<Preferences>(settings, overrides.dataFolder);
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
