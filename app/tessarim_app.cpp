@@ -311,7 +311,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
     };
-    auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
+    auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(language_), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());

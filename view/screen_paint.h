@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/game_state.h"
+#include "translations/language.h"
 #include "view/play_notes.h"
 
 class QPainter;
@@ -67,7 +68,8 @@ QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The sprite sheet from the program's resources, converted for fast copies.
-QImage LoadSpriteSheet();
+// The sprite sheet from the program's resources, converted for fast copies: the buttons
+// with their Japanese captions, or with their English ones (every picture in the same place).
+QImage LoadSpriteSheet(Language language = Language::Japanese);
 
 }  // namespace tessarim

@@ -30,6 +30,7 @@
 #include "view/command_ids.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
+#include "view/screen_paint.h"
 #include "view/tessarim_view.h"
 #include "view_fakes.h"
 
@@ -118,8 +119,8 @@ TEST_F(ShellTest, NamesAndCaption) {
     EXPECT_EQ(Frame().centralWidget(), App().View());
 }
 
-// The kept choice, else the desktop's language (C here): the game's texts and Qt's own
-// dialogs speak the same language, so English never shows Qt's Japanese.
+// The kept choice, else the desktop's language (C here): the game's texts, its buttons and
+// Qt's own dialogs speak the same language, so English never shows Qt's Japanese.
 TEST_F(ShellTest, TheLanguageChosenAtStartReachesQtsOwnTexts) {
     const struct {
         LanguageChoice choice;
@@ -137,8 +138,16 @@ TEST_F(ShellTest, TheLanguageChosenAtStartReachesQtsOwnTexts) {
         EXPECT_EQ(App().UiLanguage(), c.language);
         EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"),
                   QString::fromUtf8(c.cancel));
+        // The buttons wear the language's faces, and a press on one acts as ever.
+        const QImage sheet = LoadSpriteSheet(c.language);
+        const auto button = [&](Src src) { return sheet.copy(src.x, src.y, src.w, src.h); };
+        EXPECT_EQ(ShownView().copy(300, 70, 100, 30), button(kChooseSrc));
+        QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 85));
+        EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
+        EXPECT_EQ(ShownView().copy(300, 70, 100, 30), button(kAnotherSrc));
     }
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    EXPECT_NE(LoadSpriteSheet(Language::English), LoadSpriteSheet(Language::Japanese));
 }
 
 TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
