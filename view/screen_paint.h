@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "model/game_state.h"
+#include "play/play_notes.h"
 #include "translations/language.h"
-#include "view/play_notes.h"
 
 class QPainter;
 
