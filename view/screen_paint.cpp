@@ -323,8 +323,10 @@ void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
     painter.restore();
 }
 
-QImage LoadSpriteSheet() {
-    return QImage(QStringLiteral(":/tessarim/sprites.png")).convertToFormat(QImage::Format_RGB32);
+QImage LoadSpriteSheet(Language language) {
+    const QString name = language == Language::English ? QStringLiteral(":/tessarim/sprites_en.png")
+                                                       : QStringLiteral(":/tessarim/sprites.png");
+    return QImage(name).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace tessarim

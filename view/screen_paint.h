@@ -11,6 +11,7 @@
 
 #include "model/game_state.h"
 #include "play/play_notes.h"
+#include "translations/language.h"
 
 class QPainter;
 
@@ -70,7 +71,8 @@ QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The sprite sheet from the program's resources, converted for fast copies.
-QImage LoadSpriteSheet();
+// The sprite sheet from the program's resources, converted for fast copies: the buttons
+// with their Japanese captions, or with their English ones (every picture in the same place).
+QImage LoadSpriteSheet(Language language = Language::Japanese);
 
 }  // namespace tessarim

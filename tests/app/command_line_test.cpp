@@ -15,6 +15,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
+#include "view/screen_paint.h"
 
 namespace tessarim {
 namespace {
@@ -51,6 +52,8 @@ class CommandLineTest : public ::testing::Test {
         }
         // The recent-file list goes to a folder of the test's own.
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        // The desktop's language, whatever the machine's: Qt reads LANGUAGE first.
+        environment.insert(QStringLiteral("LANGUAGE"), language);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Path(""));
         process.start(program, arguments);
@@ -87,6 +90,7 @@ class CommandLineTest : public ::testing::Test {
     }
 
     TempDir dir;
+    QString language = QStringLiteral("C");
 };
 
 const QRect kStatusArea(30, 30, 270, 20);
@@ -105,6 +109,29 @@ TEST_F(CommandLineTest, ScreenshotOfAFreshStartShowsTheSetUpScreen) {
     EXPECT_TRUE(Shows(shot, {300, 70}, kChooseSrc));
     EXPECT_TRUE(Shows(shot, {Px(5), Py(5)}, kEmptySrc, kInterior));
     EXPECT_TRUE(AllOf(shot, kStatusArea, rgb::kTeal));
+}
+
+// The desktop's language picks the buttons' faces: Japanese under C and ja, English else.
+TEST_F(CommandLineTest, ScreenshotWearsTheDesktopsLanguage) {
+    const struct {
+        const char* language;
+        Language shown;
+    } cases[] = {{"C", Language::Japanese},
+                 {"ja_JP", Language::Japanese},
+                 {"en_US", Language::English},
+                 {"de_DE", Language::English}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        language = QString::fromLatin1(c.language);
+        const Outcome run = Tessarim({QStringLiteral("--screenshot"), Path("shot.png")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QImage shot = QImage(Path("shot.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage sheet = LoadSpriteSheet(c.shown);
+        EXPECT_EQ(shot.copy(300, 70, 100, 30),
+                  sheet.copy(kChooseSrc.x, kChooseSrc.y, kChooseSrc.w, kChooseSrc.h));
+        EXPECT_EQ(shot.copy(300, 120, 100, 30),
+                  sheet.copy(kSolveSrc.x, kSolveSrc.y, kSolveSrc.w, kSolveSrc.h));
+    }
 }
 
 // One paint: the message a file brings is in the picture, not cleared by a second paint.
