@@ -7,7 +7,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "generator/clock.h"
 #include "model/game_state.h"
@@ -88,7 +90,10 @@ class GameFlow {
     // show "問題作成中！" while the generator blocks.
     using PaintNow = std::function<void(const PixelRect&)>;
 
-    GameFlow(GameState& state, const Clock& clock) : state_(state), clock_(clock) {}
+    // The puzzles made ahead have a clock of their own (see PuzzlePreparer).
+    GameFlow(GameState& state, const Clock& clock,
+             std::shared_ptr<const Clock> aheadClock = std::make_shared<SteadyClock>())
+        : state_(state), clock_(clock), preparer_(std::move(aheadClock)) {}
 
     // The view's paint brackets. Before each paint: a game that was never shown starts here
     // (PuzzleReady 0: the reset of the first paint); returns true when it did, and the window

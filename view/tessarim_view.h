@@ -56,6 +56,8 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    // For tests, which look at the flash while it lasts however slow the machine is.
+    void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
     // The paint: everything, from the game state (see PaintScreen).
     void OnDraw(QPainter& painter);
