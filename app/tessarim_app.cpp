@@ -4,9 +4,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -48,6 +51,20 @@ QString LoadFailure(const QString& argument, const std::string& message) {
     const QString why = QFile::decodeName(message.c_str());
     if (NamesPath(message, ArgumentPath(argument).string())) return why;
     return QStringLiteral("%1: %2").arg(Shown(argument), why);
+}
+
+// The player's settings, opened by their own path: QSettings reads its file when it is
+// opened, so a FIFO there would hang the start and a folder would fail it. Such a file is left
+// alone and the game runs on settings it does not keep; `refused` then names the file.
+std::unique_ptr<QSettings> OpenSettings(QString& refused) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/tessarim/tessarim.conf");
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        refused = path;
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
 }
 
 std::vector<std::string> DesktopLanguages() {
@@ -223,7 +240,13 @@ void CTessarimApp::LoadTranslations(Language language) {
 
 QSettings& CTessarimApp::SettingsFor(const ShellOverrides& overrides) {
     if (overrides.settings) return *overrides.settings;
-    if (!ownSettings_) ownSettings_ = std::make_unique<QSettings>();
+    if (!ownSettings_) {
+        ownSettings_ = OpenSettings(refusedSettings_);
+        if (!refusedSettings_.isEmpty()) {
+            Complain(QStringLiteral("%1: not a regular file; the settings are not kept")
+                         .arg(refusedSettings_));
+        }
+    }
     return *ownSettings_;
 }
 
@@ -289,6 +312,17 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         return written != 0 ? written : (loadFailed ? 1 : 0);
     }
     frame_->show();
+    if (!refusedSettings_.isEmpty()) {
+        // Said once, beside the game rather than in its way.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Tessarim"),
+            QStringLiteral("設定ファイル %1 は普通のファイルではないので読みません。\n"
+                           "設定は初めのままで、保存されません。")
+                .arg(refusedSettings_),
+            QMessageBox::Ok, frame_.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return std::nullopt;
 }
 
@@ -300,6 +334,11 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     QSettings& settings = SettingsFor(overrides);
     recent_ = std::make_unique<RecentFiles>(settings);
     preferences_ = std::make_unique<Preferences>(settings, overrides.dataFolder);
+    // A save of the kept game killed on its way left its temporary file; a start sweeps it.
+    if (withPreferences) {
+        const QString folder = preferences_->KeptGamePath().section(QLatin1Char('/'), 0, -2);
+        SweepStaleTemporaries(QFile::encodeName(folder).toStdString());
+    }
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();

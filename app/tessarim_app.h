@@ -91,6 +91,7 @@ class CTessarimApp : public QApplication, public CommandTarget {
     GameState state_;
     SteadyClock clock_;
     std::unique_ptr<QSettings> ownSettings_;
+    QString refusedSettings_;  // a settings file that is not a regular file, left alone
     std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Beeper> ownBeeper_;

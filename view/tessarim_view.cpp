@@ -118,10 +118,11 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
-                        session_.cursor().row};
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    const PaintReport report =
+        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
+    if (session_.CursorShown())
+        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);

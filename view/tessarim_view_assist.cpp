@@ -69,7 +69,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
-            PaintCellFrame(painter, hint.x, hint.y, palette::kBlue, 2);
+            PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);

@@ -303,10 +303,10 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
     view.OnCmdMsg(ID_HINT);
     QImage shown = Shown();
     EXPECT_FALSE(AllOf(shown, panel, rgb::kGreen));  // the reason, in words
-    int framed = 0;                                  // the hinted cell is framed in blue
+    int framed = 0;  // the hinted cell is framed in orange, inside the cursor's place
     for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y)
-            framed += AllOf(shown, QRect(Px(x), Py(y), 25, 2), 0xFF0000FF);
+            framed += AllOf(shown, QRect(Px(x) + 2, Py(y) + 2, 21, 2), 0xFFFF8000);
     }
     EXPECT_EQ(framed, 1);
     const Board before = state.board;
