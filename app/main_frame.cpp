@@ -30,6 +30,7 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application) : view_(vie
     // The additions follow the three entries of old: 編集, then 補助.
     CreateEditMenu();
     CreateHelpMenu();
+    CreateGameMenu();
     CreateAccelerators();
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
@@ -121,6 +122,14 @@ void CMainFrame::CreateHelpMenu() {
     connect(help, &QMenu::aboutToShow, view_, &CTessarimView::LookForKeptGame);
 }
 
+// The painted buttons, for a player who starts and plays from the keyboard. The view names
+// each entry after the face its button shows.
+void CMainFrame::CreateGameMenu() {
+    QMenu* game = menuBar()->addMenu(tr("ゲーム(&G)"));
+    for (const int id : {ID_UPPER_BUTTON, ID_LOWER_BUTTON, ID_MODE_SWITCH})
+        game->addAction(Handler(id));
+}
+
 void CMainFrame::FillRecentMenu() {
     // The list as it is now: files come and go with every open and save.
     for (QAction* old : recentMenu_->actions()) {
@@ -164,7 +173,11 @@ void CMainFrame::CreateAccelerators() {
         int id;
         QList<QKeySequence> keys;
     } table[] = {
-        {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        // Ctrl+N was the framework's empty New: it is the upper button, a new puzzle.
+        {ID_UPPER_BUTTON, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_LOWER_BUTTON,
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+        {ID_MODE_SWITCH, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
         {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},

@@ -48,6 +48,7 @@ class CMainFrame : public QMainWindow {
   private:
     void CreateMenus();
     void CreateHelpMenu();
+    void CreateGameMenu();
     void FillRecentMenu();
     void CreateEditMenu();
     void CreateAccelerators();
