@@ -11,10 +11,10 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
-#include "view/assist.h"
+#include "play/assist.h"
+#include "play/game_flow.h"
+#include "play/play_session.h"
 #include "view/command_target.h"
-#include "view/game_flow.h"
-#include "view/play_session.h"
 
 class QPainter;
 class QPrinter;
@@ -56,6 +56,8 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    // For tests, which look at the flash while it lasts however slow the machine is.
+    void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
     // The paint: everything, from the game state (see PaintScreen).
     void OnDraw(QPainter& painter);
@@ -159,7 +161,7 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     GameState& state_;
     GameFlow flow_;
-    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
+    PlaySession session_{state_, flow_};  // the keys and the edit menu
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;
