@@ -46,6 +46,7 @@ sort >"$work/game.expected" <<'LIST'
 /usr/share/applications/tessarim.desktop
 /usr/share/doc/tessarim/changelog.gz
 /usr/share/doc/tessarim/copyright
+/usr/share/doc-base/tessarim
 /usr/share/doc/tessarim/html/en/example-puzzle.png
 /usr/share/doc/tessarim/html/en/example-solved.png
 /usr/share/doc/tessarim/html/en/hint.png
@@ -111,7 +112,7 @@ appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstre
 
 # Not one lintian tag, informational ones included. It runs as root here (CI) and says so
 # on stderr, which is not a finding.
-lintian --fail-on error,warning,info --info "$game" "$cli" 2>"$work/lintian.err" |
+lintian --fail-on error,warning,info --display-info "$game" "$cli" 2>"$work/lintian.err" |
   tee "$work/lintian.out" || fail "lintian reports tags"
 [ ! -s "$work/lintian.out" ] || fail "lintian reports tags"
 grep -v 'running with root privileges' "$work/lintian.err" || true
