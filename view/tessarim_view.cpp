@@ -280,10 +280,10 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
 }
 
 void CTessarimView::OnSetupAuto() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
+    CarryOut(flow_.SetupAuto());
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
+    CarryOut(flow_.SetupManual());
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
@@ -338,7 +338,6 @@ void CTessarimView::ResumeGame() {
     Result result;
     const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
     if (result) {
-        session_.Restart();
         // The aids are read as untrusted as the file: anything unexpected is left out.
         const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
         Notes notes;
@@ -356,7 +355,7 @@ void CTessarimView::ResumeGame() {
                 continue;
             notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
         }
-        session_.RestoreNotes(notes);
+        flow_.RestoreNotes(notes);
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
         SetStarLevel(stars);
         if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
@@ -391,7 +390,6 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
-    if (result) session_.Restart();
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());
