@@ -17,42 +17,23 @@
 #include <utility>
 #include <vector>
 
+#include "cli_run.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;  // standard output and standard error together
-};
+using CliRun = test::ShellRun;  // standard output and standard error together
 
 std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
+    return test::Quoted(text);
 }
 
 // Runs a shell command line; a run that hangs is stopped after two minutes (status 124), a
 // bound far above what a sanitizer build takes on a machine busy with the other tests.
 CliRun Shell(const std::string& line) {
-    const std::string command = "timeout -k 5 120 sh -c " + Quote(line);
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return test::RunShell(line);
 }
 
 const std::string kTool = Quote(TESSARIM_CLI);
@@ -267,7 +248,7 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         {"import " + Quote(millionLines.string()) + x, 4,
          "lines.txt: expected 10 lines, found 61442"},
         {"import " + Quote((dir / "bigsum.txt").string()) + x, 4,
-         "line 2, token 1: '128\\' is not a cell (a sum is from 1 to 127)"},
+         "line 2, token 1: the down sum 128 is not one the palette offers (3 to 45)"},
         {"import " + Quote(empty.string()) + x, 4, "empty.txt: the text is empty"},
         {"import " + fifo + x, 4, "fifo: nothing to read (a FIFO or pipe that no one writes to)"},
         {"solve " + fifo, 4, "fifo: nothing to read"},
