@@ -576,6 +576,25 @@ Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
     return outcome;
 }
 
+Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Result& result) {
+    BeforePaint();
+    result = ReadKeptGame(path, state_, aids);
+    if (result) {
+        Rate();
+        Restart();
+        notes_ = NotesFromText(aids["notes"], state_.board);
+    }
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Result GameFlow::Keep(const std::filesystem::path& path, KeptAids aids) const {
+    if (!WorthKeeping(state_)) return {};
+    aids["notes"] = NotesText(notes_);
+    return WriteFileReplacing(path, EncodeKeptGame(state_, aids));
+}
+
 Outcome GameFlow::Save(const std::filesystem::path& path, Result& result) const {
     result = WritePuzzleFile(state_, path);
     Outcome outcome;

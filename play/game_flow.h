@@ -15,6 +15,7 @@
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
+#include "play/kept_game.h"
 #include "play/move.h"
 #include "play/play_history.h"
 #include "play/play_notes.h"
@@ -138,6 +139,12 @@ class GameFlow {
     // line; both repaint the whole view whatever the result. A load that succeeds starts
     // the notes, the history and the cursor afresh.
     Outcome Load(const std::filesystem::path& path, Result& result);
+    // The kept game: loaded as a file is, and its notes brought back from `aids` (which
+    // receives every aid the file holds, for the caller's own).
+    Outcome Resume(const std::filesystem::path& path, KeptAids& aids, Result& result);
+    // Keeps the game and its notes, with `aids` beside them, in one replacing write; an empty
+    // set-up is not kept (WorthKeeping), and says so as success.
+    Result Keep(const std::filesystem::path& path, KeptAids aids) const;
     Outcome Save(const std::filesystem::path& path, Result& result) const;
 
     // The play aids beside the game state: the notes, the history, the keys' cursor. They

@@ -56,4 +56,13 @@
         <translation>How to play</translation>
     </message>
 </context>
+<context>
+    <name>tessarim::QtPuzzleFileDialogs</name>
+    <message>
+        <source>前回のゲームは別のウィンドウが残しています。
+このウィンドウのゲームは次の起動に残りません。</source>
+        <translation>Another window keeps the last game.
+The game of this window will not be kept for the next start.</translation>
+    </message>
+</context>
 </TS>

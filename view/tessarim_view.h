@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -166,7 +167,8 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
 
@@ -186,6 +188,8 @@ class CTessarimView : public QWidget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
