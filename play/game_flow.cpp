@@ -457,12 +457,17 @@ void GameFlow::Generate(const PaintNow& paintNow) {
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
     if (starLevel_ == 0) {
-        GeneratePuzzle(state_, clock_);
+        Generator().Generate(state_, clock_);
     } else if (!preparer_.Take(state_, starLevel_)) {
-        GeneratePuzzleWithStars(state_, clock_, starLevel_);
+        GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
     }
     if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
     if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+}
+
+PuzzleGenerator& GameFlow::Generator() {
+    if (!generator_) generator_.emplace(DefaultGeneratorThreads());
+    return *generator_;
 }
 
 void GameFlow::SwitchMode(Outcome& outcome) {
