@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
@@ -226,26 +227,14 @@ void CTessarimView::OnSoundOff() {
 
 void CTessarimView::KeepGame() {
     if (!services_.preferences) return;
-    // An Auto set-up with no puzzle made or loaded yet holds nothing to come back to; keeping
-    // it would replace the game of an earlier session when the window is only opened and
-    // closed.
-    if (state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Auto &&
-        state_.PuzzleReady != Readiness::Ready)
-        return;
+    if (!WorthKeeping(state_)) return;
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
     if (!WritePuzzleFile(state_, ToPath(path))) return;
     // Beside it, what the puzzle file has no room for: the notes and the star level.
     QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-    QStringList notes;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
-            if (const DigitSet marks = session_.notes().at(x, y))
-                notes << QStringLiteral("%1%2:%3").arg(x).arg(y).arg(marks);
-        }
-    }
-    aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
+    aids.setValue(QStringLiteral("Notes"), QString::fromStdString(NotesText(session_.notes())));
     aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
     aids.sync();
     UpdateCommands();  // there is a game to resume now
@@ -258,22 +247,8 @@ void CTessarimView::ResumeGame() {
     if (result) {
         // The aids are read as untrusted as the file: anything unexpected is left out.
         const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-        Notes notes;
-        const QStringList entries = aids.value(QStringLiteral("Notes"))
-                                        .toString()
-                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& entry : entries) {
-            const QStringList parts = entry.split(QLatin1Char(':'));
-            bool cellOk = false, marksOk = false;
-            const int cell = parts.value(0).toInt(&cellOk);
-            const int marks = parts.value(1).toInt(&marksOk);
-            const int x = cell / 10, y = cell % 10;
-            if (parts.size() != 2 || !cellOk || !marksOk || x < 1 || x > 9 || y < 1 || y > 9 ||
-                state_.board.at(x, y).value() != 0)
-                continue;
-            notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
-        }
-        flow_.RestoreNotes(notes);
+        const std::string notes = aids.value(QStringLiteral("Notes")).toString().toStdString();
+        flow_.RestoreNotes(ReadNotesText(notes, state_.board));
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
         OnStarLevel(stars);
         update();
