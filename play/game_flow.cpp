@@ -193,8 +193,8 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
     Carry(move, paintNow, outcome);
     if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
     const bool anotherGame =
-        state_.GamePhase != before.GamePhase || state_.SetupMode != before.SetupMode ||
-        state_.PuzzleReady != before.PuzzleReady || state_.board != before.board;
+        state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
+        state_.PuzzleReady != before.game.ready || state_.board != before.board;
     switch (RecordOf(move.kind)) {
         case Record::Nothing:
             return;
@@ -210,7 +210,7 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
             ++restarts_;
             break;
         case Record::Step:
-            if (state_.GamePhase != before.GamePhase) {
+            if (state_.GamePhase != before.game.phase) {
                 Restart();  // the digit that ended the game: nothing to undo in the phase it opens
                 return;
             }
