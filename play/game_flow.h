@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "generator/clock.h"
+#include "generator/generator.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
@@ -200,6 +201,7 @@ class GameFlow {
     void SwitchMode(Outcome& outcome);
     void ChooseSetup(Setup mode, Outcome& outcome);
     void Generate(const PaintNow& paintNow);
+    PuzzleGenerator& Generator();
     void Refuse(Outcome& outcome, int column, int row) const;
     void Rate();
     void Sound(Outcome& outcome, Beep beep) const;
@@ -216,6 +218,8 @@ class GameFlow {
     GameState& state_;
     const Clock& clock_;
     int starLevel_ = 0;
+    // The game's own generator, made with the first puzzle and kept for every one after.
+    std::optional<PuzzleGenerator> generator_;
     PuzzlePreparer preparer_;
     Notes notes_;
     History history_;

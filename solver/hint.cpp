@@ -122,6 +122,23 @@ std::string RunDigitsPhrase(const RunCombinations& run) {
     return text;
 }
 
+}  // namespace
+
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
+    std::vector<HintCell> wrong;
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const Cell& cell = board.at(x, y);
+            const int digit = DigitIn(cell);
+            if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) continue;
+            wrong.push_back({x, y});
+        }
+    }
+    return wrong;
+}
+
+namespace {
+
 class HintFinder {
   public:
     HintFinder(const GameState& state, const NoteMasks* notes) : state_(state), notes_(notes) {}
@@ -157,18 +174,12 @@ class HintFinder {
     int AnswerAt(int x, int y) const { return DigitIn(answer_.board.at(x, y)); }
 
     bool FindWrongDigit() {
-        for (int x = 1; x <= kLastIndex; ++x) {
-            for (int y = 1; y <= kLastIndex; ++y) {
-                const Cell& cell = state_.board.at(x, y);
-                const int digit = DigitIn(cell);
-                if (cell.isBlack() || digit == 0 || digit == AnswerAt(x, y)) continue;
-                Aim(HintRule::WrongDigit, x, y, 0);
-                AddCell(x, y);
-                hint_.text = "このマスの数字が違います。";
-                return true;
-            }
-        }
-        return false;
+        const std::vector<HintCell> wrong = WrongDigits(state_.board, answer_.board);
+        if (wrong.empty()) return false;
+        Aim(HintRule::WrongDigit, wrong.front().x, wrong.front().y, 0);
+        AddCell(wrong.front().x, wrong.front().y);
+        hint_.text = "このマスの数字が違います。";
+        return true;
     }
 
     bool IsComplete() const {

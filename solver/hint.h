@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_state.h"
 #include "solver/digit_sets.h"
@@ -92,6 +93,10 @@ using NoteMasks = std::array<DigitSet, kCellCount>;
 // white cell counts as empty. `notes` may be null (no notes at all). Works in any phase;
 // the state is not changed.
 Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr);
+
+// The player's digits on `board` that differ from `solved` (the board a finished solve left),
+// column by column as the hint looks at them; the hint names the first.
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved);
 
 // Writes the hint's digit into its cell as a player's digit (digit + 20, one fewer empty
 // cell); nothing for a hint that places no digit. Returns whether it wrote one. For tools and

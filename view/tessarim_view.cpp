@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
