@@ -16,6 +16,7 @@ int SolveContext::AddLine(int head, Direction direction, const Cell& clue, CellS
     const auto line = static_cast<std::size_t>(lineCount_++);
     lineHead_[line] = static_cast<std::int16_t>(head);
     lineDirection_[line] = direction;
+    lineRun_[line] = kNoRun;
     marks_.remaining[line] = clue.remaining(direction);
     marks_.open[line] = clue.open(direction);
     for (int k = 0; k < cells.length; ++k) {
@@ -51,6 +52,8 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         const auto id = static_cast<std::uint8_t>(runCount_);
         runs_[static_cast<std::size_t>(runCount_++)] = {
             static_cast<std::int16_t>(head), static_cast<std::uint8_t>(line), direction, cells};
+        lineRun_[static_cast<std::size_t>(line)] = id;
+        Reconsider(id);
         auto& owner = direction == Direction::Across ? acrossRunOf_ : downRunOf_;
         for (int k = 0; k < cells.length; ++k)
             owner[static_cast<std::size_t>(cells[k])] = id;
@@ -59,8 +62,6 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         for (int r = 0; r < runCount_; ++r)
             set.Add(r);
     }
-    // Until a pass has looked at a run, any change may matter to it.
-    marks_.considered = marks_.unsettled;
     ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
         if (cell.isBlack()) return;
         const int index = IndexOf(cell);
@@ -104,6 +105,22 @@ void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) 
     trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
     if (DigitCount(left) <= 1 && marks_.unplaced.Has(index) && field_.Has(index))
         marks_.thin.Add(index);
+}
+
+void SolveContext::Reconsider(int r) {
+    const int open = OpenOf(r);
+    const int remaining = RemainingOf(r);
+    const auto mark = [&](RunPass pass, bool considers) {
+        RunSet& set = marks_.considered[static_cast<std::size_t>(pass)];
+        if (considers)
+            set.Add(r);
+        else
+            set.Remove(r);
+    };
+    mark(RunPass::SingleCombination, SingleCombinationConsiders(open, remaining));
+    mark(RunPass::AbsentDigit, AbsentDigitConsiders(open, remaining));
+    mark(RunPass::PairRule, PairRuleConsiders(open));
+    mark(RunPass::SumBounds, SumBoundsConsider(open));
 }
 
 void SolveContext::Place(int index, int digit) {

@@ -16,10 +16,11 @@
 // have found settled.
 //
 // Each pass first asks whether the run's remaining sum and open count let it do anything at
-// all; only a placement changes the answer, and a placement unsettles the run for every
-// pass. On a run where the answer was yes, what the pass looks at in a cell that stays empty
-// is written beside the pass, as its ...Rereads(before, removed) function, and Exclude asks
-// each of them.
+// all (its ...Considers function); only a placement changes the answer, so the context asks
+// when a run is indexed and after each placement in it, and a placement also unsettles the
+// run for every pass. On a run where the answer is yes, what the pass looks at in a cell that
+// stays empty is written beside the pass, as its ...Rereads(before, removed) function, and
+// Exclude asks each of them.
 //
 // A trial starts from a state where every run is settled, so what it reads is bounded by
 // what it writes: the runs through the cells it changes, their clue cells, and the stretch
@@ -96,22 +97,17 @@ class SolveContext {
     bool mirrors() const { return mirror_; }
     void SetMirror(bool mirror) { mirror_ = mirror; }
 
-    // The next run after `r`, in scan order, that the pass has not found settled; -1 when
-    // there is none. Settle marks a run on which the pass has just changed nothing.
+    // The next run after `r`, in scan order, that the pass can act on and has not found
+    // settled; -1 when there is none. Settle marks a run on which the pass has just changed
+    // nothing.
     int NextUnsettled(RunPass pass, int r) const {
-        const int next = marks_.unsettled[static_cast<std::size_t>(pass)].NextAfter(r);
-        return next < runCount_ ? next : -1;
+        const auto p = static_cast<std::size_t>(pass);
+        const std::uint64_t after = r >= 63 ? 0 : ~std::uint64_t{0} << (r + 1);
+        const std::uint64_t runs =
+            marks_.unsettled[p].words[0] & marks_.considered[p].words[0] & after;
+        return runs == 0 ? -1 : std::countr_zero(runs);
     }
     void Settle(RunPass pass, int r) { marks_.unsettled[static_cast<std::size_t>(pass)].Remove(r); }
-    // Whether the pass, when it last looked at run r, found a remaining sum and open count
-    // it can act on.
-    void NoteConsidered(RunPass pass, int r, bool considered) {
-        RunSet& set = marks_.considered[static_cast<std::size_t>(pass)];
-        if (considered)
-            set.Add(r);
-        else
-            set.Remove(r);
-    }
 
     // CandidateDigits of the cell, from the copy. A placed cell has none.
     DigitSet Candidates(int index) const {
@@ -158,6 +154,7 @@ class SolveContext {
         const auto open = static_cast<std::int8_t>(marks_.open[b] - 1);
         marks_.remaining[b] = remaining;
         marks_.open[b] = open;
+        if (lineRun_[b] != kNoRun) Reconsider(lineRun_[b]);
         if (mirror_) {
             Cell& clue = board_->cells[static_cast<std::size_t>(lineHead_[b])];
             clue.remaining(lineDirection_[b]) = remaining;
@@ -326,6 +323,8 @@ class SolveContext {
         wake(RunPass::SumBounds, SumBoundsRereads(before, removed));
     }
     void ExcludeFresh(int index, DigitSet candidates, DigitSet fresh);
+    // Asks each pass whether run r's bookkeeping lets it act.
+    void Reconsider(int r);
     int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
 
     Board* board_;
@@ -337,6 +336,7 @@ class SolveContext {
     int lineCount_ = 0;
     std::array<std::int16_t, kMaxLines> lineHead_{};  // the clue cell of each bookkeeping
     std::array<Direction, kMaxLines> lineDirection_{};
+    std::array<std::uint8_t, kMaxLines> lineRun_{};  // the run that uses it, or kNoRun
     std::array<std::array<Line, kCellCount>, 2> lines_{};
     CellSet field_;  // the cells of x, y 1..9
 
@@ -346,9 +346,9 @@ class SolveContext {
         std::array<std::int8_t, kMaxLines> remaining{};
         std::array<std::int8_t, kMaxLines> open{};
         std::array<RunSet, kRunPassCount> unsettled;
-        std::array<RunSet, kRunPassCount> considered;
-        CellSet unplaced;  // white cells of x, y 0..9 without a digit
-        CellSet thin;      // empty field cells with at most one candidate
+        std::array<RunSet, kRunPassCount> considered;  // the runs each pass can act on
+        CellSet unplaced;                              // white cells of x, y 0..9 without a digit
+        CellSet thin;  // empty field cells with at most one candidate
     };
     Marks marks_;
     Marks saved_;
@@ -371,17 +371,15 @@ class SolveContext {
     bool searched_ = false;
 };
 
-// A run-based pass over the indexed runs, in scan order. considers(open, remaining) says
-// whether the run's bookkeeping lets the pass act at all, and only then apply(r) runs and
-// returns whether it changed the board. Runs the pass has found settled are skipped, and a
-// run on which the pass changed nothing becomes settled.
-template <class Considers, class Apply>
-void ForEachUnsettledRun(SolveContext& context, RunPass pass, Considers&& considers,
-                         Apply&& apply) {
+// A run-based pass over the indexed runs its bookkeeping lets it act on, in scan order:
+// apply(r) returns whether it changed the board. Runs the pass has found settled are skipped,
+// and a run on which the pass changed nothing becomes settled. A run is taken up when the one
+// before it is done, so a run further on that the pass itself unsettles is seen in the same
+// pass; a run before it waits for the next sweep.
+template <class Apply>
+void ForEachUnsettledRun(SolveContext& context, RunPass pass, Apply&& apply) {
     for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
-        const bool considered = considers(context.OpenOf(r), context.RemainingOf(r));
-        context.NoteConsidered(pass, r, considered);
-        if (!considered || !apply(r)) context.Settle(pass, r);
+        if (!apply(r)) context.Settle(pass, r);
     }
 }
 
