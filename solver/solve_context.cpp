@@ -1,5 +1,7 @@
 #include "solver/solve_context.h"
 
+#include "solver/witness.h"
+
 namespace tessarim {
 
 namespace {
@@ -17,6 +19,7 @@ int SolveContext::AddLine(int head, Direction direction, const Cell& clue, CellS
     lineHead_[line] = static_cast<std::int16_t>(head);
     lineDirection_[line] = direction;
     lineRun_[line] = kNoRun;
+    lineCells_[line] = cells;
     marks_.remaining[line] = clue.remaining(direction);
     marks_.open[line] = clue.open(direction);
     for (int k = 0; k < cells.length; ++k) {
@@ -89,6 +92,102 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
             }
         }
     });
+    // The solutions' claim needs every white cell in the field, in two runs with bookkeeping.
+    witnessable_ = true;
+    ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
+        if (cell.isBlack()) return;
+        const auto index = static_cast<std::size_t>(IndexOf(cell));
+        if (IsFrame(x, y) || lines_[0][index].bookkeeping == kNoLine ||
+            lines_[1][index].bookkeeping == kNoLine) {
+            witnessable_ = false;
+        }
+    });
+}
+
+bool SolveContext::KeepSolutionFromTrial(int budget) {
+    if (!solutions_) return false;
+    // What the trial left open, in its own state: the candidates and what each line has left.
+    OpenCells open;
+    std::array<std::uint8_t, kCellCount> slot{};
+    for (int index = marks_.unplaced.NextAfterWithin(-1, field_); index >= 0;
+         index = marks_.unplaced.NextAfterWithin(index, field_)) {
+        const auto i = static_cast<std::size_t>(index);
+        const auto k = static_cast<std::size_t>(open.count);
+        slot[i] = static_cast<std::uint8_t>(k);
+        open.candidates[k] = marks_.candidates[i];
+        open.across[k] = lines_[0][i].bookkeeping;
+        open.down[k] = lines_[1][i].bookkeeping;
+        ++open.count;
+    }
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
+        open.remaining[line] = marks_.remaining[line];
+        open.open[line] = marks_.open[line];
+    }
+    std::array<std::uint8_t, OpenCells::kMostCells> filled;
+    if (!FillOpenCells(open, budget, filled)) return false;
+    // The whole solution: the digits the search started with, the trial's, the search's.
+    std::array<std::int8_t, kCellCount> digits{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int value = board_->cells[i].value();
+        if (HoldsPlacedDigit(value)) digits[i] = static_cast<std::int8_t>(PlacedDigit(value));
+    }
+    for (int p = 0; p < placementCount_; ++p) {
+        const Placement& placement = placements_[static_cast<std::size_t>(p)];
+        digits[placement.index] = static_cast<std::int8_t>(placement.digit);
+    }
+    for (int index = marks_.unplaced.NextAfterWithin(-1, field_); index >= 0;
+         index = marks_.unplaced.NextAfterWithin(index, field_)) {
+        digits[static_cast<std::size_t>(index)] =
+            static_cast<std::int8_t>(filled[slot[static_cast<std::size_t>(index)]]);
+    }
+    return KeepSolution(digits);
+}
+
+bool SolveContext::KeepSolution(const std::array<std::int8_t, kCellCount>& digits) {
+    if (!solutions_ || !FitsSaved(digits)) return false;
+    ++counts_.solutions;
+    for (int index = saved_.unplaced.NextAfter(-1); index >= 0;
+         index = saved_.unplaced.NextAfter(index)) {
+        const auto i = static_cast<std::size_t>(index);
+        supported_[i] = static_cast<DigitSet>(supported_[i] | DigitBit(digits[i]));
+    }
+    return true;
+}
+
+// Whether the digits fit the state the search started from, as the claim above needs: a
+// candidate in every empty cell, each placed digit kept, and in every line distinct digits
+// whose empty cells add up to its remaining sum and number its open count.
+bool SolveContext::FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const {
+    for (int index = 0; index < kCellCount; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        const Cell& cell = board_->cells[i];
+        if (cell.isBlack() || !field_.Has(index)) continue;
+        const int digit = digits[i];
+        if (digit < 1 || digit > 9) return false;
+        if (saved_.unplaced.Has(index)) {
+            if (!Contains(saved_.candidates[i], digit)) return false;
+        } else if (!HoldsPlacedDigit(cell.value()) || PlacedDigit(cell.value()) != digit) {
+            return false;
+        }
+    }
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
+        const CellSpan cells = lineCells_[line];
+        DigitSet seen = 0;
+        int sum = 0;
+        int open = 0;
+        for (int k = 0; k < cells.length; ++k) {
+            const int digit = digits[static_cast<std::size_t>(cells[k])];
+            if (Contains(seen, digit)) return false;
+            seen = static_cast<DigitSet>(seen | DigitBit(digit));
+            if (saved_.unplaced.Has(cells[k])) {
+                sum += digit;
+                ++open;
+            }
+        }
+        if (cells.length > 0 && (sum != saved_.remaining[line] || open != saved_.open[line]))
+            return false;
+    }
+    return true;
 }
 
 void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) {
@@ -124,6 +223,10 @@ void SolveContext::Reconsider(int r) {
 }
 
 void SolveContext::Place(int index, int digit) {
+    if (placementCount_ < kCellCount) {
+        placements_[static_cast<std::size_t>(placementCount_++)] = {
+            static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(digit)};
+    }
     marks_.candidates[static_cast<std::size_t>(index)] = 0;
     Unsettle(index);
     trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);

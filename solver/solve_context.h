@@ -22,6 +22,12 @@
 // stays empty is written beside the pass, as its ...Rereads(before, removed) function, and
 // Exclude asks each of them.
 //
+// A trial whose digit some known solution has in that cell needs no run either: every rule
+// only excludes digits that no solution within the candidates can take, and reports a
+// contradiction only where there is no such solution, so from a state that a solution fits,
+// placing that solution's digit never leads to a contradiction (see KeepSolution). The trial
+// search finds such solutions by filling in what an unrefuted trial left open.
+//
 // A trial starts from a state where every run is settled, so what it reads is bounded by
 // what it writes: the runs through the cells it changes, their clue cells, and the stretch
 // of empty cells PlaceSingles scans while a placement has broken a run. The context notes
@@ -64,6 +70,16 @@ struct CellSpan {
 inline CellSpan SpanOf(const Board& board, RunCells cells) {
     return {static_cast<int>(cells.first - board.cells.data()), cells.stride, cells.length};
 }
+
+// What the trial searches of a solve did, for the tests that hold the skips to the plain
+// solve and for the benchmarks.
+struct TrialCounts {
+    long run = 0;         // trials run
+    long remembered = 0;  // skipped: nothing they read has changed since they last ran
+    long solved = 0;      // skipped: a known solution has their digit
+    long solutions = 0;   // solutions kept
+    long maskRuns = 0;    // skipped trials run again for the combination mask they leave
+};
 
 class SolveContext {
   public:
@@ -196,6 +212,7 @@ class SolveContext {
     void BeginTrial() {
         trialReads_ = {};
         lastLookup_ = nullptr;
+        placementCount_ = 0;
     }
     void NoteLookup(const Combination& entry) { lastLookup_ = &entry; }
     const Combination* LastLookup() const { return lastLookup_; }
@@ -218,6 +235,46 @@ class SolveContext {
     void ForgetTrialsReadingChanges(const Board& before, const Board& after);
     bool HasSearched() const { return searched_; }
     void NoteSearched() { searched_ = true; }
+
+    // Solutions known to fit the state the trial searches of this solve start from.
+    //
+    // The claim: let the state be one a sweep left (every run's cells narrowed to the digits
+    // its remaining sum and open count allow, as the set-up and every placement make them),
+    // and let a solution fill every empty cell with one of its candidates, each run's open
+    // cells with distinct digits, none placed in the run already, that add up to the run's
+    // remaining sum, as many as its open count. Then no pass ever excludes a digit of that
+    // solution: the combination masks and the absent-digit rule only drop digits that no
+    // digit set of the run's open cells can hold without the absent digit; the sum bounds
+    // only drop digits that leave the other cells no room, counting each with its smallest
+    // or largest candidate; a pair takes its two digits for its two cells; a single
+    // combination pins a digit of the run's only digit set, which the mask kept out of no
+    // cell, to the only cell left for it; a placement removes its digit from the rest of its
+    // runs. So every placement is the solution's digit (a cell's single candidate, or the
+    // trial's own), no run breaks (what it has left is what the solution puts there), and
+    // no empty cell runs out of candidates: the trial of the solution's digit in any cell is
+    // never refuted, and ends with ContradictionFlag and ChangeFlag at 0. The state after a
+    // refuted trial and the sweeps after it fit the solution as well (the refuted digit is
+    // not the solution's, the sweeps only exclude as above), so a solution known in one
+    // trial search of a solve holds for the rest of the solve.
+    //
+    // Only solves that start from the set-up (SolvePuzzle) use this, and only on boards whose
+    // every white cell lies in the field, in an across and a down run with bookkeeping.
+    void UseSolutions() { solutions_ = witnessable_; }
+    TrialCounts& counts() { return counts_; }
+
+    // Consecutive looks for a solution that found none, in this solve.
+    int SolutionMisses() const { return solutionMisses_; }
+    void NoteSolutionLook(bool found) { solutionMisses_ = found ? 0 : solutionMisses_ + 1; }
+    bool KnowsSolutionWith(int index, int digit) const {
+        return Contains(supported_[static_cast<std::size_t>(index)], digit);
+    }
+    // After a trial that was not refuted, before the restore: looks for a way to fill what
+    // the trial left open, spending at most `budget` choices, and keeps it as a solution if
+    // it fits the state the search started from. True when one was kept.
+    bool KeepSolutionFromTrial(int budget);
+    // Keeps `digits` (a digit for every white cell, by cell index) as a solution when it
+    // fits the state the search started from (the board and the saved copy); true if so.
+    bool KeepSolution(const std::array<std::int8_t, kCellCount>& digits);
 
   private:
     // A set of small indices, 0 .. 64 * words - 1.
@@ -326,6 +383,7 @@ class SolveContext {
     // Asks each pass whether run r's bookkeeping lets it act.
     void Reconsider(int r);
     int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
+    bool FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const;
 
     Board* board_;
     bool mirror_ = true;
@@ -337,6 +395,7 @@ class SolveContext {
     std::array<std::int16_t, kMaxLines> lineHead_{};  // the clue cell of each bookkeeping
     std::array<Direction, kMaxLines> lineDirection_{};
     std::array<std::uint8_t, kMaxLines> lineRun_{};  // the run that uses it, or kNoRun
+    std::array<CellSpan, kMaxLines> lineCells_{};
     std::array<std::array<Line, kCellCount>, 2> lines_{};
     CellSet field_;  // the cells of x, y 1..9
 
@@ -369,6 +428,19 @@ class SolveContext {
     // Filled before they are read, as remembered_ says; by field cell and digit.
     std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;
     bool searched_ = false;
+
+    // The digits of the trial's placements, in order, for the solutions.
+    struct Placement {
+        std::uint8_t index;
+        std::uint8_t digit;
+    };
+    std::array<Placement, kCellCount> placements_;
+    int placementCount_ = 0;
+    bool witnessable_ = false;
+    bool solutions_ = false;
+    int solutionMisses_ = 0;
+    TrialCounts counts_;
+    std::array<DigitSet, kCellCount> supported_{};  // by cell: digits of a known solution
 };
 
 // A run-based pass over the indexed runs its bookkeeping lets it act on, in scan order:
