@@ -1,5 +1,6 @@
 #include "solver/solve_context.h"
 
+#include "solver/combination_table.h"
 #include "solver/witness.h"
 
 namespace tessarim {
@@ -206,20 +207,51 @@ void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) 
         marks_.thin.Add(index);
 }
 
+namespace {
+
+// Which passes can act on a run with that open count and remaining sum, a bit for each.
+unsigned PassesActing(int open, int remaining) {
+    return (SingleCombinationConsiders(open, remaining) ? 1u : 0u)
+               << static_cast<int>(RunPass::SingleCombination) |
+           (AbsentDigitConsiders(open, remaining) ? 1u : 0u)
+               << static_cast<int>(RunPass::AbsentDigit) |
+           (PairRuleConsiders(open) ? 1u : 0u) << static_cast<int>(RunPass::PairRule) |
+           (SumBoundsConsider(open) ? 1u : 0u) << static_cast<int>(RunPass::SumBounds);
+}
+
+// The same for the open counts and sums a set-up and the placements leave, asked after every
+// placement.
+const auto kPassesActing = [] {
+    std::array<std::array<std::uint8_t, kMaxSum + 1>, kMaxRunLength + 1> acting{};
+    for (int open = 0; open <= kMaxRunLength; ++open) {
+        for (int remaining = 0; remaining <= kMaxSum; ++remaining) {
+            acting[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)] =
+                static_cast<std::uint8_t>(PassesActing(open, remaining));
+        }
+    }
+    return acting;
+}();
+
+}  // namespace
+
 void SolveContext::Reconsider(int r) {
     const int open = OpenOf(r);
     const int remaining = RemainingOf(r);
-    const auto mark = [&](RunPass pass, bool considers) {
-        RunSet& set = marks_.considered[static_cast<std::size_t>(pass)];
-        if (considers)
-            set.Add(r);
-        else
-            set.Remove(r);
+    const unsigned acting =
+        open >= 0 && open <= kMaxRunLength && remaining >= 0 && remaining <= kMaxSum
+            ? kPassesActing[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)]
+            : PassesActing(open, remaining);
+    const std::uint64_t bit = std::uint64_t{1} << r;
+    const auto mark = [&](RunPass pass) {
+        const auto p = static_cast<std::size_t>(pass);
+        const std::uint64_t wanted = std::uint64_t{0} - (acting >> p & 1u);
+        std::uint64_t& runs = marks_.considered[p].words[0];
+        runs ^= (runs ^ wanted) & bit;
     };
-    mark(RunPass::SingleCombination, SingleCombinationConsiders(open, remaining));
-    mark(RunPass::AbsentDigit, AbsentDigitConsiders(open, remaining));
-    mark(RunPass::PairRule, PairRuleConsiders(open));
-    mark(RunPass::SumBounds, SumBoundsConsider(open));
+    mark(RunPass::SingleCombination);
+    mark(RunPass::AbsentDigit);
+    mark(RunPass::PairRule);
+    mark(RunPass::SumBounds);
 }
 
 void SolveContext::Place(int index, int digit) {
