@@ -144,6 +144,14 @@ bool SolveContext::KeepSolutionFromTrial(int budget) {
     return KeepSolution(digits);
 }
 
+void SolveContext::OfferSolution(const Board& solution) {
+    for (std::size_t i = 0; i < offeredDigits_.size(); ++i) {
+        const int value = solution.cells[i].value();
+        offeredDigits_[i] = static_cast<std::int8_t>(value >= 1 && value <= 9 ? value : 0);
+    }
+    offered_ = true;
+}
+
 bool SolveContext::KeepSolution(const std::array<std::int8_t, kCellCount>& digits) {
     if (!solutions_ || !FitsSaved(digits)) return false;
     ++counts_.solutions;

@@ -275,6 +275,13 @@ class SolveContext {
     // Keeps `digits` (a digit for every white cell, by cell index) as a solution when it
     // fits the state the search started from (the board and the saved copy); true if so.
     bool KeepSolution(const std::array<std::int8_t, kCellCount>& digits);
+    // A solution the caller believes in, to be checked and kept by the first trial search.
+    void OfferSolution(const Board& solution);
+    void KeepOfferedSolution() {
+        if (!offered_) return;
+        offered_ = false;
+        KeepSolution(offeredDigits_);
+    }
 
   private:
     // A set of small indices, 0 .. 64 * words - 1.
@@ -439,6 +446,8 @@ class SolveContext {
     bool witnessable_ = false;
     bool solutions_ = false;
     int solutionMisses_ = 0;
+    bool offered_ = false;
+    std::array<std::int8_t, kCellCount> offeredDigits_;
     TrialCounts counts_;
     std::array<DigitSet, kCellCount> supported_{};  // by cell: digits of a known solution
 };

@@ -185,6 +185,7 @@ void TrialSearch(GameState& state, SolveContext& context) {
     context.NoteSearched();
     SaveSnapshot(state);
     context.SaveMarks();
+    context.KeepOfferedSolution();
     bool refuted = false;
     OwedMask owed;
     // Every read below happens on the board as restored, that is, as saved.
@@ -283,6 +284,13 @@ void SolveWith(GameState& state, SolveContext& context) {
 void SolvePuzzle(GameState& state) {
     PrepareRuns(state);
     SolveContext context(state.board);
+    SolveWith(state, context);
+}
+
+void SolvePuzzle(GameState& state, const Board& solution) {
+    PrepareRuns(state);
+    SolveContext context(state.board);
+    context.OfferSolution(solution);
     SolveWith(state, context);
 }
 

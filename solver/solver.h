@@ -14,6 +14,10 @@ namespace tessarim {
 // searches. Leaves StatusCode Contradiction, Stuck or Solved, the digits found on the board
 // (as d + 20) and the number of trial searches in TrialCount.
 void SolvePuzzle(GameState& state);
+// The same, given a board whose white cells (1 to 9) are believed to solve the puzzle, as the
+// generator's candidates come from one. It only spares work: the trial searches check it
+// before they rely on it, and the result is the same, byte for byte.
+void SolvePuzzle(GameState& state, const Board& solution);
 // The same, adding what its trial searches did to `counts`.
 void SolvePuzzle(GameState& state, TrialCounts& counts);
 
