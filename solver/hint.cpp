@@ -602,13 +602,8 @@ class HintFinder {
             chain.steps.resize(kChainSteps - 1);
             chain.omitted = static_cast<int>(found.steps.size() - chain.steps.size());
         }
-        chain.endsInRun = found.endsInRun;
-        if (found.endsInRun) {
-            const RuleRun& run = board.runs[static_cast<std::size_t>(found.endRun)];
-            chain.endRun = board.NameOf(run);
-        } else {
-            chain.endCell = CellAt(found.endCell);
-        }
+        const RuleRun& end = board.runs[static_cast<std::size_t>(found.endRun)];
+        chain.endRun = board.NameOf(end);
         if (DigitCount(kept) == 1) {
             Aim(rule, tried.x, tried.y, SmallestDigit(kept));
             hint_.reason.conclusion = {HintConclusionKind::RuledToLast, SmallestDigit(kept), 0};
@@ -622,13 +617,8 @@ class HintFinder {
         AddCell(tried.x, tried.y);
         for (const HintChainStep& step : chain.steps)
             AddCell(step.cell.x, step.cell.y);
-        if (found.endsInRun) {
-            const RuleRun& run = board.runs[static_cast<std::size_t>(found.endRun)];
-            AddRun({run.clueX, run.clueY, run.direction});
-        } else {
-            AddCell(chain.endCell.x, chain.endCell.y);
-        }
         AddRunsThrough(tried.x, tried.y, false);
+        AddRun({end.clueX, end.clueY, end.direction});
         return true;
     }
 

@@ -1,7 +1,7 @@
-// Chains for the hints: a digit tried in a cell, and the cells it forces one after the other
-// (each left one digit by its runs' combinations, given the digits before it) until a cell is
-// left with none or a run cannot make its sum. Only the steps the contradiction rests on are
-// kept, so the chain is the short story of why the digit is wrong.
+// Chains for the hints: a digit tried in a cell, and what it forces step by step (each step a
+// cell that one of its runs, given the cells so far, leaves fewer digits) until a run can no
+// longer make its sum. Only the steps the contradiction rests on are kept, so the chain is
+// the short story of why the digit is wrong.
 #pragma once
 
 #include <array>
@@ -14,10 +14,8 @@ namespace tessarim {
 struct ChainFound {
     int cell = 0;  // board index of the tried cell
     int digit = 0;
-    std::vector<HintChainStep> steps;  // every forced step the end rests on, in order
-    bool endsInRun = false;
-    int endCell = 0;  // board index of the cell left with no digit
-    int endRun = 0;   // or the index of the run that cannot make its sum
+    std::vector<HintChainStep> steps;  // every step the end rests on, in order
+    int endRun = 0;                    // index of the run that cannot make its sum
 };
 
 // Whether `digit` in the open cell `cell` of `board` leads to a contradiction; `chain`

@@ -225,19 +225,17 @@ class Japanese {
 
     static std::string Chain(const HintChain& chain) {
         std::string text = "試しにこのマスに " + Number(chain.digit) + " を入れると、";
-        for (std::size_t s = 0; s < chain.steps.size(); ++s) {
-            text += CellName(chain.steps[s].cell) + " が " + Number(chain.steps[s].digit);
-            text += s + 1 < chain.steps.size() ? "、" : "";
+        for (const HintChainStep& step : chain.steps) {
+            text += CellName(step.cell) + " は " + HintDigitList(step.digits) +
+                    (DigitCount(step.digits) > 1 ? " のどれか" : "") + "、";
         }
-        if (chain.omitted > 0) {
-            text += (chain.steps.empty() ? "" : "、") + std::string("さらに ") +
-                    Number(chain.omitted) + " マスが決まり、";
-        } else if (!chain.steps.empty()) {
-            text += " に決まり、";
+        if (chain.omitted > 0) text += "さらに " + Number(chain.omitted) + " 手進むと、";
+        if (!chain.steps.empty() && chain.omitted == 0) {
+            // "…は 5 となり、", "…のどれかとなり、"
+            const bool decided = DigitCount(chain.steps.back().digits) == 1;
+            text.replace(text.size() - 3, 3, decided ? " となり、" : "となり、");
         }
-        text += chain.endsInRun ? RunName(chain.endRun) + "が合計になりません。"
-                                : CellName(chain.endCell) + " に入る数字がなくなります。";
-        return text;
+        return text + RunName(chain.endRun) + "が合計になりません。";
     }
 };
 
@@ -394,7 +392,8 @@ class English {
         const Direction cover =
             fact.direction == Direction::Across ? Direction::Down : Direction::Across;
         std::string text = "The outlined area's " + Runs(fact.direction) + " add up to " +
-                           Total(fact.sums) + ". The " + Runs(cover) + " " + Total(fact.coverSums);
+                           Total(fact.sums) + ". The " + Runs(cover) + " of " +
+                           Total(fact.coverSums);
         if (!fact.inside.empty()) text += " leave out " + CellList(fact.inside) + " inside it";
         if (!fact.outside.empty()) {
             text += fact.inside.empty() ? " take in " : " and take in ";
@@ -407,16 +406,17 @@ class English {
 
     static std::string Chain(const HintChain& chain) {
         std::string text = "Try " + Number(chain.digit) + " in this cell: then ";
-        for (const HintChainStep& step : chain.steps)
-            text += CellName(step.cell) + " is " + Number(step.digit) + ", ";
+        // Semicolons between the steps: a step's digits are a list of their own.
+        for (const HintChainStep& step : chain.steps) {
+            text += CellName(step.cell) + (DigitCount(step.digits) > 1 ? " is one of " : " is ") +
+                    HintDigitList(step.digits) + "; ";
+        }
         if (chain.omitted > 0) {
             text += Number(chain.omitted) +
-                    (chain.omitted == 1 ? " more cell follows, " : " more cells follow, ");
+                    (chain.omitted == 1 ? " more step follows; " : " more steps follow; ");
         }
         if (!chain.steps.empty() || chain.omitted > 0) text += "and ";
-        text += chain.endsInRun ? RunName(chain.endRun) + " can no longer make its sum."
-                                : CellName(chain.endCell) + " is left with no digit.";
-        return text;
+        return text + RunName(chain.endRun) + " can no longer make its sum.";
     }
 };
 

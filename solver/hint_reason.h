@@ -127,21 +127,20 @@ struct HintFact {
     int difference = 0;
 };
 
-// A digit tried in a cell, and the cells it forces one after the other until something
-// breaks: a cell left with no digit, or a run that can no longer make its sum.
+// A digit tried in a cell, and what it forces one step after the other, each step a cell
+// that its runs leave fewer digits (one digit: the cell is decided), until a run can no
+// longer make its sum.
 struct HintChainStep {
     HintCell cell;
-    int digit = 0;
+    DigitSet digits = 0;  // what the cell is left
 };
 
 struct HintChain {
     HintCell cell;
     int digit = 0;
     std::vector<HintChainStep> steps;  // the ones shown, in order
-    int omitted = 0;                   // forced steps between the shown ones and the end
-    bool endsInRun = false;
-    HintCell endCell;    // the cell left with no digit
-    HintRunName endRun;  // or the run that cannot make its sum
+    int omitted = 0;                   // steps between the shown ones and the end
+    HintRunName endRun;                // the run that cannot make its sum
 };
 
 enum class HintConclusionKind : int {
