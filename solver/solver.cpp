@@ -67,7 +67,7 @@ void Sweep(GameState& state, SolveContext& context) {
     SumBoundsPass(state, context);
     PlaceSingles(state, context);
 #ifdef TESSARIM_CHECK_CONTEXT
-    CheckContext(context);
+    if (context.mirrors()) CheckContext(context);
 #endif
 }
 
@@ -93,50 +93,30 @@ void TryCandidate(GameState& state, SolveContext& context, int x, int y, int dig
 
 namespace {
 
-// Takes the outcome of a trial from an earlier solve, as running it would have left the
-// state: true when it was refuted. (Sanitizer builds run the trial instead, to check.)
-[[maybe_unused]] bool TakeTrialOutcome(GameState& state, SolveContext& context, Cell& cell,
-                                       int index, int digit, const TrialMemory::Outcome& outcome) {
-    if (outcome.lastLookup != nullptr) state.CombinationMask = outcome.lastLookup->text;
-    state.ChangeFlag = outcome.changeFlag;
-    state.StatusCode = Status::None;
-    if (outcome.refuted) {
-        state.ContradictionFlag = 0;
-        context.Exclude(cell, DigitBit(digit));
-        return true;
-    }
-    state.ContradictionFlag = outcome.contradictionFlag;
-    context.RememberTrial(index, digit, outcome.reads, outcome.lastLookup,
-                          outcome.contradictionFlag);
-    return false;
-}
-
+// A trial's changes are all thrown away, so it runs on the context's copy alone and leaves
+// the board as saved. Sanitizer builds write it to the board as well, so that every sweep of
+// every trial is checked against the bytes, and copy the board back.
 #ifdef TESSARIM_CHECK_CONTEXT
-// Sanitizer builds run every trial the memory knows and stop if it knew otherwise.
-void CheckRemembered(const TrialMemory::Outcome& known, const TrialMemory::Outcome& ran) {
-    if (known.refuted == ran.refuted && known.lastLookup == ran.lastLookup &&
-        known.contradictionFlag == ran.contradictionFlag && known.changeFlag == ran.changeFlag &&
-        known.reads == ran.reads) {
-        return;
-    }
-    std::fprintf(stderr, "the trial memory's outcome differs from the trial's\n");
-    std::abort();
-}
+constexpr bool kTrialsMirror = true;
+#else
+constexpr bool kTrialsMirror = false;
 #endif
 
-}  // namespace
+void RunTrial(GameState& state, SolveContext& context, int x, int y, int digit) {
+    context.SetMirror(kTrialsMirror);
+    TryCandidate(state, context, x, y, digit);
+    context.SetMirror(true);
+}
 
-namespace {
-void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memory);
+void RestoreAfterTrial(GameState& state, SolveContext& context) {
+    if (kTrialsMirror) state.board = state.Snapshot;
+    state.UnplacedCount = state.SnapshotUnplacedCount;
+    context.RestoreMarks();
+}
+
 }  // namespace
 
 void TrialSearch(GameState& state, SolveContext& context) {
-    TrialSearchWith(state, context, nullptr);
-}
-
-namespace {
-
-void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memory) {
     // The snapshot still holds the board the previous trial search of this solve started
     // from; trials that read none of what has changed since would end as they did then.
     if (context.HasSearched()) context.ForgetTrialsReadingChanges(state.Snapshot, state.board);
@@ -165,29 +145,11 @@ void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memor
                 state.StatusCode = Status::None;
                 continue;
             }
-            const TrialMemory::Outcome* known =
-                memory != nullptr ? memory->Find(index, digit, state.board) : nullptr;
-#ifndef TESSARIM_CHECK_CONTEXT
-            if (known != nullptr) {
-                if (TakeTrialOutcome(state, context, cell, index, digit, *known)) {
-                    refuted = true;
-                    return false;
-                }
-                continue;
-            }
-#endif
             context.BeginTrial();
-            TryCandidate(state, context, x, y, digit);
+            RunTrial(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
             if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
-            const TrialMemory::Outcome ran{failed, context.LastLookup(), state.ContradictionFlag,
-                                           state.ChangeFlag, context.TrialReads()};
-            RestoreSnapshot(state);
-            context.RestoreMarks();
-#ifdef TESSARIM_CHECK_CONTEXT
-            if (known != nullptr) CheckRemembered(*known, ran);
-#endif
-            if (memory != nullptr && known == nullptr) memory->Keep(index, digit, state.board, ran);
+            RestoreAfterTrial(state, context);
             if (failed) {
                 state.StatusCode = Status::None;
                 state.ContradictionFlag = 0;
@@ -202,11 +164,7 @@ void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memor
     if (!refuted) state.StatusCode = Status::Stuck;
 }
 
-}  // namespace
-
-namespace {
-
-void SolveWith(GameState& state, TrialMemory* memory) {
+void SolvePuzzle(GameState& state) {
     PrepareRuns(state);
     SolveContext context(state.board);
     NarrowPendingRuns(state, context);
@@ -222,19 +180,9 @@ void SolveWith(GameState& state, TrialMemory* memory) {
         }
         if (state.ChangeFlag != 0) continue;
         ++state.TrialCount;
-        TrialSearchWith(state, context, memory);
+        TrialSearch(state, context);
         if (state.StatusCode == Status::Stuck) return;
     }
-}
-
-}  // namespace
-
-void SolvePuzzle(GameState& state) {
-    SolveWith(state, nullptr);
-}
-
-void SolvePuzzle(GameState& state, TrialMemory& memory) {
-    SolveWith(state, &memory);
 }
 
 }  // namespace tessarim

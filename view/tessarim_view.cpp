@@ -15,14 +15,13 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/screen_layout.h"
 #include "view/beeper.h"
-#include "view/command_ids.h"
 #include "view/file_dialogs.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/recent_files.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
 
 #if defined(TESSARIM_HAVE_XCB)
@@ -66,6 +65,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
+    CreateCommands();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -99,6 +99,13 @@ void CTessarimView::SetScale(int k) {
     setMinimumSize(layout::kLayoutWidth * scale_, layout::kLayoutHeight * scale_);
     updateGeometry();
     update();
+    UpdateCommands();
+}
+
+void CTessarimView::OnViewScale(int k) {
+    SetScale(k);
+    if (services_.preferences) services_.preferences->SetScale(scale_);
+    emit windowSizeRequested();
 }
 
 QRect CTessarimView::ToScreen(const PixelRect& r) const {
@@ -118,16 +125,18 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
-                        session_.cursor().row};
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    const PaintReport report =
+        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
+    if (session_.CursorShown())
+        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
+    if (reset) UpdateCommands();  // the first paint's reset is a change of game
     if (reset || first) emit windowSizeRequested();
 }
 
@@ -183,6 +192,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         keptPhase_ = state_.GamePhase;
         KeepGame();
     }
+    UpdateCommands();
 }
 
 void CTessarimView::Flash(CellRef cell) {
@@ -200,108 +210,17 @@ void CTessarimView::EndFlash() {
 
 // --- Commands -------------------------------------------------------------------------------
 
-bool CTessarimView::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_FILE_OPEN:
-            LoadPuzzleFile();
-            return true;
-        // Ctrl+S saves the puzzle as well: the document holds nothing worth a file.
-        case ID_FILE_SAVE:
-        case ID_FILE_SAVE_AS:
-            SavePuzzleFile();
-            return true;
-        case ID_SETUP_AUTO:
-            OnSetupAuto();
-            return true;
-        case ID_SETUP_MANUAL:
-            OnSetupManual();
-            return true;
-        case ID_SOUND_ON:
-            OnSoundOn();
-            return true;
-        case ID_SOUND_OFF:
-            OnSoundOff();
-            return true;
-        case ID_FILE_PRINT:
-            OnFilePrint();
-            return true;
-        case ID_FILE_PRINT_DIRECT:
-            OnFilePrint(true);
-            return true;
-        case ID_FILE_PRINT_PREVIEW:
-            OnFilePrintPreview();
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            SetScale(id - ID_VIEW_SCALE_1 + 1);
-            if (services_.preferences) services_.preferences->SetScale(scale_);
-            emit windowSizeRequested();
-            return true;
-        case ID_RESUME_GAME:
-            ResumeGame();
-            return true;
-        default:
-            if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + RecentFiles::kLength) {
-                OpenRecent(id - ID_RECENT_FILE_1);
-                return true;
-            }
-            return OnAssistCmdMsg(id) || OnEditCmdMsg(id);
-    }
-}
-
-bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
-    switch (id) {
-        case ID_SETUP_AUTO:
-            OnUpdateSetupAuto(ui);
-            return true;
-        case ID_SETUP_MANUAL:
-            OnUpdateSetupManual(ui);
-            return true;
-        case ID_SOUND_ON:
-            OnUpdateSoundOn(ui);
-            return true;
-        case ID_SOUND_OFF:
-            OnUpdateSoundOff(ui);
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            ui.SetCheck(scale_ == id - ID_VIEW_SCALE_1 + 1);
-            return true;
-        case ID_RESUME_GAME:
-            ui.Enable(services_.preferences &&
-                      QFileInfo::exists(services_.preferences->KeptGamePath()));
-            return true;
-        default:
-            return OnUpdateAssistCmdUI(id, ui) || OnUpdateEditCmdUI(id, ui);
-    }
-}
-
 void CTessarimView::OnSetupAuto() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
+    CarryOut(flow_.SetupAuto());
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
+    CarryOut(flow_.SetupManual());
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
 }
 void CTessarimView::OnSoundOff() {
     CarryOut(flow_.SoundOff());
-}
-
-void CTessarimView::OnUpdateSetupAuto(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Auto);
-}
-void CTessarimView::OnUpdateSetupManual(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Manual);
-}
-void CTessarimView::OnUpdateSoundOn(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 0);
-}
-void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 1);
 }
 
 // --- Files ----------------------------------------------------------------------------------
@@ -330,6 +249,7 @@ void CTessarimView::KeepGame() {
     aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
     aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
     aids.sync();
+    UpdateCommands();  // there is a game to resume now
 }
 
 void CTessarimView::ResumeGame() {
@@ -337,7 +257,6 @@ void CTessarimView::ResumeGame() {
     Result result;
     const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
     if (result) {
-        session_.Restart();
         // The aids are read as untrusted as the file: anything unexpected is left out.
         const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
         Notes notes;
@@ -355,10 +274,9 @@ void CTessarimView::ResumeGame() {
                 continue;
             notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
         }
-        session_.RestoreNotes(notes);
+        flow_.RestoreNotes(notes);
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
-        SetStarLevel(stars);
-        if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
+        OnStarLevel(stars);
         update();
     }
     CarryOut(outcome);
@@ -390,7 +308,6 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
-    if (result) session_.Restart();
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());

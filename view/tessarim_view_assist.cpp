@@ -6,17 +6,17 @@
 #include <QSettings>
 #include <QtMath>
 
-#include "view/command_ids.h"
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "view/preferences.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
-#include "view/sheet_palette.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
+    UpdateCommands();
 }
 
 void CTessarimView::SetShowCombinations(bool show) {
@@ -25,18 +25,20 @@ void CTessarimView::SetShowCombinations(bool show) {
     setMouseTracking(show);
     if (!show) hovered_.reset();
     update(ToScreen(layout::kAssistPanelRect));
+    UpdateCommands();
 }
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
-        // The same hint asked for again: its digit goes in as the player's own move, through
-        // the palette and the cell, so the move check, undo and the end of the game apply.
-        const Hint hint = assist_.hint;
+        // The same hint asked for again: its digit goes in as the player's own move, so the
+        // move check, undo and the end of the game apply.
         const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
-        CarryOut(flow_.Act(Button::Left, {TargetKind::DigitBox, 0, 0, 0, hint.digit}, paintNow));
-        CarryOut(flow_.Act(Button::Left, Target::Cell(hint.x, hint.y, kAcrossHalf), paintNow));
+        Outcome outcome;
+        for (const Move& move : HintMoves(assist_.hint))
+            flow_.Apply(move, paintNow, outcome);
+        CarryOut(outcome);
         return;
     }
     assist_ = HintPanel(state_, &session_.notes());
@@ -69,7 +71,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
-            PaintCellFrame(painter, hint.x, hint.y, palette::kBlue, 2);
+            PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
@@ -96,45 +98,14 @@ void CTessarimView::mouseMoveEvent(QMouseEvent* event) {
     if (state_.GamePhase == Phase::Playing) update(ToScreen(layout::kAssistPanelRect));
 }
 
-bool CTessarimView::OnAssistCmdMsg(int id) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        SetStarLevel(id - ID_STARS_ANY);
-        if (services_.preferences) services_.preferences->SetStarLevel(id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-            OnHint();
-            return true;
-        case ID_CHECK_DIGITS:
-            OnCheckDigits();
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            SetShowCombinations(!showCombinations_);
-            if (services_.preferences)
-                services_.preferences->SetShowCombinations(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnStarLevel(int stars) {
+    SetStarLevel(stars);
+    if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
 }
 
-bool CTessarimView::OnUpdateAssistCmdUI(int id, CmdUI& ui) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        ui.SetCheck(flow_.StarLevel() == id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-        case ID_CHECK_DIGITS:
-            ui.Enable(state_.GamePhase == Phase::Playing);
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            ui.SetCheck(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnShowCombinations() {
+    SetShowCombinations(!showCombinations_);
+    if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
 }
 
 // --- The aids beside the kept game --------------------------------------------------------

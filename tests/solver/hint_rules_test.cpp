@@ -281,3 +281,240 @@ TEST(HintRules, FollowingANoteHintKeepsWhatItSays) {
 
 }  // namespace
 }  // namespace tessarim
+
+// --- Chains and trials ------------------------------------------------------------------
+
+// A run of a board, read plainly: a clue from 3 to 45 and its white cells.
+struct PlainRun {
+    Direction direction;
+    int sum;
+    std::vector<int> cells;
+};
+
+std::vector<PlainRun> PlainRuns(const Board& board) {
+    std::vector<PlainRun> runs;
+    for (int x = 0; x <= 9; ++x) {
+        for (int y = 0; y <= 9; ++y) {
+            const Cell& clue = board.at(x, y);
+            if (!clue.isBlack()) continue;
+            for (const Direction direction : {Direction::Across, Direction::Down}) {
+                const int sum = clue.sum(direction);
+                PlainRun run{direction, sum, {}};
+                const int dx = direction == Direction::Across ? 1 : 0;
+                for (int k = 1; x + dx * k <= 9 && y + (1 - dx) * k <= 9; ++k) {
+                    const int cx = x + dx * k;
+                    const int cy = y + (1 - dx) * k;
+                    if (board.at(cx, cy).isBlack()) break;
+                    run.cells.push_back(Board::Index(cx, cy));
+                }
+                if (sum >= 3 && sum <= 45 && !run.cells.empty()) runs.push_back(run);
+            }
+        }
+    }
+    return runs;
+}
+
+using CellDigits = std::array<DigitSet, kCellCount>;
+
+// Every filling of the run from the cells' digits, by plain search: distinct digits adding up
+// to the clue. `seen` collects, for each cell of the run, the digits some filling puts there.
+void Fill(const PlainRun& run, const CellDigits& digits, std::size_t k, DigitSet used, int left,
+          std::vector<DigitSet>& seen, std::vector<int>& chosen) {
+    if (k == run.cells.size()) {
+        if (left != 0) return;
+        for (std::size_t c = 0; c < chosen.size(); ++c)
+            seen[c] = static_cast<DigitSet>(seen[c] | DigitBit(chosen[c]));
+        return;
+    }
+    for (int d = 1; d <= 9 && d <= left; ++d) {
+        if (!Contains(digits[static_cast<std::size_t>(run.cells[k])], d) || Contains(used, d))
+            continue;
+        chosen.push_back(d);
+        Fill(run, digits, k + 1, static_cast<DigitSet>(used | DigitBit(d)), left - d, seen, chosen);
+        chosen.pop_back();
+    }
+}
+
+std::vector<DigitSet> Fillable(const PlainRun& run, const CellDigits& digits) {
+    std::vector<DigitSet> seen(run.cells.size());
+    std::vector<int> chosen;
+    Fill(run, digits, 0, 0, run.sum, seen, chosen);
+    return seen;
+}
+
+// What each cell can hold by its two runs' fillings alone, every other cell free: where a
+// chain starts when no rule has narrowed anything before it. Placed digits are their own.
+CellDigits DigitsByRuns(const Board& board, const std::vector<PlainRun>& runs) {
+    CellDigits digits{};
+    for (int index = 0; index < kCellCount; ++index) {
+        const Cell& cell = board.cells[static_cast<std::size_t>(index)];
+        if (cell.isBlack()) continue;
+        digits[static_cast<std::size_t>(index)] =
+            HoldsPlacedDigit(cell.value()) ? DigitBit(PlacedDigit(cell.value())) : kAllDigits;
+    }
+    CellDigits open = digits;
+    for (const PlainRun& run : runs) {
+        CellDigits free = digits;
+        for (const int cell : run.cells) {
+            if (!HoldsPlacedDigit(board.cells[static_cast<std::size_t>(cell)].value()))
+                free[static_cast<std::size_t>(cell)] = kAllDigits;
+        }
+        const std::vector<DigitSet> seen = Fillable(run, free);
+        for (std::size_t c = 0; c < run.cells.size(); ++c)
+            open[static_cast<std::size_t>(run.cells[c])] &= seen[c];
+    }
+    return open;
+}
+
+struct ChainStepCase {
+    int x;
+    int y;
+    const char* digits;
+};
+
+struct ChainCase {
+    const char* name;
+    std::initializer_list<std::string_view> rows;
+    std::initializer_list<std::pair<int, const char*>> notes;  // board index, digits
+    HintRule rule;
+    int x;
+    int y;
+    int tried;
+    std::initializer_list<ChainStepCase> steps;
+    int omitted;
+    int placed;  // the digit left, or 0 when several are
+    const char* kept;
+    // Whether the chain starts from the runs' fillings alone, so that each step can be
+    // replayed here.
+    bool replay;
+    const char* japanese;
+};
+
+const ChainCase kChainCases[] = {
+    // 8 in (1, 2) makes (1, 1) a 1 (9 down); 24 down then needs its 8 in (2, 1), as 16 across
+    // below takes 7 or 9: the top row would add up to 9, not 10.
+    {"a chain that takes a digit away",
+     {"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .", "\\35 . . . . . .",
+      "# \\16 . . \\12 . ."},
+     {},
+     HintRule::Chain,
+     1,
+     2,
+     8,
+     {{2, 2, "79"}, {1, 1, "1"}, {2, 1, "8"}},
+     0,
+     0,
+     "67",
+     true,
+     "試しにこのマスに 8 を入れると、(2, 2) は 7, 9 のどれか、(1, 1) は 1、(2, 1) は 8 となり、"
+     "→ 合計 10 の 2 マスが合計になりません。このマスに 8 は入りません。このマスに残るのは 6, 7 "
+     "です。"},
+    // 2 in (3, 1) leaves 11 across in the second row without a cell for its 5.
+    {"a chain that leaves one digit",
+     {"# # # 9\\ 11\\", "# 4\\ 5\\3 . .", "\\11 . . . .", "\\15 . . . ."},
+     {},
+     HintRule::Chain,
+     3,
+     1,
+     2,
+     {{4, 1, "1"}, {3, 2, "13"}, {4, 2, "23"}},
+     0,
+     1,
+     "",
+     true,
+     "試しにこのマスに 2 を入れると、(4, 1) は 1、(3, 2) は 1, 3 のどれか、(4, 2) は 2, 3 のどれ"
+     "かとなり、→ 合計 11 の 4 マスが合計になりません。このマスに 2 は入らないので、入るのは 1 "
+     "だけです。"},
+    // A five-star puzzle late in play, with the notes an earlier chain left: the shortest
+    // contradiction takes seven steps, so only its first five are told.
+    {"a trial",
+     {"# # 11\\ 13\\ # # # 4\\ 6\\ #", "# 14\\11 2 9 # # 26\\4 3 1 14\\",
+      "\\11 6 1 4 # 35\\12 3 1 2 6", "\\13 8 5 14\\ 17\\13 . . \\11 3 8",
+      "# \\22 3 . . . . 7\\ # #", "# # \\22 . . . . 2 28\\ #", "# 9\\ 19\\ \\35 7 . . 5 6 9\\",
+      "\\12 5 7 9\\11 . . # 15\\7 5 2", "\\10 4 3 1 2 # \\22 6 9 7", "# \\17 9 8 # # \\17 9 8 #"},
+     {{Board::Index(5, 4), "5679"}, {Board::Index(5, 5), "5678"}, {Board::Index(6, 4), "12567"}},
+     HintRule::Trial,
+     5,
+     4,
+     5,
+     {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}, {6, 5, "14"}},
+     2,
+     0,
+     "689",
+     false,
+     "規則だけでは決まりません。試しにこのマスに 5 を入れると、(5, 4) は 6, 7, 9 のどれか、"
+     "(6, 4) は 1, 6, 7 のどれか、(3, 5) は 9、(5, 5) は 6, 7 のどれか、(6, 5) は 1, 4 のどれか、"
+     "さらに 2 手進むと、→ 合計 13 の 2 マスが合計になりません。このマスに 5 は入りません。この"
+     "マスに残るのは 6, 8, 9 です。"},
+};
+
+TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {
+    for (const ChainCase& c : kChainCases) {
+        SCOPED_TRACE(c.name);
+        const GameState state = StateWithBoard(Grid(c.rows));
+        const Board solution = SolutionOf(state.board);
+        NoteMasks notes{};
+        for (const auto& [index, digits] : c.notes)
+            notes[static_cast<std::size_t>(index)] = test::Digits(digits);
+        const Hint hint = FindHint(state, &notes);
+        ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+        EXPECT_EQ(HintRuleName(hint.rule), HintRuleName(c.rule)) << hint.text;
+        EXPECT_EQ(hint.x, c.x);
+        EXPECT_EQ(hint.y, c.y);
+        ASSERT_TRUE(hint.reason.hasChain);
+        const HintChain& chain = hint.reason.chain;
+        EXPECT_EQ(chain.digit, c.tried);
+        EXPECT_EQ(hint.reason.beyondRules, c.rule == HintRule::Trial);
+        // The tried digit is wrong, and what the cell keeps holds the solution's digit.
+        const int answer = DigitOf(solution, c.x, c.y);
+        EXPECT_NE(chain.digit, answer);
+        EXPECT_EQ(hint.digit, c.placed);
+        if (c.placed != 0) {
+            EXPECT_EQ(hint.digit, answer);
+            EXPECT_EQ(hint.removed, 0);
+        } else {
+            EXPECT_EQ(hint.removed, DigitBit(c.tried));
+            EXPECT_EQ(hint.kept, test::Digits(c.kept));
+            EXPECT_TRUE(Contains(hint.kept, answer));
+        }
+        ASSERT_EQ(chain.steps.size(), c.steps.size());
+        std::size_t s = 0;
+        for (const ChainStepCase& step : c.steps) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(chain.steps[s].cell, (HintCell{step.x, step.y}));
+            EXPECT_EQ(test::DigitsText(chain.steps[s].digits), step.digits);
+            ++s;
+        }
+        EXPECT_EQ(chain.omitted, c.omitted);
+        EXPECT_LE(chain.steps.size(), 6u);
+        EXPECT_EQ(hint.text, c.japanese);
+        EXPECT_FALSE(HasJapanese(HintText(hint, HintLanguage::English)));
+        if (!c.replay) continue;
+        // Step by step, from what the runs allow with the tried digit in: each step is what
+        // one of the cell's runs leaves it, and at the end the named run has no filling.
+        const std::vector<PlainRun> runs = PlainRuns(state.board);
+        CellDigits digits = DigitsByRuns(state.board, runs);
+        digits[static_cast<std::size_t>(Board::Index(c.x, c.y))] = DigitBit(c.tried);
+        for (const HintChainStep& step : chain.steps) {
+            const int index = Board::Index(step.cell.x, step.cell.y);
+            bool forced = false;
+            for (const PlainRun& run : runs) {
+                for (std::size_t k = 0; k < run.cells.size(); ++k) {
+                    if (run.cells[k] == index && Fillable(run, digits)[k] == step.digits)
+                        forced = true;
+                }
+            }
+            EXPECT_TRUE(forced) << step.cell.x << "," << step.cell.y;
+            digits[static_cast<std::size_t>(index)] = step.digits;
+        }
+        bool broken = false;
+        for (const PlainRun& run : runs) {
+            const std::vector<DigitSet> seen = Fillable(run, digits);
+            if (run.direction == chain.endRun.direction && run.sum == chain.endRun.sum &&
+                static_cast<int>(run.cells.size()) == chain.endRun.length && seen[0] == 0) {
+                broken = true;
+            }
+        }
+        EXPECT_TRUE(broken);
+    }
+}

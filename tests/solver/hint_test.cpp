@@ -10,6 +10,7 @@
 #include "random_puzzles.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
+#include "support/clocks.h"
 
 namespace tessarim {
 namespace {
@@ -231,7 +232,7 @@ int WhiteCells(const Board& board) {
 // one cell at a time, or rules out a digit that is not the answer's (a chain or a trial, kept
 // in the notes), and a puzzle the rules solve never needs the trial hint.
 TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
-    const SteadyClock clock;
+    const test::StillClock clock;  // no generation ends by the time
     int byRule[kHintRuleCount] = {};
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -283,7 +284,7 @@ TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
 // With wrong digits on the board the hint points at the first of them in scan order; with
 // every digit noted, removals never take the answer's digit.
 TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
-    const SteadyClock clock;
+    const test::StillClock clock;  // no generation ends by the time
     std::mt19937 random(5);
     int wrongBoards = 0;
     int removals = 0;

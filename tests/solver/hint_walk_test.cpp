@@ -10,6 +10,7 @@
 #include "generator/by_stars.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
+#include "support/clocks.h"
 
 namespace tessarim {
 namespace {
@@ -21,7 +22,7 @@ struct Share {
 };
 
 Share WalkStarPuzzles(int stars, std::uint32_t firstSeed, std::uint32_t lastSeed) {
-    const SteadyClock clock;
+    const test::StillClock clock;  // the same puzzles on any machine
     Share share;
     for (std::uint32_t seed = firstSeed; seed <= lastSeed; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(stars) + " stars");
