@@ -37,6 +37,7 @@ dpkg-deb -c "$deb" | awk '$NF !~ /\/$/ { sub(/^\./, "", $NF); print $NF }' | sor
 sort >"$work/expected" <<'LIST'
 /usr/games/tessarim
 /usr/games/tessarim-cli
+/usr/lib/tessarim/tessarim-book
 /usr/share/applications/tessarim.desktop
 /usr/share/doc/tessarim/changelog.gz
 /usr/share/doc/tessarim/copyright
@@ -82,6 +83,10 @@ for name in puzzle.sum puzzle.sm2 saved-game MD5.sum go.sum; do
     *) [ "$type" != application/x-tessarim-puzzle ] || fail "$name is taken for a puzzle" ;;
   esac
 done
+
+# The installed tool finds the game's book drawing where the package puts it.
+"$work/root/usr/games/tessarim-cli" book --count 1 --seed 1 -o "$work/book.pdf" 2>"$work/book.err" ||
+  { cat "$work/book.err"; fail "tessarim-cli book with the installed tessarim-book"; }
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_book.h"
 #include "cli_daily.h"
 #include "cli_hint.h"
 #include "cli_input.h"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
+    "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
+    "                                         a puzzle book to print, with solutions\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input. Every command exits with 74 when its\n"
     "output cannot be written (a full disk, a closed pipe).\n"
@@ -367,6 +370,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
     if (command == "hint") return RunHint(args);
+    if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(
