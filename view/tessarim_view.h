@@ -11,10 +11,10 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
-#include "view/assist.h"
+#include "play/assist.h"
+#include "play/game_flow.h"
+#include "play/play_session.h"
 #include "view/command_target.h"
-#include "view/game_flow.h"
-#include "view/play_session.h"
 
 class QPainter;
 class QPrinter;
