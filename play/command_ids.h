@@ -26,6 +26,9 @@ inline constexpr int ID_HINT = 0x8026;
 inline constexpr int ID_CHECK_DIGITS = 0x8027;
 inline constexpr int ID_SHOW_COMBINATIONS =
     0x8028;  // the newest; the n-th is ID_RECENT_FILE_1 + n - 1
+// The puzzle of the day and the puzzle book.
+inline constexpr int ID_DAILY_PUZZLE = 0x8040;
+inline constexpr int ID_PRINT_BOOK = 0x8041;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;

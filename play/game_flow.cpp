@@ -277,6 +277,26 @@ void GameFlow::RightPress(const Target& hit, Outcome& outcome) {
     }
 }
 
+Outcome GameFlow::DailyPuzzle(const CalendarDate& date, const PaintNow& paintNow, bool& made) {
+    BeforePaint();  // a game that was never shown starts first, as for a load
+    ClearBoard(state_);
+    state_.SetupMode = Setup::Auto;
+    state_.GamePhase = Phase::Setup;
+    state_.StatusCode = Status::Generating;
+    if (paintNow) paintNow(kStatusLineRect);
+    GenerateDailyPuzzle(state_, clock_, date, starLevel_);
+    made = state_.StatusCode != Status::TryAgain;
+    if (made) {
+        state_.StatusCode = Status::None;
+        state_.PuzzleReady = Readiness::Ready;
+    }
+    // The next puzzle of the level follows on from the day's random source.
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
 Outcome GameFlow::SetupAuto() {
     state_.SetupMode = Setup::Auto;
     state_.GamePhase = Phase::Setup;

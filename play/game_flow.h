@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
@@ -130,6 +131,11 @@ class GameFlow {
     Outcome SetupManual();
     Outcome SoundOn();
     Outcome SoundOff();
+
+    // 今日の問題: the puzzle of `date` at the chosen star level (see generator/daily.h), in the
+    // Auto set-up as after the new-puzzle button, whatever the game was. Shows
+    // "問題作成中！" first, as the button does. `made` says whether a puzzle came out.
+    Outcome DailyPuzzle(const CalendarDate& date, const PaintNow& paintNow, bool& made);
 
     // The file commands once a path is chosen. A load that fails changes only the status
     // line; both repaint the whole view whatever the result.

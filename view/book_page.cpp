@@ -216,10 +216,10 @@ void FixCreationDate(QByteArray& pdf, const std::optional<CalendarDate>& day) {
 }  // namespace
 
 QByteArray BookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& options,
-                   QPageSize::PageSizeId paper) {
+                   const QPageSize& paper) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const QPageSize size(paper);
+    const QPageSize& size = paper;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Tessarim 問題集"));
@@ -239,7 +239,7 @@ QByteArray BookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& op
 }
 
 bool WriteBookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& options,
-                  QPageSize::PageSizeId paper, const std::filesystem::path& path, QString* error) {
+                  const QPageSize& paper, const std::filesystem::path& path, QString* error) {
     const QByteArray pdf = BookPdf(puzzles, options, paper);
     if (pdf.isEmpty()) {
         if (error != nullptr) *error = QStringLiteral("the PDF could not be started");

@@ -68,10 +68,10 @@ class BookLayout {
 // The book as a PDF on sheets of `paper`, in memory. Its bytes depend on the puzzles and the
 // options alone: the creation date is fixed (a daily book's first day, else 1970-01-01).
 QByteArray BookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& options,
-                   QPageSize::PageSizeId paper);
+                   const QPageSize& paper);
 
 // The same written to `path` by the replacing write; on failure false, and why in `error`.
 bool WriteBookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& options,
-                  QPageSize::PageSizeId paper, const std::filesystem::path& path, QString* error);
+                  const QPageSize& paper, const std::filesystem::path& path, QString* error);
 
 }  // namespace tessarim

@@ -246,7 +246,7 @@ bool CTessarimView::OnCmdMsg(int id) {
                 OpenRecent(id - ID_RECENT_FILE_1);
                 return true;
             }
-            return OnAssistCmdMsg(id) || OnEditCmdMsg(id);
+            return OnAssistCmdMsg(id) || OnEditCmdMsg(id) || OnBookCmdMsg(id);
     }
 }
 
@@ -329,6 +329,7 @@ void CTessarimView::KeepGame() {
     }
     aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
     aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
+    KeepDailyNote(aids);
     aids.sync();
 }
 
@@ -356,6 +357,7 @@ void CTessarimView::ResumeGame() {
             notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
         }
         session_.RestoreNotes(notes);
+        RestoreDailyNote(aids);
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
         SetStarLevel(stars);
         if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());

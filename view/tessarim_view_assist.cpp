@@ -80,6 +80,10 @@ void CTessarimView::PaintAssist(QPainter& painter) {
     if (const auto cell = CombinationsCell()) {
         PaintAssistPanel(painter, state_.GamePhase,
                          CombinationsPanelText(state_.board, cell->column, cell->row));
+        return;
+    }
+    if (daily_ && daily_->Names(state_.board)) {
+        PaintAssistPanel(painter, state_.GamePhase, daily_->title);
     }
 }
 

@@ -49,7 +49,7 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 struct Options {
     BookOptions book;
-    QPageSize::PageSizeId paper = QPageSize::A4;
+    QPageSize paper{QPageSize::A4};
     std::optional<std::filesystem::path> out;
 };
 
@@ -71,7 +71,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string_view>& arg
             options.out = std::filesystem::path(std::string(value));
         } else if (arg == "--page") {
             if (value != "a4" && value != "letter") return "--page takes a4 or letter";
-            options.paper = value == "a4" ? QPageSize::A4 : QPageSize::Letter;
+            options.paper = QPageSize(value == "a4" ? QPageSize::A4 : QPageSize::Letter);
         } else {
             const int perPage = value.size() == 1 ? value[0] - '0' : 0;
             if (!IsBookPerPage(perPage)) return "--per-page takes 1, 2 or 4";
