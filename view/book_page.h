@@ -21,6 +21,7 @@ namespace tessarim {
 struct BookOptions {
     int perPage = 2;  // puzzles to a page: 1, 2 or 4
     bool solutions = true;
+    friend bool operator==(const BookOptions&, const BookOptions&) = default;
 };
 
 inline constexpr int kBookAnswersPerPage = 12;
