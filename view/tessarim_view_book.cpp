@@ -28,11 +28,10 @@ const QString kDailyKey = QStringLiteral("Daily");
 void CTessarimView::OnDailyPuzzle() {
     const CalendarDate today = services_.today ? services_.today() : LocalDate(std::time(nullptr));
     const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
-    bool made = false;
-    CarryOut(session_.Replacing([&] { return flow_.DailyPuzzle(today, paintNow, made); }));
+    const Outcome outcome = flow_.DailyPuzzle(today, paintNow);
     daily_.reset();
-    if (made) daily_ = DailyNote::Of(today, state_.board);
-    update();
+    if (state_.StatusCode != Status::TryAgain) daily_ = DailyNote::Of(today, state_.board);
+    CarryOut(outcome);
 }
 
 BookDialogs& CTessarimView::Books() {

@@ -42,9 +42,8 @@ TEST_F(DailyFlowTest, FromAnyGameItSetsUpTheDaysPuzzleInAuto) {
     state.board.at(1, 1).value() = 21;
     state.GamePhase = Phase::Playing;
     state.SetupMode = Setup::Manual;
-    bool made = false;
-    const Outcome outcome = flow.DailyPuzzle(kDay, recordPaint, made);
-    EXPECT_TRUE(made);
+    const GameState before = state;
+    const Outcome outcome = flow.DailyPuzzle(kDay, recordPaint);
     EXPECT_EQ(paintedNow, std::vector<Status>{Status::Generating}) << "shown before it starts";
     EXPECT_EQ(state.board, Expected(0).board);
     EXPECT_EQ(state.TrialCount, Expected(0).TrialCount);
@@ -54,6 +53,15 @@ TEST_F(DailyFlowTest, FromAnyGameItSetsUpTheDaysPuzzleInAuto) {
     EXPECT_EQ(state.StatusCode, Status::None);
     ASSERT_EQ(outcome.repaintCount, 1);
     EXPECT_EQ(outcome.repaints[0].kind, RepaintKind::InvalidateAll);
+
+    // One step back is the game as it was, as after 別の問題.
+    ASSERT_TRUE(flow.CanUndo());
+    flow.Undo();
+    EXPECT_EQ(state.board, before.board);
+    EXPECT_EQ(state.GamePhase, Phase::Playing);
+    EXPECT_EQ(state.SetupMode, Setup::Manual);
+    flow.Redo();
+    EXPECT_EQ(state.board, Expected(0).board);
 
     // Play starts from it as from any made puzzle.
     flow.Press(Button::Left, 350, 135, recordPaint);
@@ -65,9 +73,8 @@ TEST_F(DailyFlowTest, FromAnyGameItSetsUpTheDaysPuzzleInAuto) {
 // on from the day's random source, as it would have in the foreground.
 TEST_F(DailyFlowTest, AtAStarLevelTheNextPuzzleFollowsOnFromTheDay) {
     flow.SetStarLevel(1);
-    bool made = false;
-    flow.DailyPuzzle(kDay, recordPaint, made);
-    ASSERT_TRUE(made);
+    flow.DailyPuzzle(kDay, recordPaint);
+    ASSERT_EQ(state.StatusCode, Status::None);
     GameState expected = Expected(1);
     EXPECT_EQ(state.board, expected.board);
     EXPECT_EQ(StarCount(state.TrialCount), 1);

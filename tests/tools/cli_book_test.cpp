@@ -165,7 +165,8 @@ TEST(CliBook, RefusesBadArgumentsAndLeavesNoFile) {
          "the book's last day would be past 9999-12-31"},
         {{"--seed", "3"}, "book needs --count N"},
         {{"--count", "2", "--shape", "3"}, "unknown option '--shape'"},
-        {{"--count", "2", "extra"}, "unexpected argument 'extra'"},
+        {{"--count", "2", "extra"}, "expected no arguments besides the options"},
+        {{"--count", "2", "-o", "-"}, "-o takes a file name"},
         {{"--count"}, "--count needs a value"},
     };
     for (const auto& c : cases) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -20,7 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "cli_common.h"
 #include "generator/book_puzzles.h"
+#include "generator/by_stars.h"
 #include "generator/daily.h"
 #include "generator/generator.h"
 
@@ -45,35 +46,7 @@ constexpr std::string_view kBookHelp =
     "The pages are drawn with the game's printed page by tessarim-book, a program of the\n"
     "game's package (tessarim), which must be installed.\n"
     "\n"
-    "Exit status: 0 written, 3 the generator gave up on a puzzle, 5 BOOK.pdf was not\n"
-    "written, 64 bad arguments, 69 the game's package is not installed.\n";
-
-constexpr int kExitGaveUp = 3;
-constexpr int kExitNotWritten = 5;
-constexpr int kExitUsage = 64;
-constexpr int kExitUnavailable = 69;
-
-struct UsageError {
-    std::string message;
-};
-
-int Fail(int status, const std::string& message) {
-    std::cerr << "tessarim-cli: " << message << "\n";
-    if (status == kExitUsage) std::cerr << "Run 'tessarim-cli book --help' for usage.\n";
-    return status;
-}
-
-template <typename Number>
-Number ParseNumber(std::string_view text, std::string_view option, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
-        value > high) {
-        throw UsageError{std::string(option) + " takes a number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not '" + std::string(text) + "'"};
-    }
-    return value;
-}
+    "Exit status:\n";
 
 struct BookRequest {
     BookSource source;
@@ -86,57 +59,43 @@ struct BookRequest {
     bool help = false;
 };
 
-BookRequest ParseRequest(const std::vector<std::string_view>& args) {
+BookRequest ParseRequest(std::vector<std::string_view> args) {
     BookRequest request;
-    std::optional<std::string_view> seed;
-    std::optional<std::string_view> firstDay;
-    bool counted = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            request.help = true;
-            continue;
-        }
-        if (arg == "--no-solutions") {
-            request.solutions = false;
-            continue;
-        }
-        constexpr std::string_view kValued[] = {"--count",    "--stars", "--seed", "--daily-from",
-                                                "--per-page", "--page",  "--jobs", "-o"};
-        if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued)) {
-            throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                             std::string(arg) + "'"};
-        }
-        if (i + 1 >= args.size()) throw UsageError{std::string(arg) + " needs a value"};
-        const std::string_view value = args[++i];
-        if (arg == "--count") {
-            request.source.count = ParseNumber<int>(value, arg, 1, kMostBookPuzzles);
-            counted = true;
-        } else if (arg == "--stars") {
-            request.source.stars = ParseNumber<int>(value, arg, 1, 5);
-        } else if (arg == "--seed") {
-            seed = value;
-        } else if (arg == "--daily-from") {
-            firstDay = value;
-        } else if (arg == "--per-page") {
-            if (value != "1" && value != "2" && value != "4") {
-                throw UsageError{"--per-page takes 1, 2 or 4, not '" + std::string(value) + "'"};
-            }
-            request.perPage = value[0] - '0';
-        } else if (arg == "--page") {
-            if (value != "a4" && value != "letter") {
-                throw UsageError{"--page takes a4 or letter, not '" + std::string(value) + "'"};
-            }
-            request.paper = std::string(value);
-        } else if (arg == "--jobs") {
-            request.jobs = ParseNumber<int>(value, arg, 1, 256);
-        } else {
-            request.out = std::filesystem::path(std::string(value));
-        }
-    }
+    // The one switch without a value, which the options' parsing does not know.
+    const auto switches = std::remove(args.begin(), args.end(), "--no-solutions");
+    request.solutions = switches == args.end();
+    args.erase(switches, args.end());
+    const Arguments options(args, {"--count", "--stars", "--seed", "--daily-from", "--per-page",
+                                   "--page", "--jobs", "-o"});
+    request.help = options.help();
     if (request.help) return request;
-    if (!counted) throw UsageError{"book needs --count N"};
-    if (!request.out) throw UsageError{"book needs -o BOOK.pdf"};
+    options.ExpectPositional(0, "no arguments besides the options");
+    const auto count = options.value("--count");
+    if (!count) throw UsageError{"book needs --count N"};
+    request.source.count = ParseNumber<int>(*count, "--count", 1, kMostBookPuzzles);
+    if (const auto stars = options.value("--stars")) {
+        request.source.stars = ParseNumber<int>(*stars, "--stars", kFewestStars, kMostStars);
+    }
+    if (const auto perPage = options.value("--per-page")) {
+        if (*perPage != "1" && *perPage != "2" && *perPage != "4") {
+            throw UsageError{"--per-page takes 1, 2 or 4, not '" + std::string(*perPage) + "'"};
+        }
+        request.perPage = (*perPage)[0] - '0';
+    }
+    if (const auto paper = options.value("--page")) {
+        if (*paper != "a4" && *paper != "letter") {
+            throw UsageError{"--page takes a4 or letter, not '" + std::string(*paper) + "'"};
+        }
+        request.paper = std::string(*paper);
+    }
+    if (const auto jobs = options.value("--jobs")) {
+        request.jobs = ParseNumber<int>(*jobs, "--jobs", 1, 256);
+    }
+    const auto out = options.output();
+    if (!out) throw UsageError{"book needs -o BOOK.pdf"};
+    request.out = std::filesystem::path(std::string(*out));
+    const auto seed = options.value("--seed");
+    const auto firstDay = options.value("--daily-from");
     if (seed && firstDay) throw UsageError{"--seed and --daily-from do not go together"};
     if (firstDay) {
         std::string reason;
@@ -236,7 +195,7 @@ int Draw(const std::filesystem::path& program, const BookRequest& request,
 
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
-        return Fail(kExitNotWritten,
+        return Fail(kExitNotSaved,
                     std::string("cannot start the drawing: ") + std::strerror(errno));
     }
     posix_spawn_file_actions_t files;
@@ -248,7 +207,7 @@ int Draw(const std::filesystem::path& program, const BookRequest& request,
     ::close(pipe[0]);
     if (spawned != 0) {
         ::close(pipe[1]);
-        return Fail(kExitNotWritten,
+        return Fail(kExitNotSaved,
                     "cannot run " + program.string() + ": " + std::strerror(spawned));
     }
     // A program that stops early closes the pipe; its status says why, not a signal here.
@@ -262,14 +221,14 @@ int Draw(const std::filesystem::path& program, const BookRequest& request,
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return Fail(kExitNotWritten, "lost the drawing program");
+        if (errno != EINTR) return Fail(kExitNotSaved, "lost the drawing program");
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
     if (WIFSIGNALED(status)) {
-        return Fail(kExitNotWritten, program.string() + " was stopped by signal " +
-                                         std::to_string(WTERMSIG(status)));
+        return Fail(kExitNotSaved, program.string() + " was stopped by signal " +
+                                       std::to_string(WTERMSIG(status)));
     }
-    return kExitNotWritten;  // the program has said why
+    return kExitNotSaved;  // the program has said why
 }
 
 int MakeBook(const BookRequest& request) {
@@ -286,11 +245,11 @@ int MakeBook(const BookRequest& request) {
     if (folder.empty()) folder = ".";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        return Fail(kExitNotWritten, "cannot write " + request.out->string() + ": the folder " +
-                                         folder.string() + " does not exist");
+        return Fail(kExitNotSaved, "cannot write " + request.out->string() + ": the folder " +
+                                       folder.string() + " does not exist");
     }
     if (std::filesystem::is_directory(*request.out, error)) {
-        return Fail(kExitNotWritten, "cannot write " + request.out->string() + ": it is a folder");
+        return Fail(kExitNotSaved, "cannot write " + request.out->string() + ": it is a folder");
     }
     if (request.seedFromClock)
         std::cout << "seed: " << request.source.firstSeed << "\n" << std::flush;
@@ -314,13 +273,13 @@ int MakeBook(const BookRequest& request) {
 }  // namespace
 
 int RunBook(const std::vector<std::string_view>& args) {
-    BookRequest request;
-    try {
-        request = ParseRequest(args);
-    } catch (const UsageError& error) {
-        return Fail(kExitUsage, error.message);
+    const BookRequest request = ParseRequest(args);
+    if (request.help) {
+        std::cout << kBookHelp
+                  << ExitStatusTable(
+                         {kExitDone, kExitGaveUp, kExitNotSaved, kExitUsage, kExitUnavailable});
+        return kExitDone;
     }
-    if (request.help) return std::cout << kBookHelp, 0;
     return MakeBook(request);
 }
 

@@ -8,7 +8,8 @@
 
 namespace tessarim::cli {
 
-// The command's arguments after the word "book"; returns the exit status.
+// The command's arguments after the word "book"; returns the exit status. Throws
+// UsageError for bad arguments, before anything is made.
 int RunBook(const std::vector<std::string_view>& args);
 
 }  // namespace tessarim::cli
