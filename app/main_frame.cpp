@@ -83,7 +83,7 @@ void CMainFrame::CreateHelpMenu() {
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k, true));
     }
-    AddCommand(help, QStringLiteral("今日の問題(&D)\tCtrl+D"), ID_DAILY_PUZZLE);
+    AddCommand(help, tr("今日の問題(&D)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
     AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
@@ -102,7 +102,7 @@ void CMainFrame::CreateHelpMenu() {
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
     help->addSeparator();
-    AddCommand(help, QStringLiteral("問題集を印刷(&B)…"), ID_PRINT_BOOK);
+    AddCommand(help, tr("問題集を印刷(&B)…"), ID_PRINT_BOOK);
     for (QMenu* menu : {help, stars, scale}) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }

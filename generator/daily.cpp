@@ -125,11 +125,6 @@ CalendarDate LocalDate(std::time_t when) {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::string DailyTitle(const CalendarDate& date) {
-    return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" +
-           std::to_string(date.day) + "日の問題";
-}
-
 void GenerateDailyPuzzle(GameState& state, const Clock& clock, const CalendarDate& date, int stars,
                          PuzzleGenerator* generator) {
     state.Random.seed(DailySeed(date));  // as ResetGame seeds it

@@ -51,9 +51,6 @@ std::optional<CalendarDate> AddDays(const CalendarDate& date, long days);
 // The date of `when` in the local time zone.
 CalendarDate LocalDate(std::time_t when);
 
-// What the game says of the puzzle: "2026年12月19日の問題".
-std::string DailyTitle(const CalendarDate& date);
-
 // Makes the puzzle of `date` on `state`: seeds its random source with the day's seed, as
 // ResetGame(state, DailySeed(date)) would, and generates as after that reset, with `stars`
 // 1..5 through GeneratePuzzleWithStars, with 0 through GeneratePuzzle. The rest of the game

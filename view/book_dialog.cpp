@@ -23,7 +23,7 @@ namespace tessarim {
 namespace {
 
 QString StarsText(int stars) {
-    if (stars == 0) return QStringLiteral("おまかせ");
+    if (stars == 0) return QtBookDialogs::tr("おまかせ");
     return QString(stars, QChar(u'★'));
 }
 
@@ -33,9 +33,9 @@ QString StarsText(int stars) {
 class BookProgress final : public QProgressDialog {
   public:
     BookProgress(int count, QWidget* owner)
-        : QProgressDialog(QStringLiteral("問題を作っています…"), QStringLiteral("キャンセル"), 0,
-                          count, owner) {
-        setWindowTitle(QStringLiteral("問題集 - Tessarim"));
+        : QProgressDialog(QtBookDialogs::tr("問題を作っています…"), QtBookDialogs::tr("キャンセル"),
+                          0, count, owner) {
+        setWindowTitle(QtBookDialogs::tr("問題集 - Tessarim"));
         setWindowModality(Qt::ApplicationModal);
         setMinimumDuration(0);
         setAutoClose(false);
@@ -56,7 +56,7 @@ class BookProgress final : public QProgressDialog {
     void Stopping() {
         if (stopping_) return;
         stopping_ = true;
-        setLabelText(QStringLiteral("止めています…"));
+        setLabelText(QtBookDialogs::tr("止めています…"));
         if (auto* button = findChild<QPushButton*>()) button->setEnabled(false);
     }
 
@@ -107,7 +107,7 @@ std::optional<std::vector<BookPuzzle>> MakeBookPuzzlesWithProgress(QWidget* owne
 
 std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookChoice& initial) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("問題集を印刷"));
+    dialog.setWindowTitle(QtBookDialogs::tr("問題集を印刷"));
     auto* count = new QSpinBox(&dialog);
     count->setObjectName(QStringLiteral("count"));
     count->setRange(1, kMostBookPuzzles);
@@ -122,20 +122,20 @@ std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookCh
     for (const int n : {1, 2, 4})
         perPage->addItem(QString::number(n), n);
     perPage->setCurrentIndex(std::max(0, perPage->findData(initial.options.perPage)));
-    auto* solutions = new QCheckBox(QStringLiteral("答えを付ける"), &dialog);
+    auto* solutions = new QCheckBox(QtBookDialogs::tr("答えを付ける"), &dialog);
     solutions->setObjectName(QStringLiteral("solutions"));
     solutions->setChecked(initial.options.solutions);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("印刷プレビュー"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QtBookDialogs::tr("印刷プレビュー"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QtBookDialogs::tr("キャンセル"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("問題の数"), count);
-    form->addRow(QStringLiteral("難易度"), stars);
-    form->addRow(QStringLiteral("1ページの問題"), perPage);
+    form->addRow(QtBookDialogs::tr("問題の数"), count);
+    form->addRow(QtBookDialogs::tr("難易度"), stars);
+    form->addRow(QtBookDialogs::tr("1ページの問題"), perPage);
     form->addRow(solutions);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -153,17 +153,18 @@ std::optional<std::vector<BookPuzzle>> QtBookDialogs::MakePuzzles(QWidget* owner
     bool failed = false;
     auto puzzles = MakeBookPuzzlesWithProgress(owner, source, DefaultGeneratorThreads(), &failed);
     if (failed) {
-        ShowBookFailure(owner, QStringLiteral("問題を作れませんでした。もう一度お試しください。"));
+        ShowBookFailure(owner,
+                        QtBookDialogs::tr("問題を作れませんでした。もう一度お試しください。"));
     }
     return puzzles;
 }
 
 std::optional<QString> QtBookDialogs::ChoosePdfPath(QWidget* owner) {
-    QFileDialog dialog(owner, QStringLiteral("PDFに保存"));
+    QFileDialog dialog(owner, QtBookDialogs::tr("PDFに保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("問題集.pdf"));
+    dialog.selectFile(QtBookDialogs::tr("問題集.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -172,7 +173,7 @@ std::optional<QString> QtBookDialogs::ChoosePdfPath(QWidget* owner) {
 
 void QtBookDialogs::ShowBookFailure(QWidget* owner, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
-                    QStringLiteral("問題集を作れませんでした。"), QMessageBox::Ok, owner);
+                    QtBookDialogs::tr("問題集を作れませんでした。"), QMessageBox::Ok, owner);
     box.setInformativeText(reason);
     box.exec();
 }

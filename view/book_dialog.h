@@ -4,6 +4,7 @@
 // pressing a button.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ std::optional<std::vector<BookPuzzle>> MakeBookPuzzlesWithProgress(QWidget* owne
                                                                    int jobs, bool* failed);
 
 class QtBookDialogs final : public BookDialogs {
+    Q_DECLARE_TR_FUNCTIONS(tessarim::QtBookDialogs)
+
   public:
     std::optional<BookChoice> ChooseBook(QWidget* owner, const BookChoice& initial) override;
     std::optional<std::vector<BookPuzzle>> MakePuzzles(QWidget* owner,

@@ -60,12 +60,12 @@ QString FromUtf8(std::string_view text) {
 
 QString Source(const BookPuzzle& puzzle) {
     if (puzzle.date) {
-        return QStringLiteral("%1年%2月%3日")
+        return BookLayout::tr("%1年%2月%3日")
             .arg(puzzle.date->year)
             .arg(puzzle.date->month)
             .arg(puzzle.date->day);
     }
-    return QStringLiteral("シード %1").arg(puzzle.seed);
+    return BookLayout::tr("シード %1").arg(puzzle.seed);
 }
 
 // Text placed by the top-left corner of its character cell, in millimetres.
@@ -107,7 +107,7 @@ QString BookPuzzleLabel(const BookPuzzle& puzzle) {
 }
 
 QString BookAnswerLabel(const BookPuzzle& puzzle) {
-    return QStringLiteral("第%1問　%2").arg(puzzle.number).arg(Source(puzzle));
+    return BookLayout::tr("第%1問　%2").arg(puzzle.number).arg(Source(puzzle));
 }
 
 BookLayout::BookLayout(std::vector<BookPuzzle> puzzles, BookOptions options, QSizeF page)
@@ -172,8 +172,7 @@ void BookLayout::PaintPage(QPainter& painter, int index) const {
     PageText text(painter);
     const QFont heading = text.font(PrintFontRole::Title, kHeadingZoom);
     text.write({kMargin, kMargin},
-               index < PuzzlePageCount() ? QStringLiteral("Tessarim") : QStringLiteral("答え"),
-               heading);
+               index < PuzzlePageCount() ? QStringLiteral("Tessarim") : tr("答え"), heading);
     for (const Slot& slot : SlotsOf(index))
         PaintSlot(painter, slot);
     const QFont numberFont = text.font(PrintFontRole::Sum, kPageNumberZoom);

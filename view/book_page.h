@@ -4,6 +4,7 @@
 // drawing (PrintBoard), so a book looks as the game's printout does.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
@@ -35,6 +36,8 @@ QString BookPuzzleLabel(const BookPuzzle& puzzle);
 QString BookAnswerLabel(const BookPuzzle& puzzle);
 
 class BookLayout {
+    Q_DECLARE_TR_FUNCTIONS(tessarim::BookLayout)
+
   public:
     // `page` is the size of the area the pages are drawn in, in millimetres (the printable
     // area of a printer, the whole sheet of a PDF); the book keeps its own margins inside.

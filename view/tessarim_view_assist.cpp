@@ -84,7 +84,11 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         return;
     }
     if (daily_ && daily_->Names(state_.board)) {
-        PaintAssistPanel(painter, state_.GamePhase, daily_->title);
+        const QString title = tr("%1年%2月%3日の問題")
+                                  .arg(daily_->date.year)
+                                  .arg(daily_->date.month)
+                                  .arg(daily_->date.day);
+        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
     }
 }
 

@@ -64,26 +64,24 @@ void CTessarimView::PreviewBook(const std::vector<BookPuzzle>& puzzles,
                                 const BookOptions& options) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    printer.setDocName(QStringLiteral("Tessarim 問題集"));
+    printer.setDocName(tr("Tessarim 問題集"));
     QPrintPreviewDialog preview(&printer, window());
-    preview.setWindowTitle(QStringLiteral("問題集 - Tessarim"));
+    preview.setWindowTitle(tr("問題集 - Tessarim"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
         // Laid out on the printable area of the page the printer has now.
         const BookLayout book(puzzles, options, target->pageRect(QPrinter::Millimeter).size());
         QPainter painter;
         if (!painter.begin(target)) {
-            services_.printing->ShowPrintFailure(window(),
-                                                 QStringLiteral("プリンタを使えません。"));
+            services_.printing->ShowPrintFailure(window(), tr("プリンタを使えません。"));
             return;
         }
         if (!book.PaintAll(painter, *target)) {
-            services_.printing->ShowPrintFailure(window(),
-                                                 QStringLiteral("印刷を続けられません。"));
+            services_.printing->ShowPrintFailure(window(), tr("印刷を続けられません。"));
         }
     });
     // The book as the tool writes it: the same pages, written whole or not at all.
     if (auto* toolbar = preview.findChild<QToolBar*>()) {
-        QAction* save = toolbar->addAction(QStringLiteral("PDFに保存…"));
+        QAction* save = toolbar->addAction(tr("PDFに保存…"));
         save->setObjectName(QStringLiteral("tessarim_save_book_pdf"));
         connect(save, &QAction::triggered, &preview, [&] {
             const std::optional<QString> path = Books().ChoosePdfPath(&preview);

@@ -94,10 +94,7 @@ TEST(DailyDate, AddsDaysAcrossMonthsYearsAndLeapDays) {
     EXPECT_FALSE(AddDays({1, 1, 1}, -1));
 }
 
-TEST(DailyDate, TitleAndLocalDate) {
-    EXPECT_EQ(DailyTitle({2026, 12, 19}), "2026年12月19日の問題");
-    EXPECT_EQ(DailyTitle({2027, 1, 5}), "2027年1月5日の問題");
-
+TEST(DailyDate, LocalDateFollowsTheTimeZone) {
     // 2026-12-19 23:30 UTC is already the 20th in Tokyo.
     const char* saved = std::getenv("TZ");
     const std::string restore = saved ? saved : "";

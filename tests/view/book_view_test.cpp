@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "generator/by_stars.h"
@@ -289,6 +290,23 @@ TEST(BookDialogs, TheProgressEndsWithThePuzzlesOrWithCancel) {
     EXPECT_FALSE(MakeBookPuzzlesWithProgress(nullptr, {500, 5, 1, {}}, 2, &failed));
     EXPECT_FALSE(failed);
     EXPECT_EQ(maximum, 500);
+}
+
+// The texts are looked up under the names lupdate files them under.
+TEST(BookDialogs, SpeakEnglishWithTheEnglishTexts) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    BookPuzzle puzzle;
+    puzzle.number = 3;
+    puzzle.seed = 41;
+    EXPECT_EQ(BookAnswerLabel(puzzle), QStringLiteral("No. 3   seed 41"));
+    puzzle.date = CalendarDate{2027, 1, 5};
+    EXPECT_EQ(BookAnswerLabel(puzzle), QStringLiteral("No. 3   2027/1/5"));
+    EXPECT_EQ(QtBookDialogs::tr("おまかせ"), QStringLiteral("Any"));
+    EXPECT_EQ(CTessarimView::tr("PDFに保存…"), QStringLiteral("Save as PDF…"));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(BookAnswerLabel(puzzle), QStringLiteral("第3問　2027年1月5日"));
 }
 
 }  // namespace
