@@ -23,6 +23,10 @@
 <context>
     <name>tessarim::CMainFrame</name>
     <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
         <source>今日の問題(&amp;D)	Ctrl+D</source>
         <translation>Puzzle of the &amp;Day	Ctrl+D</translation>
     </message>
@@ -33,6 +37,48 @@
 </context>
 <context>
     <name>tessarim::CTessarimView</name>
+    <message>
+        <source>Auto/Manual 切り替え(&amp;M)	Ctrl+M</source>
+        <translation>Switch Auto/&amp;Manual	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>%1(&amp;N)	Ctrl+N</source>
+        <comment>the upper button&apos;s face</comment>
+        <translation>%1	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>%1(&amp;S)	Ctrl+Enter</source>
+        <comment>the lower button&apos;s face</comment>
+        <translation>%1	Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>問題を選ぶ</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>別の問題</source>
+        <translation>Next puzzle</translation>
+    </message>
+    <message>
+        <source>画面クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>問題を解く</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日の問題</source>
+        <translation>Puzzle of %1/%2/%3</translation>
+    </message>
     <message>
         <source>Tessarim 問題集</source>
         <translation>Tessarim puzzle book</translation>
@@ -52,10 +98,6 @@
     <message>
         <source>PDFに保存…</source>
         <translation>Save as PDF…</translation>
-    </message>
-    <message>
-        <source>%1年%2月%3日の問題</source>
-        <translation>Puzzle of %1/%2/%3</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -16,12 +17,13 @@
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
+#include "play/button_faces.h"
 #include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
 #include "view/book_dialog.h"
-#include "view/command_target.h"
 
+class QAction;
 class QPainter;
 class QPrinter;
 class QSettings;
@@ -56,7 +58,7 @@ struct CPrintInfo {
     bool direct = false;
 };
 
-class CTessarimView : public QWidget, public CommandTarget {
+class CTessarimView : public QWidget {
     Q_OBJECT
 
   public:
@@ -85,32 +87,29 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The same for a name as the system gave it, byte for byte, which need not be UTF-8.
     Result LoadPuzzleFrom(const std::filesystem::path& path);
 
-    // Settings commands and their menu state.
+    // Settings commands.
     void OnSetupAuto();
-    void OnUpdateSetupAuto(CmdUI& ui);
     void OnSetupManual();
-    void OnUpdateSetupManual(CmdUI& ui);
     void OnSoundOn();
-    void OnUpdateSoundOn(CmdUI& ui);
     void OnSoundOff();
-    void OnUpdateSoundOff(CmdUI& ui);
 
     // Print commands: the print dialog and a printer, or the preview.
     void OnFilePrint(bool direct = false);
     void OnFilePrintPreview();
 
-    // Edit commands and their menu state (enabled only when they can act).
+    // Edit commands (their actions enabled only when they can act).
     void OnEditUndo();
     void OnEditRedo();
     void OnEditCopy();
     void OnEditPaste();
     void OnNotesFill();
     void OnNotesClear();
-    bool OnEditCmdMsg(int id);
-    bool OnUpdateEditCmdUI(int id, CmdUI& ui);
 
-    bool OnCmdMsg(int id) override;
-    bool OnUpdateCmdUI(int id, CmdUI& ui) override;
+    // The view's commands as actions (their own file): each carries its command id as data
+    // and calls its handler when triggered; the main window gives them their texts and
+    // places them in its menu. Their checks and enablement are set whenever the game or a
+    // setting changes. Null for a command that is not the view's.
+    QAction* CommandAction(int id) const { return commands_.value(id); }
 
     QSize sizeHint() const override;
 
@@ -118,15 +117,20 @@ class CTessarimView : public QWidget, public CommandTarget {
     // back at 1x, so every region works at every scale.
     void SetScale(int k);
     int Scale() const { return scale_; }
+    // The scale command: the scale, kept, and the window sized to it.
+    void OnViewScale(int k);
 
     // The 補助 menu's helps (their own file): the stars of new puzzles, a hint, a check of
     // the player's digits, the combinations of the runs through a cell.
     void SetStarLevel(int stars);
     void OnHint();
+    // The painted buttons from the keyboard and the ゲーム menu: a press on them.
+    void PressButton(TargetKind button);
     void OnCheckDigits();
     void SetShowCombinations(bool show);
-    bool OnAssistCmdMsg(int id);
-    bool OnUpdateAssistCmdUI(int id, CmdUI& ui);
+    // The menu's choices of the same, kept for the next session.
+    void OnStarLevel(int stars);
+    void OnShowCombinations();
 
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
@@ -134,11 +138,13 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The 補助 menu's puzzle of the day and puzzle book (their own file).
     void OnDailyPuzzle();
     void OnPrintBook();
-    bool OnBookCmdMsg(int id);
 
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
+    // Whether there is a kept game to resume: a file another session may have written or
+    // removed, so the menu looks again each time it opens.
+    void LookForKeptGame();
     void OpenRecent(int index);
     QStringList RecentPaths() const;
 
@@ -156,6 +162,10 @@ class CTessarimView : public QWidget, public CommandTarget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void CreateCommands();
+    // Sets every command action's check and enablement from the game and the settings.
+    void UpdateCommands();
+    static QString FaceText(ButtonFace face);
     void CarryOut(const Outcome& outcome);
     void Flash(CellRef cell);
     QRect ToScreen(const PixelRect& rect) const;
@@ -199,6 +209,7 @@ class CTessarimView : public QWidget, public CommandTarget {
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
     std::optional<DailyNote> daily_;  // the last puzzle of the day made, while on the board
     std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim

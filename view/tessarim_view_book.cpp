@@ -97,19 +97,6 @@ void CTessarimView::PreviewBook(const std::vector<BookPuzzle>& puzzles,
     services_.printing->RunPreview(preview);
 }
 
-bool CTessarimView::OnBookCmdMsg(int id) {
-    switch (id) {
-        case ID_DAILY_PUZZLE:
-            OnDailyPuzzle();
-            return true;
-        case ID_PRINT_BOOK:
-            OnPrintBook();
-            return true;
-        default:
-            return false;
-    }
-}
-
 void CTessarimView::KeepDailyNote(QSettings& aids) const {
     if (daily_ && daily_->Names(state_.board)) {
         aids.setValue(kDailyKey, QString::fromStdString(FormatDate(daily_->date)));

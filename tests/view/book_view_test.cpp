@@ -139,7 +139,7 @@ class BookViewTest : public ::testing::Test {
 
 TEST_F(BookViewTest, TheDaysPuzzleIsNamedInThePanelWhileItIsOnTheBoard) {
     ASSERT_TRUE(AllOf(Shown(), kPanel, rgb::kTeal)) << "an empty panel to begin with";
-    EXPECT_TRUE(view.OnCmdMsg(ID_DAILY_PUZZLE));
+    view.CommandAction(ID_DAILY_PUZZLE)->trigger();
     GameState expected;
     ResetGame(expected, 1);
     GenerateDailyPuzzle(expected, clock, kDay, 0);
@@ -160,8 +160,8 @@ TEST_F(BookViewTest, TheDaysPuzzleIsNamedInThePanelWhileItIsOnTheBoard) {
 }
 
 TEST_F(BookViewTest, TheDaysPuzzleAtTheChosenLevelAndWithTheKeptGame) {
-    view.OnCmdMsg(ID_STARS_ANY + 1);
-    view.OnCmdMsg(ID_DAILY_PUZZLE);
+    view.CommandAction(ID_STARS_ANY + 1)->trigger();
+    view.CommandAction(ID_DAILY_PUZZLE)->trigger();
     GameState expected;
     ResetGame(expected, 1);
     GenerateDailyPuzzle(expected, clock, kDay, 1);
@@ -173,14 +173,14 @@ TEST_F(BookViewTest, TheDaysPuzzleAtTheChosenLevelAndWithTheKeptGame) {
     state.board = BoardFromText(kTwoByTwo);
     view.update();
     EXPECT_TRUE(AllOf(Shown(), kPanel, rgb::kTeal));
-    view.OnCmdMsg(ID_RESUME_GAME);
+    view.CommandAction(ID_RESUME_GAME)->trigger();
     EXPECT_EQ(state.board, expected.board);
     const QImage shown = Shown();
     EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2026年12月19日の問題"));
 }
 
 TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
-    view.OnCmdMsg(ID_STARS_ANY + 2);
+    view.CommandAction(ID_STARS_ANY + 2)->trigger();
     const QString pdf = QString::fromStdString((dir / "book.pdf").string());
     BookChoice choice;
     choice.count = 3;
@@ -188,7 +188,7 @@ TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
     choice.options = {2, true};
     books.choice = choice;
     books.pdfPath = pdf;
-    EXPECT_TRUE(view.OnCmdMsg(ID_PRINT_BOOK));
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
     ASSERT_EQ(books.offered.size(), 1u);
     EXPECT_EQ(books.offered[0].stars, 2) << "the level of the game's new puzzles";
     ASSERT_EQ(books.sources.size(), 1u);
@@ -207,7 +207,7 @@ TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
     choice.options = {4, false};
     books.choice = choice;
     books.pdfPath.reset();  // the player keeps it in the preview only
-    view.OnCmdMsg(ID_PRINT_BOOK);
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
     ASSERT_EQ(books.offered.size(), 2u);
     EXPECT_EQ(books.offered[1].count, 3);
     EXPECT_EQ(books.offered[1].options.perPage, 2);
@@ -215,7 +215,7 @@ TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
 }
 
 TEST_F(BookViewTest, ACancelledBookMakesNothing) {
-    view.OnCmdMsg(ID_PRINT_BOOK);
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
     EXPECT_EQ(books.offered.size(), 1u);
     EXPECT_TRUE(books.sources.empty());
     EXPECT_EQ(printing.previewPages, -1);
@@ -224,7 +224,7 @@ TEST_F(BookViewTest, ACancelledBookMakesNothing) {
 TEST_F(BookViewTest, AFailedSaveSaysWhy) {
     books.choice = BookChoice{1, 0, {1, false}};
     books.pdfPath = QString::fromStdString((dir / "missing" / "book.pdf").string());
-    view.OnCmdMsg(ID_PRINT_BOOK);
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
     ASSERT_EQ(books.failures.size(), 1u);
     EXPECT_TRUE(books.failures[0].contains(QStringLiteral("missing")))
         << books.failures[0].toStdString();
