@@ -106,6 +106,7 @@ void CMainFrame::CreateHelpMenu() {
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
+    AddCommand(help, tr("今日の問題(&D)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
     AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
@@ -123,6 +124,8 @@ void CMainFrame::CreateHelpMenu() {
     recentMenu_ = help->addMenu(QStringLiteral("最近使ったファイル"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    help->addSeparator();
+    AddCommand(help, tr("問題集を印刷(&B)…"), ID_PRINT_BOOK);
     connect(help, &QMenu::aboutToShow, view_, &CTessarimView::LookForKeptGame);
 }
 
@@ -188,6 +191,7 @@ void CMainFrame::CreateAccelerators() {
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {ID_HINT, {QKeySequence(Qt::Key_H)}},
+        {ID_DAILY_PUZZLE, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
         {ID_EDIT_REDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_EDIT_CUT,

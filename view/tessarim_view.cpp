@@ -233,7 +233,9 @@ void CTessarimView::KeepGame() {
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
-    if (!flow_.Keep(ToPath(path), {{"stars", std::to_string(flow_.StarLevel())}})) return;
+    KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
+    KeepDailyNote(aids);
+    if (!flow_.Keep(ToPath(path), std::move(aids))) return;
     UpdateCommands();  // there is a game to resume now
 }
 
@@ -261,6 +263,7 @@ void CTessarimView::ResumeGame() {
     const Outcome outcome =
         flow_.Resume(ToPath(services_.preferences->KeptGamePath()), aids, result);
     if (result) {
+        RestoreDailyNote(aids);
         int stars = flow_.StarLevel();
         const std::string& kept = aids["stars"];
         if (!kept.empty()) stars = std::atoi(kept.c_str());

@@ -9,18 +9,25 @@
 #include <QLockFile>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
 #include "play/button_faces.h"
+#include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
+#include "view/book_dialog.h"
 
 class QAction;
 class QPainter;
 class QPrinter;
+class QSettings;
 
 namespace tessarim {
 
@@ -40,6 +47,8 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    BookDialogs* books = nullptr;              // none: the real dialogs
+    std::function<CalendarDate()> today = {};  // none: the local date of the system clock
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -127,6 +136,10 @@ class CTessarimView : public QWidget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // The 補助 menu's puzzle of the day and puzzle book (their own file).
+    void OnDailyPuzzle();
+    void OnPrintBook();
+
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
@@ -170,6 +183,11 @@ class CTessarimView : public QWidget {
     // Whether this window keeps the game between sessions: it holds the kept game's lock.
     bool OwnsKeptGame();
     void PrintJob(QPrinter& printer, CPrintInfo& info);
+    void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
+    BookDialogs& Books();
+    // The day of the puzzle on the board beside the kept game.
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
@@ -193,7 +211,9 @@ class CTessarimView : public QWidget {
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
-    QHash<int, QAction*> commands_;   // by command id
+    std::optional<DailyNote> daily_;  // the last puzzle of the day made, while on the board
+    std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim

@@ -82,6 +82,14 @@ void CTessarimView::PaintAssist(QPainter& painter) {
     if (const auto cell = CombinationsCell()) {
         PaintAssistPanel(painter, state_.GamePhase,
                          CombinationsPanelText(state_.board, cell->column, cell->row));
+        return;
+    }
+    if (daily_ && daily_->Names(state_.board)) {
+        const QString title = tr("%1年%2月%3日の問題")
+                                  .arg(daily_->date.year)
+                                  .arg(daily_->date.month)
+                                  .arg(daily_->date.day);
+        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
     }
 }
 

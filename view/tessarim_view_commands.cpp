@@ -53,6 +53,8 @@ void CTessarimView::CreateCommands() {
         add(
             ID_VIEW_SCALE_1 + k - 1, [this, k] { OnViewScale(k); }, true);
     add(ID_RESUME_GAME, [this] { ResumeGame(); });
+    add(ID_DAILY_PUZZLE, [this] { OnDailyPuzzle(); });
+    add(ID_PRINT_BOOK, [this] { OnPrintBook(); });
     add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
     add(ID_LOWER_BUTTON, [this] { PressButton(TargetKind::LowerButton); });
     add(ID_MODE_SWITCH, [this] { PressButton(TargetKind::ModeSwitch); });

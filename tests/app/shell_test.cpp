@@ -802,6 +802,38 @@ TEST_F(ShellTest, AnUnreadableFileOnTheCommandLineShowsTheMessage) {
     EXPECT_EQ(State().StatusCode, Status::None);
 }
 
+// --- The puzzle of the day and the book ---------------------------------------------------
+
+TEST_F(ShellTest, TheDaysPuzzleComesWithCtrlDAndTheBookHasItsEntry) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const QAction* daily = Frame().CommandAction(ID_DAILY_PUZZLE);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&D)\tCtrl+D"));
+    const QAction* book = Frame().CommandAction(ID_PRINT_BOOK);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->text(), QStringLiteral("問題集を印刷(&B)…"));
+    const QList<QAction*> help = TopMenu(4)->actions();
+    EXPECT_TRUE(help.contains(daily) && help.contains(book)) << "both in the 補助 menu";
+
+    State().SetupMode = Setup::Manual;
+    // The day may turn while the puzzle is made: then it is one of the two days'.
+    const CalendarDate before = LocalDate(std::time(nullptr));
+    QTest::keyClick(&Frame(), Qt::Key_D, Qt::ControlModifier);
+    const CalendarDate after = LocalDate(std::time(nullptr));
+    Settle();
+    EXPECT_EQ(State().SetupMode, Setup::Auto);
+    EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
+    const SteadyClock clock;
+    std::vector<Board> days;
+    for (const CalendarDate& day : {before, after}) {
+        GameState made;
+        ResetGame(made, 1);
+        GenerateDailyPuzzle(made, clock, day, 0);
+        days.push_back(made.board);
+    }
+    EXPECT_TRUE(State().board == days[0] || State().board == days[1]);
+}
+
 TEST_F(ShellTest, BadArgumentsAreRefused) {
     EXPECT_EQ(Start({QStringLiteral("--no-such-option")}), 64);
     EXPECT_EQ(Start({Path("a.sum"), Path("b.sum")}), 64);
