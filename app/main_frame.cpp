@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
+#include "view/preferences.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
@@ -47,6 +50,7 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     OwnCommand(ID_APP_EXIT, [this] { close(); });
     CreateMenuBar();
     CreateAccelerators();
+    FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
@@ -271,7 +275,7 @@ bool CMainFrame::RouteCommand(int id) {
     return true;
 }
 
-void CMainFrame::SizeWindow() {
+QSize CMainFrame::WindowSizeAt(int k) const {
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     QSize client(layout::kWindowWidth - frame.left() - frame.right(),
@@ -281,8 +285,45 @@ void CMainFrame::SizeWindow() {
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
     client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
     // Scaled, the view is the 1x view enlarged; the menu keeps its height.
-    const int k = view_->Scale();
-    client = QSize(client.width() * k, (client.height() - menuHeight) * k + menuHeight);
+    return {client.width() * k, (client.height() - menuHeight) * k + menuHeight};
+}
+
+bool CMainFrame::ScaleFits(int k) const {
+    const QScreen* shown = screen();
+    if (!shown || k == 1) return true;  // 1x is the window of old, whatever the screen
+    QMargins frame;
+    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+    const QSize outer = WindowSizeAt(k).grownBy(frame);
+    const QSize free = shown->availableGeometry().size();
+    return outer.width() <= free.width() && outer.height() <= free.height();
+}
+
+void CMainFrame::FitScalesToScreen() {
+    int largest = 1;
+    for (int k = 1; k <= Preferences::kLargestScale; ++k) {
+        const bool fits = ScaleFits(k);
+        Handler(ID_VIEW_SCALE_1 + k - 1)->setEnabled(fits);
+        if (fits) largest = k;
+    }
+    // A kept scale the screen cannot hold shows at the largest it can; the choice itself
+    // stays kept, for a larger screen.
+    if (view_->Scale() > largest) {
+        view_->SetScale(largest);
+        SizeWindow();
+    }
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchingScreen_) {
+        watchingScreen_ = true;
+        connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
+    }
+    FitScalesToScreen();
+}
+
+void CMainFrame::SizeWindow() {
+    const QSize client = WindowSizeAt(view_->Scale());
     if (client != size()) setFixedSize(client);
     raise();
 }

@@ -559,6 +559,34 @@ TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
     EXPECT_EQ(App().View()->Scale(), 3);
 }
 
+// A scale whose window the screen's free area cannot hold is disabled, and a kept one falls
+// back to the largest that fits; the choice itself stays kept, for a larger screen.
+TEST_F(ShellTest, TheScalesFollowTheScreensFreeArea) {
+    settings.setValue(QStringLiteral("View/Scale"), 3);
+    ASSERT_EQ(Start(), std::nullopt);
+    const auto enabled = [&] {
+        std::vector<bool> scales;
+        for (int k = 1; k <= 3; ++k)
+            scales.push_back(Frame().CommandAction(ID_VIEW_SCALE_1 + k - 1)->isEnabled());
+        return scales;
+    };
+    EXPECT_EQ(App().View()->Scale(), 3);  // the first screen holds every scale
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QStringLiteral("small")) small = screen;
+    }
+    ASSERT_NE(small, nullptr) << "the shell tests' screens are in tests/app/data/screens.json";
+    Frame().windowHandle()->setScreen(small);
+    Settle();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false}));  // 2x is 860 wide
+    EXPECT_EQ(App().View()->Scale(), 1);
+    EXPECT_LE(Frame().width(), small->availableGeometry().width());
+    EXPECT_LE(Frame().height(), small->availableGeometry().height());
+    EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 3);
+}
+
 TEST_F(ShellTest, AScaledRepaintStaysPartial) {
     settings.setValue(QStringLiteral("View/Scale"), 2);
     ASSERT_EQ(Start(), std::nullopt);
