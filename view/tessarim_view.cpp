@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -281,8 +282,17 @@ void CTessarimView::OpenRecent(int index) {
     const QStringList paths = services_.recent->Paths();
     if (index < 0 || index >= paths.size()) return;
     const QString path = paths[index];
-    // A file that no longer loads says so on the status line and leaves the list.
-    if (!LoadPuzzleFrom(path)) services_.recent->Remove(path);
+    // A file that no longer loads says so on the status line, leaves the list, and says why
+    // beside the game, in a box that does not stop it.
+    const Result loaded = LoadPuzzleFrom(path);
+    if (loaded) return;
+    services_.recent->Remove(path);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                tr("%1 を開けません。").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, window());
+    box->setInformativeText(QString::fromStdString(loaded.message));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CTessarimView::LoadPuzzleFile() {
@@ -348,8 +358,8 @@ void CTessarimView::PrintJob(QPrinter& printer, CPrintInfo& info) {
     if (!painter.begin(&printer)) {
         services_.printing->ShowPrintFailure(
             window(), printer.outputFileName().isEmpty()
-                          ? QStringLiteral("プリンタを使えません。")
-                          : QStringLiteral("%1 に書き込めません。").arg(printer.outputFileName()));
+                          ? tr("プリンタを使えません。")
+                          : tr("%1 に書き込めません。").arg(printer.outputFileName()));
         return;
     }
     OnBeginPrinting(painter, info);

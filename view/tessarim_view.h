@@ -38,6 +38,9 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
 
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
+
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
     Beeper* beeper;
@@ -111,6 +114,9 @@ class CTessarimView : public QWidget {
     // places them in its menu. Their checks and enablement are set whenever the game or a
     // setting changes. Null for a command that is not the view's.
     QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
