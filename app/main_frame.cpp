@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
+#include "view/preferences.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
@@ -30,7 +33,9 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application) : view_(vie
     // The additions follow the three entries of old: 編集, then 補助.
     CreateEditMenu();
     CreateHelpMenu();
+    CreateGameMenu();
     CreateAccelerators();
+    FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
@@ -121,6 +126,14 @@ void CMainFrame::CreateHelpMenu() {
     connect(help, &QMenu::aboutToShow, view_, &CTessarimView::LookForKeptGame);
 }
 
+// The painted buttons, for a player who starts and plays from the keyboard. The view names
+// each entry after the face its button shows.
+void CMainFrame::CreateGameMenu() {
+    QMenu* game = menuBar()->addMenu(tr("ゲーム(&G)"));
+    for (const int id : {ID_UPPER_BUTTON, ID_LOWER_BUTTON, ID_MODE_SWITCH})
+        game->addAction(Handler(id));
+}
+
 void CMainFrame::FillRecentMenu() {
     // The list as it is now: files come and go with every open and save.
     for (QAction* old : recentMenu_->actions()) {
@@ -164,7 +177,11 @@ void CMainFrame::CreateAccelerators() {
         int id;
         QList<QKeySequence> keys;
     } table[] = {
-        {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        // Ctrl+N was the framework's empty New: it is the upper button, a new puzzle.
+        {ID_UPPER_BUTTON, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_LOWER_BUTTON,
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+        {ID_MODE_SWITCH, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
         {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
@@ -217,7 +234,7 @@ bool CMainFrame::RouteCommand(int id) {
     return true;
 }
 
-void CMainFrame::SizeWindow() {
+QSize CMainFrame::WindowSizeAt(int k) const {
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     QSize client(layout::kWindowWidth - frame.left() - frame.right(),
@@ -227,8 +244,45 @@ void CMainFrame::SizeWindow() {
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
     client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
     // Scaled, the view is the 1x view enlarged; the menu keeps its height.
-    const int k = view_->Scale();
-    client = QSize(client.width() * k, (client.height() - menuHeight) * k + menuHeight);
+    return {client.width() * k, (client.height() - menuHeight) * k + menuHeight};
+}
+
+bool CMainFrame::ScaleFits(int k) const {
+    const QScreen* shown = screen();
+    if (!shown || k == 1) return true;  // 1x is the window of old, whatever the screen
+    QMargins frame;
+    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+    const QSize outer = WindowSizeAt(k).grownBy(frame);
+    const QSize free = shown->availableGeometry().size();
+    return outer.width() <= free.width() && outer.height() <= free.height();
+}
+
+void CMainFrame::FitScalesToScreen() {
+    int largest = 1;
+    for (int k = 1; k <= Preferences::kLargestScale; ++k) {
+        const bool fits = ScaleFits(k);
+        Handler(ID_VIEW_SCALE_1 + k - 1)->setEnabled(fits);
+        if (fits) largest = k;
+    }
+    // A kept scale the screen cannot hold shows at the largest it can; the choice itself
+    // stays kept, for a larger screen.
+    if (view_->Scale() > largest) {
+        view_->SetScale(largest);
+        SizeWindow();
+    }
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchingScreen_) {
+        watchingScreen_ = true;
+        connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
+    }
+    FitScalesToScreen();
+}
+
+void CMainFrame::SizeWindow() {
+    const QSize client = WindowSizeAt(view_->Scale());
     if (client != size()) setFixedSize(client);
     raise();
 }

@@ -40,14 +40,23 @@ class CMainFrame : public QMainWindow {
     // 430 x 400 outside, as far as the window system tells the size of its frame, and in any
     // case a client area that holds the whole layout.
     void SizeWindow();
+    // The window's size at scale k (the window system's frame not counted), and whether the
+    // screen's free area holds it with that frame.
+    // A scale it does not hold is disabled (the palette would be off the screen), and a
+    // kept scale falls back to the largest it holds, again whenever the window changes screen.
+    QSize WindowSizeAt(int k) const;
+    bool ScaleFits(int k) const;
+    void FitScalesToScreen();
 
   protected:
     // The game in progress is kept when the window closes.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateMenus();
     void CreateHelpMenu();
+    void CreateGameMenu();
     void FillRecentMenu();
     void CreateEditMenu();
     void CreateAccelerators();
@@ -61,6 +70,7 @@ class CMainFrame : public QMainWindow {
     QHash<int, QAction*> own_;  // the application's commands and the window's
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;
+    bool watchingScreen_ = false;
 };
 
 }  // namespace tessarim

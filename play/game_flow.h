@@ -7,7 +7,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "generator/clock.h"
 #include "generator/generator.h"
@@ -76,7 +78,7 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-// The cell the keys act on, columns and rows 1 to 9.
+// The cell the keys act on: columns and rows 1 to 9, and 0 in the Manual set-up.
 struct CursorCell {
     int column = 1;
     int row = 1;
@@ -89,7 +91,10 @@ class GameFlow {
     // show "問題作成中！" while the generator blocks.
     using PaintNow = std::function<void(const PixelRect&)>;
 
-    GameFlow(GameState& state, const Clock& clock) : state_(state), clock_(clock) {}
+    // The puzzles made ahead have a clock of their own (see PuzzlePreparer).
+    GameFlow(GameState& state, const Clock& clock,
+             std::shared_ptr<const Clock> aheadClock = std::make_shared<SteadyClock>())
+        : state_(state), clock_(clock), preparer_(std::move(aheadClock)) {}
 
     // The view's paint brackets. Before each paint: a game that was never shown starts here
     // (PuzzleReady 0: the reset of the first paint); returns true when it did, and the window
@@ -153,6 +158,9 @@ class GameFlow {
     // Where the keys act: while playing and in the Manual set-up.
     bool KeysAct() const;
     CursorCell Cursor() const { return cursor_; }
+    // The first column and row the cursor reaches: in the Manual set-up the clue row and
+    // column too, where the sums of the edge runs are edited; in play the field alone.
+    int CursorFirst() const { return ManualSetup() ? 0 : 1; }
     // The cursor shows once a key has been used, where the keys act on the board.
     bool CursorShown() const { return cursorUsed_ && KeysAct(); }
     // The first key shows the cursor.

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "generator/by_stars.h"
-#include "generator/clock.h"
 
 namespace tessarim {
 
@@ -17,7 +16,7 @@ struct PuzzlePreparer::Job {
     int stars = 0;
     std::mt19937 start;  // the random source the preparation starts from
     GameState work;
-    SteadyClock clock;  // the worker's own: it may outlive the game's
+    std::shared_ptr<const Clock> clock;  // shared: the worker may outlive the game
     std::atomic<bool> stop{false};
 
     std::mutex mutex;
@@ -45,8 +44,8 @@ struct PuzzlePreparer::Worker {
                 job = std::move(self->next);
             }
             if (!generator) generator.emplace(threads);
-            const ByStarsResult result =
-                GeneratePuzzleWithStars(job->work, job->clock, job->stars, &job->stop, &*generator);
+            const ByStarsResult result = GeneratePuzzleWithStars(job->work, *job->clock, job->stars,
+                                                                 &job->stop, &*generator);
             const std::lock_guard lock(job->mutex);
             job->delivered = result.delivered;
             job->done = true;
@@ -85,6 +84,7 @@ void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     job->stars = stars;
     job->start = state.Random;
     job->work = state;
+    job->clock = clock_;
     if (!worker_) {
         worker_ = std::make_shared<Worker>();
         std::thread([worker = worker_, threads = threads_] {

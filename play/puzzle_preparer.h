@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
+#include "generator/clock.h"
 #include "generator/generator.h"
 #include "model/game_state.h"
 
@@ -14,8 +16,12 @@ namespace tessarim {
 class PuzzlePreparer {
   public:
     // One worker thread makes every preparation, with one generator of `threads` that it keeps
-    // from one to the next; both start with the first preparation.
-    explicit PuzzlePreparer(int threads = DefaultGeneratorThreads()) : threads_(threads) {}
+    // from one to the next; both start with the first preparation. `clock` bounds the
+    // generations. The jobs share it, since the worker may outlive the preparer; tests give
+    // one that stands still, so that no preparation ends by the time.
+    explicit PuzzlePreparer(std::shared_ptr<const Clock> clock = std::make_shared<SteadyClock>(),
+                            int threads = DefaultGeneratorThreads())
+        : clock_(std::move(clock)), threads_(threads) {}
     PuzzlePreparer(const PuzzlePreparer&) = delete;
     PuzzlePreparer& operator=(const PuzzlePreparer&) = delete;
     // Drops any preparation: the worker stops after the generation it is in and finishes on
@@ -41,6 +47,7 @@ class PuzzlePreparer {
   private:
     struct Job;
     struct Worker;
+    std::shared_ptr<const Clock> clock_;
     int threads_;
     std::shared_ptr<Worker> worker_;
     std::shared_ptr<Job> job_;

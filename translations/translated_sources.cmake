@@ -6,6 +6,8 @@ file(GLOB_RECURSE TESSARIM_TRANSLATED_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/view/*.cpp ${PROJECT_SOURCE_DIR}/view/*.h
      ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/play/*.h)
 list(SORT TESSARIM_TRANSLATED_SOURCES)
+# Where lupdate finds the headers the sources include, to name each text's class right.
+set(TESSARIM_TRANSLATED_INCLUDES ${PROJECT_SOURCE_DIR})
 set(TESSARIM_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/tessarim_en.ts)
 # lupdate's options, the same for the update and the check: no line numbers, which would
 # change with every edit, and no texts the sources no longer have.

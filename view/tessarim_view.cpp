@@ -137,6 +137,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
+    if (reset) UpdateCommands();  // the first paint's reset is a change of game
     if (reset || first) emit windowSizeRequested();
 }
 

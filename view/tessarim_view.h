@@ -13,6 +13,7 @@
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
+#include "play/button_faces.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
 
@@ -57,6 +58,8 @@ class CTessarimView : public QWidget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    // For tests, which look at the flash while it lasts however slow the machine is.
+    void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
     // The paint: everything, from the game state (see PaintScreen).
     void OnDraw(QPainter& painter);
@@ -112,6 +115,8 @@ class CTessarimView : public QWidget {
     // the player's digits, the combinations of the runs through a cell.
     void SetStarLevel(int stars);
     void OnHint();
+    // The painted buttons from the keyboard and the ゲーム menu: a press on them.
+    void PressButton(TargetKind button);
     void OnCheckDigits();
     void SetShowCombinations(bool show);
     // The menu's choices of the same, kept for the next session.
@@ -147,6 +152,7 @@ class CTessarimView : public QWidget {
     void CreateCommands();
     // Sets every command action's check and enablement from the game and the settings.
     void UpdateCommands();
+    static QString FaceText(ButtonFace face);
     void CarryOut(const Outcome& outcome);
     void Flash(CellRef cell);
     QRect ToScreen(const PixelRect& rect) const;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "play/button_faces.h"
 #include "play/command_ids.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
@@ -52,6 +53,10 @@ void CTessarimView::CreateCommands() {
         add(
             ID_VIEW_SCALE_1 + k - 1, [this, k] { OnViewScale(k); }, true);
     add(ID_RESUME_GAME, [this] { ResumeGame(); });
+    add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
+    add(ID_LOWER_BUTTON, [this] { PressButton(TargetKind::LowerButton); });
+    add(ID_MODE_SWITCH, [this] { PressButton(TargetKind::ModeSwitch); });
+    commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     UpdateCommands();
 }
 
@@ -75,7 +80,38 @@ void CTessarimView::UpdateCommands() {
     check(ID_SHOW_COMBINATIONS, showCombinations_);
     for (int k = 1; k <= Preferences::kLargestScale; ++k)
         check(ID_VIEW_SCALE_1 + k - 1, scale_ == k);
+    // The button entries are named after the faces the buttons show now.
+    commands_.value(ID_UPPER_BUTTON)
+        ->setText(tr("%1(&N)\tCtrl+N", "the upper button's face").arg(FaceText(UpperFace(state_))));
+    commands_.value(ID_LOWER_BUTTON)
+        ->setText(
+            tr("%1(&S)\tCtrl+Enter", "the lower button's face").arg(FaceText(LowerFace(state_))));
+    enable(ID_MODE_SWITCH, ModeSwitchShown(state_));
     LookForKeptGame();
+}
+
+QString CTessarimView::FaceText(ButtonFace face) {
+    switch (face) {
+        case ButtonFace::ChoosePuzzle:
+            return tr("問題を選ぶ");
+        case ButtonFace::AnotherPuzzle:
+            return tr("別の問題");
+        case ButtonFace::Clear:
+            return tr("画面クリア");
+        case ButtonFace::Solve:
+        case ButtonFace::SolveManual:
+            return tr("問題を解く");
+        case ButtonFace::SeeAnswer:
+            return tr("答えを見る");
+        case ButtonFace::DoOver:
+            break;
+    }
+    return tr("やり直す");
+}
+
+void CTessarimView::PressButton(TargetKind button) {
+    CarryOut(
+        flow_.Act(Button::Left, Target{button}, [this](const PixelRect& rect) { PaintNow(rect); }));
 }
 
 void CTessarimView::LookForKeptGame() {

@@ -144,8 +144,8 @@ TEST(Translations, ANewTextIsCaught) {
 }
 
 TEST(Translations, EveryTextOfTheWindowHasAFinishedEnglishTranslation) {
-    QStringList sources = QString::fromUtf8(Read(QStringLiteral(TESSARIM_TRANSLATED_SOURCES)))
-                              .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList sources = QString::fromUtf8(Read(QStringLiteral(TESSARIM_TRANSLATED_SOURCES)))
+                                    .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(sources.isEmpty()) << "no source list at " TESSARIM_TRANSLATED_SOURCES;
     const TempDir dir;
     const QString copy = QString::fromStdString((dir / "tessarim_en.ts").string());

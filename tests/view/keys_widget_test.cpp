@@ -15,6 +15,7 @@
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
@@ -88,7 +89,7 @@ class KeysTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
