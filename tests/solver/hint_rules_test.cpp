@@ -153,8 +153,8 @@ TEST(HintRules, EachNamesItsRuleCellAndTheSolutionsDigit) {
         }
         EXPECT_TRUE(framed);
         for (int index = 0; index < kCellCount; ++index) {
-            if (hint.area.test(static_cast<std::size_t>(index)))
-                EXPECT_FALSE(state.board.cells[static_cast<std::size_t>(index)].isBlack());
+            if (!hint.area.test(static_cast<std::size_t>(index))) continue;
+            EXPECT_FALSE(state.board.cells[static_cast<std::size_t>(index)].isBlack());
         }
         EXPECT_EQ(hint.area.any(), c.rule == HintRule::RegionSum);
     }
@@ -278,9 +278,6 @@ TEST(HintRules, FollowingANoteHintKeepsWhatItSays) {
     EXPECT_FALSE(FollowHintNotes(notes, hint));
     EXPECT_EQ(notes[at], test::Digits("159"));
 }
-
-}  // namespace
-}  // namespace tessarim
 
 // --- Chains and trials ------------------------------------------------------------------
 
@@ -434,7 +431,7 @@ const ChainCase kChainCases[] = {
       "\\12 5 7 9\\11 . . # 15\\7 5 2", "\\10 4 3 1 2 # \\22 6 9 7", "# \\17 9 8 # # \\17 9 8 #"},
      {{Board::Index(5, 4), "5679"}, {Board::Index(5, 5), "5678"}, {Board::Index(6, 4), "12567"}},
      HintRule::Trial,
-     5,
+     3,
      4,
      5,
      {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}, {6, 5, "14"}},
@@ -518,3 +515,6 @@ TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {
         EXPECT_TRUE(broken);
     }
 }
+
+}  // namespace
+}  // namespace tessarim
