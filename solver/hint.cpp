@@ -129,6 +129,23 @@ HintCell CellOfRun(const HintRun& run, int k) {
     return {run.clueX + stepX * (k + 1), run.clueY + (1 - stepX) * (k + 1)};
 }
 
+}  // namespace
+
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
+    std::vector<HintCell> wrong;
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const Cell& cell = board.at(x, y);
+            const int digit = DigitIn(cell);
+            if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) continue;
+            wrong.push_back({x, y});
+        }
+    }
+    return wrong;
+}
+
+namespace {
+
 class HintFinder {
   public:
     HintFinder(const GameState& state, const NoteMasks* notes) : state_(state), notes_(notes) {}
@@ -171,18 +188,12 @@ class HintFinder {
     }
 
     bool FindWrongDigit() {
-        for (int x = 1; x <= kLastIndex; ++x) {
-            for (int y = 1; y <= kLastIndex; ++y) {
-                const Cell& cell = state_.board.at(x, y);
-                const int digit = DigitIn(cell);
-                if (cell.isBlack() || digit == 0 || digit == AnswerAt(x, y)) continue;
-                Aim(HintRule::WrongDigit, x, y, 0);
-                AddCell(x, y);
-                hint_.reason.conclusion = {HintConclusionKind::WrongDigit, 0, 0};
-                return true;
-            }
-        }
-        return false;
+        const std::vector<HintCell> wrong = WrongDigits(state_.board, answer_.board);
+        if (wrong.empty()) return false;
+        Aim(HintRule::WrongDigit, wrong.front().x, wrong.front().y, 0);
+        AddCell(wrong.front().x, wrong.front().y);
+        hint_.reason.conclusion = {HintConclusionKind::WrongDigit, 0, 0};
+        return true;
     }
 
     // Notes are the player's knowledge only while they keep the cell's digit.

@@ -19,6 +19,7 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_state.h"
 #include "model/line_walk.h"
@@ -93,6 +94,10 @@ Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
 
 // The hint's reason in a language; empty for an outcome that is no hint.
 std::string HintText(const Hint& hint, HintLanguage language);
+
+// The player's digits on `board` that differ from `solved` (the board a finished solve left),
+// column by column as the hint looks at them; the hint names the first.
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved);
 
 // Writes the hint's digit into its cell as a player's digit (digit + 20, one fewer empty
 // cell); nothing for a hint that places no digit. Returns whether it wrote one. For tools and

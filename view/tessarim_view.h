@@ -6,20 +6,28 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
 #include "play/button_faces.h"
+#include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
+#include "view/book_dialog.h"
 
 class QAction;
 class QPainter;
 class QPrinter;
+class QSettings;
 
 namespace tessarim {
 
@@ -30,6 +38,9 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
 
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
+
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
     Beeper* beeper;
@@ -39,6 +50,8 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    BookDialogs* books = nullptr;              // none: the real dialogs
+    std::function<CalendarDate()> today = {};  // none: the local date of the system clock
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -101,6 +114,9 @@ class CTessarimView : public QWidget {
     // places them in its menu. Their checks and enablement are set whenever the game or a
     // setting changes. Null for a command that is not the view's.
     QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
@@ -125,6 +141,10 @@ class CTessarimView : public QWidget {
 
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
+
+    // The 補助 menu's puzzle of the day and puzzle book (their own file).
+    void OnDailyPuzzle();
+    void OnPrintBook();
 
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
@@ -166,8 +186,14 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
     void PrintJob(QPrinter& printer, CPrintInfo& info);
+    void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
+    BookDialogs& Books();
+    // The day of the puzzle on the board beside the kept game.
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
@@ -186,10 +212,14 @@ class CTessarimView : public QWidget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
-    QHash<int, QAction*> commands_;   // by command id
+    std::optional<DailyNote> daily_;  // the last puzzle of the day made, while on the board
+    std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim
