@@ -65,6 +65,20 @@ const RuleCase kRuleCases[] = {
      "→ 9 in 3 cells: the combination 126 does not fit, since no cell can take 6; 135 does not "
      "fit, since 1, 3 fit only in (2, 2), so only 234 is left. ↓ 13 in 2 cells: one of 4, 5, 6, "
      "7, 8, 9. This cell can only hold 4."},
+    // With the 2 in, 20/4 down needs three of the digits the crossing runs allow; 3 and 6 fit
+    // nowhere, which rules out two combinations each, told together.
+    {"forced digit, combinations told together",
+     {"# 20\\ 17\\", "\\6 . .", "\\12 . .", "\\3 2 1", "\\16 . ."},
+     1,
+     4,
+     9,
+     HintRule::ForcedDigit,
+     "↓ 合計 20 の 4 マス（2 は入っている）: 組み合わせ 369 378 は 3 が入るマスがなく、468 567 は"
+     " 6 が入るマスがなく、使えません。残る組み合わせは 189 459 だけ。→ 合計 16 の 2 マス: 7, 9 "
+     "だけ。このマスに入るのは 9 だけです。",
+     "↓ 20 in 4 cells (holding 2): the combinations 369 378 do not fit, since no cell can take "
+     "3; 468 567 do not fit, since no cell can take 6, so only 189 459 are left. → 16 in 2 "
+     "cells: only 7, 9. This cell can only hold 9."},
     {"naked triple",
      {"# # 25\\ 8\\", "# 7\\10 . .", "\\8 . . .", "\\6 4 2", "\\8 . . 8\\", "# \\7 . .",
       "# \\9 . ."},
