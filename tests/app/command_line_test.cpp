@@ -30,8 +30,18 @@ struct Outcome {
 // The system's message for an error number in the locale the tests run under, which the
 // program started from them shares (QApplication took it from the environment): Japanese
 // for the game's own players, English under C.
+// The system's words for `error` as the program run by the tests gives them: its LANGUAGE is
+// C (see Run), which the C library's messages follow under any locale but C itself.
 QString SystemMessage(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const QByteArray saved = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "C");
+    const QString message = QString::fromLocal8Bit(std::strerror(error));
+    if (saved.isNull()) {
+        qunsetenv("LANGUAGE");
+    } else {
+        qputenv("LANGUAGE", saved);
+    }
+    return message;
 }
 
 class CommandLineTest : public ::testing::Test {
