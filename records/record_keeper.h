@@ -1,0 +1,58 @@
+// What the records need to know of the game in play: its time and whether the player had
+// help. The view tells it of every change of phase, of each help used and of the window's
+// activity; it says when a game has been finished by the player.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "model/game_state.h"
+#include "records/play_clock.h"
+
+namespace tessarim {
+
+// The helps that make a game helped.
+enum class Help {
+    Hint,          // a hint asked for
+    Check,         // the player's digits checked
+    Combinations,  // the combinations panel shown
+    Answer,        // the answer seen before the end
+};
+
+// A game the player has just finished.
+struct FinishedGame {
+    std::int64_t seconds = 0;  // the time of play, whole seconds
+    bool helped = false;
+};
+
+class RecordKeeper {
+  public:
+    explicit RecordKeeper(const TimeSource& time) : clock_(time) {}
+
+    // The game moved from phase `from` to `to`: play starts, ends or is given up. Returns the
+    // finished game when the player's last digit ended it.
+    //   set-up to playing: a new game, its clock from 0, no help yet;
+    //   answer shown or finished to playing (play again): the clock from 0, and the game is
+    //     helped, since the player has seen the answer;
+    //   playing to answer shown: helped, the clock stops;
+    //   playing to finished: the clock stops, and the game is finished;
+    //   to set-up: nothing is in play.
+    std::optional<FinishedGame> PhaseChanged(Phase from, Phase to);
+    // A board put in place whole (a file opened) in `phase`: a game from its start.
+    void Begin(Phase phase);
+    // A kept game brought back in `phase`, with its time so far and its mark.
+    void Resume(Phase phase, std::int64_t milliseconds, bool helped);
+    // A help used; it counts only while playing.
+    void Used(Help help);
+    void SetActive(bool active) { clock_.SetActive(active); }
+
+    const PlayClock& clock() const { return clock_; }
+    bool helped() const { return helped_; }
+
+  private:
+    PlayClock clock_;
+    Phase phase_ = Phase::Setup;
+    bool helped_ = false;
+};
+
+}  // namespace tessarim

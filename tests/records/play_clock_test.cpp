@@ -1,0 +1,221 @@
+// The play clock and the help mark, on a time source the test moves on.
+#include "records/play_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "records/record_keeper.h"
+#include "support/clocks.h"
+
+namespace tessarim {
+namespace {
+
+using test::ManualTimeSource;
+
+TEST(PlayClock, RunsFromTheStartPausesWhileInactiveAndHoldsAtTheEnd) {
+    ManualTimeSource time;
+    PlayClock clock(time);
+    time.Advance(4000);
+    EXPECT_EQ(clock.Milliseconds(), 0);  // not started
+    EXPECT_FALSE(clock.Running());
+
+    clock.Start();
+    time.Advance(5000);
+    EXPECT_EQ(clock.Milliseconds(), 5000);
+    EXPECT_TRUE(clock.Running());
+    EXPECT_FALSE(clock.Paused());
+
+    clock.SetActive(false);
+    time.Advance(60'000);
+    EXPECT_EQ(clock.Milliseconds(), 5000);
+    EXPECT_TRUE(clock.Paused());
+    clock.SetActive(false);  // told twice: still the same pause
+    time.Advance(1000);
+    clock.SetActive(true);
+    time.Advance(2500);
+    EXPECT_EQ(clock.Milliseconds(), 7500);
+    EXPECT_FALSE(clock.Paused());
+
+    clock.Stop();
+    time.Advance(9000);
+    EXPECT_EQ(clock.Milliseconds(), 7500);
+    EXPECT_FALSE(clock.Running());
+    clock.SetActive(false);  // a stopped clock is not paused
+    EXPECT_FALSE(clock.Paused());
+    clock.SetActive(true);
+    EXPECT_EQ(clock.Milliseconds(), 7500);
+
+    clock.Reset();
+    EXPECT_EQ(clock.Milliseconds(), 0);
+    clock.Start();
+    time.Advance(1200);
+    EXPECT_EQ(clock.Milliseconds(), 1200);  // play again: from 0
+}
+
+TEST(PlayClock, StartedInactiveItWaitsForTheWindowAndAKeptTimeRunsOn) {
+    ManualTimeSource time;
+    PlayClock clock(time);
+    clock.SetActive(false);
+    clock.Start(40'000);  // a kept game, brought back behind another window
+    time.Advance(30'000);
+    EXPECT_EQ(clock.Milliseconds(), 40'000);
+    EXPECT_TRUE(clock.Paused());
+    clock.SetActive(true);
+    time.Advance(2000);
+    EXPECT_EQ(clock.Milliseconds(), 42'000);
+    clock.Stop();
+    EXPECT_EQ(clock.Milliseconds(), 42'000);
+}
+
+TEST(PlayClock, FaceShowsMinutesAndSeconds) {
+    const struct {
+        std::int64_t milliseconds;
+        const char* face;
+    } cases[] = {
+        {0, "0:00"},          {999, "0:00"},    {7999, "0:07"},
+        {59'999, "0:59"},     {60'000, "1:00"}, {754'000, "12:34"},
+        {4'500'000, "75:00"}, {-5000, "0:00"},  {3'599'999, "59:59"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClockFace(c.milliseconds), c.face) << c.milliseconds;
+    }
+}
+
+// The help mark and the time of a game, for every way a game can go.
+TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
+    using Script = std::function<void(RecordKeeper&, ManualTimeSource&)>;
+    const auto play = [](RecordKeeper& keeper) {
+        keeper.PhaseChanged(Phase::Setup, Phase::Playing);
+    };
+    const auto help = [play](Help kind) {
+        return Script([play, kind](RecordKeeper& keeper, ManualTimeSource& time) {
+            play(keeper);
+            time.Advance(30'000);
+            keeper.Used(kind);
+            time.Advance(53'400);
+        });
+    };
+    const struct {
+        const char* name;
+        Script script;  // leaves the game playing
+        std::int64_t seconds;
+        bool helped;
+    } cases[] = {
+        {"no help",
+         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+             play(keeper);
+             time.Advance(83'400);
+         },
+         83, false},
+        {"a hint", help(Help::Hint), 83, true},
+        {"a check", help(Help::Check), 83, true},
+        {"the combinations", help(Help::Combinations), 83, true},
+        {"the answer, through the help", help(Help::Answer), 83, true},
+        {"a help before play counts for nothing",
+         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+             keeper.Used(Help::Combinations);
+             keeper.Used(Help::Hint);
+             play(keeper);
+             time.Advance(20'000);
+         },
+         20, false},
+        {"the answer seen, then played again",
+         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+             play(keeper);
+             time.Advance(50'000);
+             keeper.PhaseChanged(Phase::Playing, Phase::AnswerShown);
+             time.Advance(40'000);
+             keeper.PhaseChanged(Phase::AnswerShown, Phase::Playing);
+             time.Advance(12'000);
+         },
+         12, true},
+        {"a finished puzzle played again",
+         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+             play(keeper);
+             time.Advance(50'000);
+             keeper.PhaseChanged(Phase::Playing, Phase::Solved);
+             keeper.PhaseChanged(Phase::Solved, Phase::Playing);
+             time.Advance(9000);
+         },
+         9, true},
+        {"a new puzzle after a helped one",
+         [play, help](RecordKeeper& keeper, ManualTimeSource& time) {
+             help(Help::Hint)(keeper, time);
+             keeper.PhaseChanged(Phase::Playing, Phase::Setup);
+             play(keeper);
+             time.Advance(61'000);
+         },
+         61, false},
+        {"a file opened in play",
+         [](RecordKeeper& keeper, ManualTimeSource& time) {
+             time.Advance(5000);
+             keeper.Begin(Phase::Playing);
+             time.Advance(7000);
+         },
+         7, false},
+        {"a kept game resumed",
+         [](RecordKeeper& keeper, ManualTimeSource& time) {
+             keeper.Resume(Phase::Playing, 40'500, false);
+             time.Advance(20'000);
+         },
+         60, false},
+        {"a kept helped game resumed",
+         [](RecordKeeper& keeper, ManualTimeSource& time) {
+             keeper.Resume(Phase::Playing, 40'500, true);
+             time.Advance(20'000);
+         },
+         60, true},
+        {"the window inactive for a while",
+         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+             play(keeper);
+             time.Advance(10'000);
+             keeper.SetActive(false);
+             time.Advance(600'000);
+             keeper.SetActive(true);
+             time.Advance(5000);
+         },
+         15, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualTimeSource time;
+        RecordKeeper keeper(time);
+        c.script(keeper, time);
+        const std::optional<FinishedGame> finished =
+            keeper.PhaseChanged(Phase::Playing, Phase::Solved);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(finished->seconds, c.seconds);
+        EXPECT_EQ(finished->helped, c.helped);
+        EXPECT_FALSE(keeper.clock().Running());
+    }
+}
+
+TEST(RecordKeeper, OnlyThePlayersLastDigitFinishesAGame) {
+    ManualTimeSource time;
+    RecordKeeper keeper(time);
+    keeper.PhaseChanged(Phase::Setup, Phase::Playing);
+    time.Advance(30'000);
+    // Given up for a new puzzle: nothing to record, and the clock is back at 0.
+    EXPECT_FALSE(keeper.PhaseChanged(Phase::Playing, Phase::Setup));
+    EXPECT_EQ(keeper.clock().Milliseconds(), 0);
+    EXPECT_FALSE(keeper.clock().Running());
+    // A finished board that is opened or brought back is no new finish.
+    keeper.Begin(Phase::Solved);
+    EXPECT_TRUE(keeper.helped());
+    keeper.Resume(Phase::Solved, 90'000, false);
+    time.Advance(5000);
+    EXPECT_EQ(keeper.clock().Milliseconds(), 90'000);  // shows its time, held
+    EXPECT_FALSE(keeper.clock().Running());
+    // The answer shown stops the clock and ends nothing.
+    keeper.PhaseChanged(Phase::Setup, Phase::Playing);
+    time.Advance(3000);
+    EXPECT_FALSE(keeper.PhaseChanged(Phase::Playing, Phase::AnswerShown));
+    time.Advance(3000);
+    EXPECT_EQ(keeper.clock().Milliseconds(), 3000);
+}
+
+}  // namespace
+}  // namespace tessarim
