@@ -19,6 +19,7 @@
 
 #include "cli_hint.h"
 #include "cli_input.h"
+#include "cli_records.h"
 #include "cli_stats.h"
 #include "generator/by_stars.h"
 #include "generator/generator.h"
@@ -44,6 +45,7 @@ constexpr std::string_view kUsage =
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
+    "  records [--csv]                        the game's record per star level, or its journal\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input. Every command exits with 74 when its\n"
     "output cannot be written (a full disk, a closed pipe).\n"
@@ -351,6 +353,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
     if (command == "hint") return RunHint(args);
+    if (command == "records") return RunRecords(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(
