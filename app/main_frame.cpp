@@ -88,6 +88,8 @@ void CMainFrame::CreateHelpMenu() {
     AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
     AddCommand(help, QStringLiteral("答え合わせ(&C)"), ID_CHECK_DIGITS);
     AddCommand(help, QStringLiteral("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS, true);
+    AddCommand(help, tr("時間を表示(&J)"), ID_SHOW_CLOCK, true);
+    AddCommand(help, tr("記録…(&R)"), ID_RECORDS);
     help->addSeparator();
     QMenu* scale = help->addMenu(QStringLiteral("表示倍率"));
     auto* scales = new QActionGroup(this);

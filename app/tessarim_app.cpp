@@ -288,12 +288,15 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         recent_.get(),
         nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
+        overrides.time,
+        overrides.recordsPrompts,
     };
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());
         view->SetShowCombinations(preferences_->ShowCombinations());
+        view->SetShowClock(preferences_->ShowClock());
     }
     frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
 }

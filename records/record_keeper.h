@@ -38,6 +38,11 @@ class RecordKeeper {
     //   playing to finished: the clock stops, and the game is finished;
     //   to set-up: nothing is in play.
     std::optional<FinishedGame> PhaseChanged(Phase from, Phase to);
+    // The same from the phase it knows, when the game is now in another.
+    std::optional<FinishedGame> Follow(Phase now) {
+        if (now == phase_) return std::nullopt;
+        return PhaseChanged(phase_, now);
+    }
     // A board put in place whole (a file opened) in `phase`: a game from its start.
     void Begin(Phase phase);
     // A kept game brought back in `phase`, with its time so far and its mark.
@@ -47,6 +52,7 @@ class RecordKeeper {
     void SetActive(bool active) { clock_.SetActive(active); }
 
     const PlayClock& clock() const { return clock_; }
+    Phase phase() const { return phase_; }
     bool helped() const { return helped_; }
 
   private:

@@ -26,6 +26,8 @@ inline constexpr int ID_HINT = 0x8026;
 inline constexpr int ID_CHECK_DIGITS = 0x8027;
 inline constexpr int ID_SHOW_COMBINATIONS =
     0x8028;  // the newest; the n-th is ID_RECENT_FILE_1 + n - 1
+inline constexpr int ID_SHOW_CLOCK = 0x8029;
+inline constexpr int ID_RECORDS = 0x802A;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;

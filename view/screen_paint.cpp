@@ -321,6 +321,15 @@ void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
     painter.restore();
 }
 
+void PaintClockFace(QPainter& painter, Phase phase, std::string_view utf8) {
+    painter.save();
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Colour(palette::PhaseColour(phase)));
+    TextAt(painter, kClockX, kStatusY, utf8);
+    painter.restore();
+}
+
 QImage LoadSpriteSheet() {
     return QImage(QStringLiteral(":/tessarim/sprites.png")).convertToFormat(QImage::Format_RGB32);
 }

@@ -67,6 +67,10 @@ QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// The clock's words in the status line's row (layout::kClockRect), drawn as the status texts
+// are: yellow on the phase colour, in the paint's font.
+void PaintClockFace(QPainter& painter, Phase phase, std::string_view utf8);
+
 // The sprite sheet from the program's resources, converted for fast copies.
 QImage LoadSpriteSheet();
 

@@ -66,6 +66,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
+    clockTimer_.setInterval(kClockTickMilliseconds);
+    connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -122,6 +124,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
                         session_.cursor().row};
     const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
     PaintAssist(painter);
+    PaintRecords(painter);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
@@ -178,6 +181,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
+    FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {
         keptPhase_ = state_.GamePhase;
@@ -246,7 +250,7 @@ bool CTessarimView::OnCmdMsg(int id) {
                 OpenRecent(id - ID_RECENT_FILE_1);
                 return true;
             }
-            return OnAssistCmdMsg(id) || OnEditCmdMsg(id);
+            return OnAssistCmdMsg(id) || OnRecordsCmdMsg(id) || OnEditCmdMsg(id);
     }
 }
 
@@ -274,7 +278,8 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
                       QFileInfo::exists(services_.preferences->KeptGamePath()));
             return true;
         default:
-            return OnUpdateAssistCmdUI(id, ui) || OnUpdateEditCmdUI(id, ui);
+            return OnUpdateAssistCmdUI(id, ui) || OnUpdateRecordsCmdUI(id, ui) ||
+                   OnUpdateEditCmdUI(id, ui);
     }
 }
 
@@ -329,6 +334,7 @@ void CTessarimView::KeepGame() {
     }
     aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
     aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
+    KeepRecordAids(aids);
     aids.sync();
 }
 
@@ -359,6 +365,7 @@ void CTessarimView::ResumeGame() {
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
         SetStarLevel(stars);
         if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
+        ResumeRecordAids(aids);
         update();
     }
     CarryOut(outcome);
@@ -390,7 +397,10 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
-    if (result) session_.Restart();
+    if (result) {
+        session_.Restart();
+        records_.Begin(state_.GamePhase);
+    }
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());

@@ -11,6 +11,8 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
+#include "records/record_keeper.h"
+#include "records/time_source.h"
 #include "view/assist.h"
 #include "view/command_target.h"
 #include "view/game_flow.h"
@@ -18,6 +20,7 @@
 
 class QPainter;
 class QPrinter;
+class QSettings;
 
 namespace tessarim {
 
@@ -27,6 +30,7 @@ class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
+class RecordsPrompts;
 
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
@@ -37,6 +41,8 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    const TimeSource* time = nullptr;          // the play clock's; none: the steady clock
+    RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -53,6 +59,8 @@ class CTessarimView : public QWidget, public CommandTarget {
   public:
     // How long a refused cell stays framed in red.
     static constexpr int kFlashMilliseconds = 250;
+    // How often the running clock looks whether its face has changed.
+    static constexpr int kClockTickMilliseconds = 200;
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
@@ -120,6 +128,15 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // The clock and the records (their own file): 補助 > 時間を表示 and 記録…. Every game
+    // the player finishes goes into the journal beside the kept game, the clock shown or not.
+    void SetShowClock(bool show);
+    bool ShowsClock() const { return showClock_; }
+    void OnRecords();
+    bool OnRecordsCmdMsg(int id);
+    bool OnUpdateRecordsCmdUI(int id, CmdUI& ui);
+    const RecordKeeper& Records() const { return records_; }
+
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
@@ -138,6 +155,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CarryOut(const Outcome& outcome);
@@ -154,6 +174,17 @@ class CTessarimView : public QWidget, public CommandTarget {
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
     QString KeptAidsPath() const;
+    // The records' part of it: the time so far and the help mark.
+    void KeepRecordAids(QSettings& aids) const;
+    void ResumeRecordAids(const QSettings& aids);
+    // Follows the phase after every change: starts, stops and journals the games.
+    void FollowRecords();
+    void JournalGame(const FinishedGame& game);
+    // The window is active and not minimised: the clock counts.
+    void UpdateClockActivity();
+    // Repaints the clock when its face has changed; runs the timer while it can change.
+    void TickClock();
+    void PaintRecords(QPainter& painter);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     static void SetUpPrinter(QPrinter& printer);
 
@@ -176,6 +207,16 @@ class CTessarimView : public QWidget, public CommandTarget {
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
+    SteadyTimeSource steadyTime_;
+    RecordKeeper records_{services_.time ? *services_.time : steadyTime_};
+    bool showClock_ = false;
+    QTimer clockTimer_;
+    std::string clockFace_;  // what the clock showed last
+    // The game just finished: a new best time for its level, or a journal that could not be
+    // written; shown in the panel until the phase changes.
+    bool newBest_ = false;
+    bool journalFailed_ = false;
+    QObject* watchedWindow_ = nullptr;  // the window whose state the view follows
 };
 
 }  // namespace tessarim
