@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QWindow>
 
-#include "view/command_ids.h"
-#include "view/screen_layout.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {

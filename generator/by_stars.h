@@ -37,8 +37,8 @@ struct ByStarsResult {
 // returns undelivered, with the state as the last generation left it. A background
 // preparation that is no longer wanted sets it and needs to wait for one generation at most.
 //
-// `generator` makes each puzzle (its threads and trial memory; the puzzles are the same with
-// any); none: one of the default threads for the whole row.
+// `generator` makes each puzzle (the puzzles are the same with any thread count); none: one of
+// the default threads for the whole row.
 ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
                                       const std::atomic<bool>* stop = nullptr,
                                       PuzzleGenerator* generator = nullptr);

@@ -107,37 +107,30 @@ int NextCellDigit(const DigitBounds& used, int current, int after) {
 }
 
 // What a worker does with a candidate: the same steps the generator takes in order.
-void SolveWithMemory(GameState& state, TrialMemory* memory) {
-    if (memory != nullptr)
-        SolvePuzzle(state, *memory);
-    else
-        SolvePuzzle(state);
-}
-
-void SolveCellTry(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+void SolveCellTry(const Candidate& candidate, CandidateSolve& out) {
     out.variant = candidate.solution;
     out.variant.at(candidate.x, candidate.y).value() = static_cast<std::int8_t>(candidate.digit);
     out.state.board = out.variant;
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolveWithMemory(out.state, memory);
+    SolvePuzzle(out.state);
 }
 
-void SolveRevision(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+void SolveRevision(const Candidate& candidate, CandidateSolve& out) {
     out.variant = candidate.solution;
     out.state.board = candidate.best;
     ReviseLineOn(out.state.board, out.variant, candidate.x, candidate.y, candidate.across,
                  candidate.highest);
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolveWithMemory(out.state, memory);
+    SolvePuzzle(out.state);
 }
 
-void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out, TrialMemory* memory) {
+void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out) {
     if (candidate.revision)
-        SolveRevision(candidate, out, memory);
+        SolveRevision(candidate, out);
     else
-        SolveCellTry(candidate, out, memory);
+        SolveCellTry(candidate, out);
 }
 
 void ClearWhiteCells(Board& board) {
@@ -155,16 +148,9 @@ class Generation {
   public:
     // `pool` (may be null) solves candidates ahead; `engine`, when the random source is that
     // engine, lets line revisions be drawn ahead on a copy of it.
-    // `memory` (may be null) keeps trials across the generation's solves on this thread.
     Generation(GameState& state, const Clock& clock, RandomSource& random, SolvePool* pool,
-               std::mt19937* engine, TrialMemory* memory, std::uint32_t generation)
-        : state_(state),
-          clock_(clock),
-          random_(random),
-          pool_(pool),
-          engine_(engine),
-          memory_(memory),
-          generation_(generation) {}
+               std::mt19937* engine)
+        : state_(state), clock_(clock), random_(random), pool_(pool), engine_(engine) {}
     ~Generation() {
         if (pool_ != nullptr) pool_->DropAll();
     }
@@ -185,7 +171,7 @@ class Generation {
     Status SolveCandidate();
     void Solve() {
         ++state_.GeneratorSolveCount;
-        SolveWithMemory(state_, memory_);
+        SolvePuzzle(state_);
     }
     Ending Revise();
     Ending ReviseSingleCells();
@@ -204,8 +190,6 @@ class Generation {
     RandomSource& random_;
     SolvePool* const pool_;
     std::mt19937* const engine_;
-    TrialMemory* const memory_;
-    const std::uint32_t generation_;
     std::mt19937 ahead_;  // the engine as it will be after the queued revisions' draws
     std::int64_t start_ = 0;
     int bestUnplaced_ = 0;  // BestUnplaced: the unplaced count of the best stuck solve
@@ -329,7 +313,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         state_.VariantBoard = state_.SolutionBoard;
         ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across, draw.highest);
         DeriveClues(state_.board);
-        SolveWithMemory(state_, memory_);
+        SolvePuzzle(state_);
         return;
     }
     if (!pool_->Empty()) {
@@ -354,7 +338,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         next.highest = DrawFrom(ahead_, 2) == 1;
         pool_->Submit([&](Candidate& c) { FillRevision(c, next); });
     }
-    Commit(pool_->WaitFront(memory_));
+    Commit(pool_->WaitFront());
     pool_->PopFront();
 }
 
@@ -364,7 +348,6 @@ void Generation::FillRevision(Candidate& candidate, const RevisionDraw& draw) co
     candidate.y = draw.y;
     candidate.across = draw.across;
     candidate.highest = draw.highest;
-    candidate.generation = generation_;
     candidate.solution = state_.SolutionBoard;
     candidate.best = state_.BestState;
 }
@@ -436,7 +419,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
         state_.VariantBoard.at(x, y).value() = static_cast<std::int8_t>(digit);
         state_.board = state_.VariantBoard;
         DeriveClues(state_.board);
-        SolveWithMemory(state_, memory_);
+        SolvePuzzle(state_);
         return;
     }
     const auto fill = [&](int cx, int cy, int d) {
@@ -445,7 +428,6 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
             c.x = cx;
             c.y = cy;
             c.digit = d;
-            c.generation = generation_;
             c.solution = state_.SolutionBoard;
         };
     };
@@ -461,7 +443,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
     int nd = pool_->Back().digit;
     while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
         pool_->Submit(fill(nx, ny, nd));
-    Commit(pool_->WaitFront(memory_));
+    Commit(pool_->WaitFront());
     pool_->PopFront();
 }
 
@@ -530,32 +512,20 @@ int DefaultGeneratorThreads() {
     return std::clamp(hardware, 1, kMostDefaultThreads);
 }
 
-PuzzleGenerator::PuzzleGenerator(int threads, bool trialMemory)
-    : threads_(std::max(threads, 1)), trialMemory_(trialMemory) {
-    if (trialMemory_) memory_ = std::make_unique<TrialMemory>();
-    if (threads_ > 1)
-        pool_ = std::make_unique<SolvePool>(threads_, SolveAnyCandidate, trialMemory_);
+PuzzleGenerator::PuzzleGenerator(int threads) : threads_(std::max(threads, 1)) {
+    if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_, SolveAnyCandidate);
 }
 
 PuzzleGenerator::~PuzzleGenerator() = default;
 
-// Trials remembered in one generation say nothing about the next one's shape.
-void PuzzleGenerator::Start() {
-    ++generation_;
-    if (memory_ != nullptr) memory_->Clear();
-}
-
 void PuzzleGenerator::Generate(GameState& state, const Clock& clock, RandomSource& random,
                                std::optional<int> shape) {
-    Start();
-    Generation(state, clock, random, pool_.get(), nullptr, memory_.get(), generation_).Run(shape);
+    Generation(state, clock, random, pool_.get(), nullptr).Run(shape);
 }
 
 void PuzzleGenerator::Generate(GameState& state, const Clock& clock, std::optional<int> shape) {
     EngineSource random(state.Random);
-    Start();
-    Generation(state, clock, random, pool_.get(), &random.engine(), memory_.get(), generation_)
-        .Run(shape);
+    Generation(state, clock, random, pool_.get(), &random.engine()).Run(shape);
 }
 
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,

@@ -19,7 +19,6 @@ class RandomSource {
 };
 
 class SolvePool;
-class TrialMemory;
 
 // The threads a generation uses unless told otherwise: the hardware's, at most 8.
 int DefaultGeneratorThreads();
@@ -37,32 +36,20 @@ int DefaultGeneratorThreads();
 // ends the same for every thread count, byte for byte. Line revisions are drawn ahead only
 // from the game state's own engine (on a copy of it); with a caller's random source they run
 // in turn.
-//
-// With `trialMemory`, each thread keeps the trials its solves ran (solver/trial_memory.h) and
-// takes the outcome of a trial that an earlier solve of the same generation ran from the
-// same bytes instead of running it again; again nothing changes but the time. It is off by
-// default: as it stands, keeping and comparing the read cells costs more than the repeated
-// trials it saves (10 to 15% slower over seeds 1..100).
 class PuzzleGenerator {
   public:
-    explicit PuzzleGenerator(int threads = DefaultGeneratorThreads(), bool trialMemory = false);
+    explicit PuzzleGenerator(int threads = DefaultGeneratorThreads());
     ~PuzzleGenerator();
     PuzzleGenerator(const PuzzleGenerator&) = delete;
     PuzzleGenerator& operator=(const PuzzleGenerator&) = delete;
 
     int threads() const { return threads_; }
-    bool trialMemory() const { return trialMemory_; }
     void Generate(GameState& state, const Clock& clock, std::optional<int> shape = {});
     void Generate(GameState& state, const Clock& clock, RandomSource& random,
                   std::optional<int> shape = {});
 
   private:
-    void Start();
-
     int threads_;
-    bool trialMemory_;
-    std::uint32_t generation_ = 0;
-    std::unique_ptr<TrialMemory> memory_;
     std::unique_ptr<SolvePool> pool_;
 };
 

@@ -2,17 +2,14 @@
 
 namespace tessarim {
 
-SolvePool::SolvePool(int threads, Work work, bool trialMemory)
+SolvePool::SolvePool(int threads, Work work)
     : capacity_(2 * threads),
       work_(work),
       slots_(static_cast<std::size_t>(capacity_)),
       order_(static_cast<std::size_t>(capacity_)) {
     threads_.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) {
-        TrialMemory* memory = nullptr;
-        if (trialMemory) memory = memories_.emplace_back(std::make_unique<TrialMemory>()).get();
-        threads_.emplace_back([this, memory] { WorkerLoop(memory); });
-    }
+    for (int t = 0; t < threads; ++t)
+        threads_.emplace_back([this] { WorkerLoop(); });
 }
 
 SolvePool::~SolvePool() {
@@ -43,14 +40,14 @@ void SolvePool::Enqueue(int slot, SlotState state) {
     ++count_;
 }
 
-const CandidateSolve& SolvePool::WaitFront(TrialMemory* memory) {
+const CandidateSolve& SolvePool::WaitFront() {
     std::unique_lock lock(mutex_);
     SlotData& front = slots_[Slot(0)];
     if (front.state == SlotState::Queued || front.state == SlotState::ForCaller) {
         // Nothing runs ahead of it, and a worker would take a while to wake for it.
         front.state = SlotState::Running;
         lock.unlock();
-        work_(front.candidate, front.solve, memory);
+        work_(front.candidate, front.solve);
         lock.lock();
         front.state = SlotState::Done;
         return front.solve;
@@ -76,8 +73,7 @@ void SolvePool::DropAll() {
     count_ = 0;
 }
 
-void SolvePool::WorkerLoop(TrialMemory* memory) {
-    std::uint32_t generation = 0;
+void SolvePool::WorkerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         // The oldest queued candidate first: the generator waits for them in that order.
@@ -93,11 +89,7 @@ void SolvePool::WorkerLoop(TrialMemory* memory) {
         if (stop_) return;
         next->state = SlotState::Running;
         lock.unlock();
-        if (memory != nullptr && next->candidate.generation != generation) {
-            generation = next->candidate.generation;
-            memory->Clear();
-        }
-        work_(next->candidate, next->solve, memory);
+        work_(next->candidate, next->solve);
         lock.lock();
         next->state = next->state == SlotState::Dropped ? SlotState::Free : SlotState::Done;
         done_.notify_all();

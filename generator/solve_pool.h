@@ -8,21 +8,18 @@
 
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "model/game_state.h"
-#include "solver/trial_memory.h"
 
 namespace tessarim {
 
 // One candidate: the solution board it starts from and what the generator changes there.
 // The pool only stores it; the work function says what it means.
 struct Candidate {
-    std::uint32_t generation = 0;  // which generation of the generator it belongs to
-    bool revision = false;         // a line revision, else a single-cell try
+    bool revision = false;  // a line revision, else a single-cell try
     int x = 0;
     int y = 0;
     int digit = 0;         // single-cell tries
@@ -40,12 +37,11 @@ struct CandidateSolve {
 
 class SolvePool {
   public:
-    // Solves the candidate into the outcome, with the worker's own trial memory (nullptr
-    // when the generator keeps none), which the pool clears when a new generation starts.
-    using Work = void (*)(const Candidate&, CandidateSolve&, TrialMemory*);
+    // Solves the candidate into the outcome.
+    using Work = void (*)(const Candidate&, CandidateSolve&);
 
     // `threads` workers and twice as many slots; threads >= 1.
-    SolvePool(int threads, Work work, bool trialMemory);
+    SolvePool(int threads, Work work);
     ~SolvePool();
     SolvePool(const SolvePool&) = delete;
     SolvePool& operator=(const SolvePool&) = delete;
@@ -72,9 +68,8 @@ class SolvePool {
     }
 
     // Waits until the oldest candidate is solved and returns its outcome, which stays valid
-    // until PopFront or DropAll. When no worker has taken it yet, the caller solves it, with
-    // its own `memory` (nullptr: none).
-    const CandidateSolve& WaitFront(TrialMemory* memory);
+    // until PopFront or DropAll. When no worker has taken it yet, the caller solves it.
+    const CandidateSolve& WaitFront();
     void PopFront();
     // Forgets every queued candidate; those being solved finish into nothing.
     void DropAll();
@@ -103,7 +98,7 @@ class SolvePool {
     }
     int FreeSlot() const;
     void Enqueue(int slot, SlotState state);
-    void WorkerLoop(TrialMemory* memory);
+    void WorkerLoop();
 
     const int capacity_;
     const Work work_;
@@ -115,7 +110,6 @@ class SolvePool {
     std::condition_variable wake_;  // workers: something is queued, or stop
     std::condition_variable done_;  // the generator: a slot finished
     bool stop_ = false;
-    std::vector<std::unique_ptr<TrialMemory>> memories_;  // one for each worker, or none
     std::vector<std::thread> threads_;
 };
 

@@ -180,17 +180,9 @@ class SolveContext {
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
     void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
-        RememberTrial(index, digit, trialReads_.words, lastLookup_, contradictionFlag);
-    }
-    // The same for a trial whose reads and end come from elsewhere (an earlier solve).
-    void RememberTrial(int index, int digit, const std::array<std::uint64_t, 2>& reads,
-                       const Combination* lastLookup, std::int32_t contradictionFlag) {
         remembered_[static_cast<std::size_t>(index)] |= DigitBit(digit);
-        trials_[TrialSlot(index, digit)] = {reads, {lastLookup, contradictionFlag}};
+        trials_[TrialSlot(index, digit)] = {trialReads_.words, {lastLookup_, contradictionFlag}};
     }
-    // What the trial just run has read, and its last lookup (nullptr: none).
-    const std::array<std::uint64_t, 2>& TrialReads() const { return trialReads_.words; }
-    const Combination* LastLookup() const { return lastLookup_; }
     // How that trial would end again, or nullptr when it has to run.
     const TrialEnd* RememberedTrial(int index, int digit) const {
         if (!Contains(remembered_[static_cast<std::size_t>(index)], digit)) return nullptr;

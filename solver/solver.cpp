@@ -91,52 +91,7 @@ void TryCandidate(GameState& state, SolveContext& context, int x, int y, int dig
     } while (state.ChangeFlag != 0);
 }
 
-namespace {
-
-// Takes the outcome of a trial from an earlier solve, as running it would have left the
-// state: true when it was refuted. (Sanitizer builds run the trial instead, to check.)
-[[maybe_unused]] bool TakeTrialOutcome(GameState& state, SolveContext& context, Cell& cell,
-                                       int index, int digit, const TrialMemory::Outcome& outcome) {
-    if (outcome.lastLookup != nullptr) state.CombinationMask = outcome.lastLookup->text;
-    state.ChangeFlag = outcome.changeFlag;
-    state.StatusCode = Status::None;
-    if (outcome.refuted) {
-        state.ContradictionFlag = 0;
-        context.Exclude(cell, DigitBit(digit));
-        return true;
-    }
-    state.ContradictionFlag = outcome.contradictionFlag;
-    context.RememberTrial(index, digit, outcome.reads, outcome.lastLookup,
-                          outcome.contradictionFlag);
-    return false;
-}
-
-#ifdef TESSARIM_CHECK_CONTEXT
-// Sanitizer builds run every trial the memory knows and stop if it knew otherwise.
-void CheckRemembered(const TrialMemory::Outcome& known, const TrialMemory::Outcome& ran) {
-    if (known.refuted == ran.refuted && known.lastLookup == ran.lastLookup &&
-        known.contradictionFlag == ran.contradictionFlag && known.changeFlag == ran.changeFlag &&
-        known.reads == ran.reads) {
-        return;
-    }
-    std::fprintf(stderr, "the trial memory's outcome differs from the trial's\n");
-    std::abort();
-}
-#endif
-
-}  // namespace
-
-namespace {
-void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memory);
-}  // namespace
-
 void TrialSearch(GameState& state, SolveContext& context) {
-    TrialSearchWith(state, context, nullptr);
-}
-
-namespace {
-
-void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memory) {
     // The snapshot still holds the board the previous trial search of this solve started
     // from; trials that read none of what has changed since would end as they did then.
     if (context.HasSearched()) context.ForgetTrialsReadingChanges(state.Snapshot, state.board);
@@ -165,29 +120,12 @@ void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memor
                 state.StatusCode = Status::None;
                 continue;
             }
-            const TrialMemory::Outcome* known =
-                memory != nullptr ? memory->Find(index, digit, state.board) : nullptr;
-#ifndef TESSARIM_CHECK_CONTEXT
-            if (known != nullptr) {
-                if (TakeTrialOutcome(state, context, cell, index, digit, *known)) {
-                    refuted = true;
-                    return false;
-                }
-                continue;
-            }
-#endif
             context.BeginTrial();
             TryCandidate(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
             if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
-            const TrialMemory::Outcome ran{failed, context.LastLookup(), state.ContradictionFlag,
-                                           state.ChangeFlag, context.TrialReads()};
             RestoreSnapshot(state);
             context.RestoreMarks();
-#ifdef TESSARIM_CHECK_CONTEXT
-            if (known != nullptr) CheckRemembered(*known, ran);
-#endif
-            if (memory != nullptr && known == nullptr) memory->Keep(index, digit, state.board, ran);
             if (failed) {
                 state.StatusCode = Status::None;
                 state.ContradictionFlag = 0;
@@ -202,11 +140,7 @@ void TrialSearchWith(GameState& state, SolveContext& context, TrialMemory* memor
     if (!refuted) state.StatusCode = Status::Stuck;
 }
 
-}  // namespace
-
-namespace {
-
-void SolveWith(GameState& state, TrialMemory* memory) {
+void SolvePuzzle(GameState& state) {
     PrepareRuns(state);
     SolveContext context(state.board);
     NarrowPendingRuns(state, context);
@@ -222,19 +156,9 @@ void SolveWith(GameState& state, TrialMemory* memory) {
         }
         if (state.ChangeFlag != 0) continue;
         ++state.TrialCount;
-        TrialSearchWith(state, context, memory);
+        TrialSearch(state, context);
         if (state.StatusCode == Status::Stuck) return;
     }
-}
-
-}  // namespace
-
-void SolvePuzzle(GameState& state) {
-    SolveWith(state, nullptr);
-}
-
-void SolvePuzzle(GameState& state, TrialMemory& memory) {
-    SolveWith(state, &memory);
 }
 
 }  // namespace tessarim

@@ -7,7 +7,6 @@
 
 #include "model/game_state.h"
 #include "solver/solve_context.h"
-#include "solver/trial_memory.h"
 
 namespace tessarim {
 
@@ -15,10 +14,6 @@ namespace tessarim {
 // searches. Leaves StatusCode Contradiction, Stuck or Solved, the digits found on the board
 // (as d + 20) and the number of trial searches in TrialCount.
 void SolvePuzzle(GameState& state);
-// The same, taking the outcome of a trial from `memory` where an earlier solve of the same
-// generation ran it from the same bytes, and keeping the trials it runs there. The result is
-// the same, byte for byte.
-void SolvePuzzle(GameState& state, TrialMemory& memory);
 
 // The set-up: StatusCode None, TrialCount 0, every white cell of x, y 0..9 emptied with all
 // digits open, and the bookkeeping of every clue from 3 to 45 registered (remaining sum =

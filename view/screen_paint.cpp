@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "model/status_text.h"
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "solver/rating.h"
-#include "view/screen_layout.h"
-#include "view/sheet_palette.h"
 
 namespace tessarim {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/game_state.h"
-#include "view/play_notes.h"
+#include "play/play_notes.h"
 
 class QPainter;
 

@@ -15,14 +15,14 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
 #include "view/beeper.h"
-#include "view/command_ids.h"
 #include "view/file_dialogs.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/recent_files.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
 
 #if defined(TESSARIM_HAVE_XCB)

@@ -11,12 +11,12 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
+#include "play/assist.h"
+#include "play/game_flow.h"
+#include "play/play_session.h"
 #include "records/record_keeper.h"
 #include "records/time_source.h"
-#include "view/assist.h"
 #include "view/command_target.h"
-#include "view/game_flow.h"
-#include "view/play_session.h"
 
 class QPainter;
 class QPrinter;

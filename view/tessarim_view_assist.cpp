@@ -6,11 +6,11 @@
 #include <QSettings>
 #include <QtMath>
 
-#include "view/command_ids.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "view/preferences.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
-#include "view/sheet_palette.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {

@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <QtMath>
 
-#include "view/command_ids.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
-#include "view/screen_layout.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {

@@ -8,13 +8,13 @@
 #include <ctime>
 
 #include "generator/by_stars.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
 #include "records/journal.h"
 #include "records/summary.h"
 #include "solver/rating.h"
-#include "view/command_ids.h"
 #include "view/preferences.h"
 #include "view/records_dialog.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
 

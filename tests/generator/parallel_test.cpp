@@ -1,5 +1,5 @@
-// The generator with worker threads, and with the trial memory, against the plain sequential
-// generator: every field of the state after each generation must be the same, byte for byte.
+// The generator with worker threads against the plain sequential generator: every field of
+// the state after each generation must be the same, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -77,18 +77,14 @@ TEST_P(ThreadCounts, LeaveEveryFieldAsOneThreadDoes) {
     PuzzleGenerator two(2);
     PuzzleGenerator four(4);
     PuzzleGenerator eight(8);
-    PuzzleGenerator oneRemembering(1, true);
-    PuzzleGenerator eightRemembering(8, true);
     int revised = 0, singleCell = 0;
     for (std::uint32_t seed = first; seed < first + kSeedsPerChunk; ++seed) {
         const GameState expected = Generated(one, seed);
         revised += expected.GeneratorRevisionCount > 0 ? 1 : 0;
         singleCell += expected.GeneratorCellTryCount > 0 ? 1 : 0;
-        for (PuzzleGenerator* generator :
-             {&two, &four, &eight, &oneRemembering, &eightRemembering}) {
+        for (PuzzleGenerator* generator : {&two, &four, &eight}) {
             EXPECT_EQ(FirstDifference(Generated(*generator, seed), expected), "")
-                << "seed " << seed << ", " << generator->threads() << " threads, trial memory "
-                << generator->trialMemory();
+                << "seed " << seed << ", " << generator->threads() << " threads";
         }
     }
     // The seeds must reach both stages that are solved ahead.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <random>
 
 #include "board_builders.h"
@@ -371,40 +370,6 @@ TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
         EXPECT_EQ(fast.StatusCode, Status::Stuck) << text;
     }
-}
-
-// The same candidates solved one after another with one trial memory, as the generator's
-// solves share it: the trials it hands out must leave what running them leaves.
-TEST(SolvePuzzle, WithATrialMemoryLeavesWhatTheStepsLeave) {
-    std::ifstream file(test::SolverData("candidates") / "generator.txt");
-    ASSERT_TRUE(file) << "generator.txt";
-    std::vector<std::string> boards(1);
-    for (std::string line; std::getline(file, line);) {
-        if (line.starts_with("note:")) continue;
-        if (line.empty()) {
-            if (!boards.back().empty()) boards.emplace_back();
-            continue;
-        }
-        boards.back() += line + "\n";
-    }
-    if (boards.back().empty()) boards.pop_back();
-    ASSERT_GE(boards.size(), 30u);
-    auto memory = std::make_unique<TrialMemory>();  // large: not on the stack
-    GameState fast;
-    // Each board twice in a row: the second solve finds the trials of the first.
-    for (const std::string& text : boards) {
-        for (int again = 0; again < 2; ++again) {
-            Board puzzle{};
-            ASSERT_TRUE(ParseBoard(text, puzzle)) << text;
-            GameState plain = fast;
-            plain.board = puzzle;
-            test::SolveStepByStep(plain);
-            fast.board = puzzle;
-            SolvePuzzle(fast, *memory);
-            ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
-        }
-    }
-    EXPECT_GT(memory->hits(), 500);  // 801 when written: the memory did carry the trials
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <vector>
 
+#include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
-#include "view/command_ids.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
 #include "view/recent_files.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "tools/sprites/pixel_font.h"
-#include "view/screen_layout.h"
-#include "view/sheet_palette.h"
 
 namespace tessarim::art {
 namespace {

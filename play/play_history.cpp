@@ -1,4 +1,4 @@
-#include "view/play_history.h"
+#include "play/play_history.h"
 
 namespace tessarim {
 namespace {

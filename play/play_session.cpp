@@ -1,8 +1,8 @@
-#include "view/play_session.h"
+#include "play/play_session.h"
 
 #include <algorithm>
 
-#include "view/screen_layout.h"
+#include "play/screen_layout.h"
 
 namespace tessarim {
 

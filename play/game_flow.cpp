@@ -1,12 +1,12 @@
-#include "view/game_flow.h"
+#include "play/game_flow.h"
 
 #include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
+#include "play/move_check.h"
+#include "play/screen_layout.h"
 #include "solver/rating.h"
 #include "solver/solver.h"
-#include "view/move_check.h"
-#include "view/screen_layout.h"
 
 namespace tessarim {
 

@@ -1,4 +1,4 @@
-#include "view/play_notes.h"
+#include "play/play_notes.h"
 
 #include "solver/combination_table.h"
 

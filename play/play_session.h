@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "model/board_text.h"
-#include "view/game_flow.h"
-#include "view/play_history.h"
-#include "view/play_notes.h"
+#include "play/game_flow.h"
+#include "play/play_history.h"
+#include "play/play_notes.h"
 
 namespace tessarim {
 

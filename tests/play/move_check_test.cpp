@@ -1,4 +1,4 @@
-#include "view/move_check.h"
+#include "play/move_check.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "view/geometry.h"
+#include "play/geometry.h"
 
 namespace tessarim::layout {
 

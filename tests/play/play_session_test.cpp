@@ -1,4 +1,4 @@
-#include "view/play_session.h"
+#include "play/play_session.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/puzzle_file.h"
+#include "play/screen_layout.h"
 #include "support/fixtures.h"
-#include "view/screen_layout.h"
 
 namespace tessarim {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "play/game_flow.h"
+#include "play/play_notes.h"
 #include "solver/hint.h"
-#include "view/game_flow.h"
-#include "view/play_notes.h"
 
 namespace tessarim {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/game_state.h"
-#include "view/play_notes.h"
+#include "play/play_notes.h"
 
 namespace tessarim {
 

@@ -1,4 +1,4 @@
-#include "view/puzzle_preparer.h"
+#include "play/puzzle_preparer.h"
 
 #include <atomic>
 #include <condition_variable>

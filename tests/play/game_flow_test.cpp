@@ -1,4 +1,4 @@
-#include "view/game_flow.h"
+#include "play/game_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include "generator/by_stars.h"
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
+#include "play/screen_layout.h"
 #include "solver/rating.h"
 #include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
-#include "view/screen_layout.h"
 
 namespace tessarim {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/assist.h"
+#include "play/assist.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
-#include "view/geometry.h"
-#include "view/puzzle_preparer.h"
+#include "play/geometry.h"
+#include "play/puzzle_preparer.h"
 
 namespace tessarim {
 
