@@ -4,6 +4,12 @@
 
 namespace tessarim {
 
+std::string MinutesSeconds(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(0, seconds);
+    const std::int64_t rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
 std::vector<LevelSummary> Summarize(const Journal& journal) {
     std::vector<LevelSummary> levels(6);
     std::vector<std::vector<std::int64_t>> times(6);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "records/journal.h"
@@ -11,6 +12,9 @@
 namespace tessarim {
 
 inline constexpr std::size_t kRecentGames = 10;
+
+// A time as minutes and seconds, "m:ss": "0:07", "12:34", "75:00".
+std::string MinutesSeconds(std::int64_t seconds);
 
 struct LevelSummary {
     int stars = 0;     // 1..5; 0 for the puzzles the solver could not rate

@@ -19,7 +19,6 @@
 #include <utility>
 
 #include "model/file_io.h"
-#include "records/play_clock.h"
 #include "records/summary.h"
 
 namespace tessarim {

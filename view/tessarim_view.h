@@ -14,8 +14,8 @@
 #include "play/assist.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
-#include "records/record_keeper.h"
-#include "records/time_source.h"
+#include "play/record_keeper.h"
+#include "play/time_source.h"
 #include "view/command_target.h"
 
 class QPainter;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "generator/clock.h"
-#include "records/time_source.h"
+#include "play/time_source.h"
 
 namespace tessarim::test {
 

@@ -7,7 +7,6 @@
 
 #include "records/data_folder.h"
 #include "records/journal.h"
-#include "records/play_clock.h"
 #include "records/summary.h"
 
 namespace tessarim::cli {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "model/game_state.h"
-#include "records/play_clock.h"
+#include "play/play_clock.h"
 
 namespace tessarim {
 

@@ -1,5 +1,5 @@
 // The play clock and the help mark, on a time source the test moves on.
-#include "records/play_clock.h"
+#include "play/play_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "records/record_keeper.h"
+#include "play/record_keeper.h"
 #include "support/clocks.h"
 
 namespace tessarim {

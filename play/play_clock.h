@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records/time_source.h"
+#include "play/time_source.h"
 
 namespace tessarim {
 
@@ -39,8 +39,6 @@ class PlayClock {
     std::int64_t since_ = 0;  // when counting last began, while counting
 };
 
-// A time as minutes and seconds, "m:ss": "0:07", "12:34", "75:00".
-std::string MinutesSeconds(std::int64_t seconds);
 // The clock's face: its time in whole seconds, rounded down, as MinutesSeconds.
 std::string ClockFace(std::int64_t milliseconds);
 

@@ -1,4 +1,4 @@
-#include "records/record_keeper.h"
+#include "play/record_keeper.h"
 
 namespace tessarim {
 

@@ -1,6 +1,8 @@
-#include "records/play_clock.h"
+#include "play/play_clock.h"
 
 #include <algorithm>
+
+#include "records/summary.h"
 
 namespace tessarim {
 
@@ -37,12 +39,6 @@ void PlayClock::SetActive(bool active) {
 std::int64_t PlayClock::Milliseconds() const {
     if (!Counting()) return held_;
     return held_ + std::max<std::int64_t>(0, time_.Milliseconds() - since_);
-}
-
-std::string MinutesSeconds(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(0, seconds);
-    const std::int64_t rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 std::string ClockFace(std::int64_t milliseconds) {
