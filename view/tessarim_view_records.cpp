@@ -48,7 +48,6 @@ void CTessarimView::changeEvent(QEvent* event) {
 
 void CTessarimView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Minimising changes the state of the window, not of the view: watch the window.
     if (window() != watchedWindow_) {
         if (watchedWindow_) watchedWindow_->removeEventFilter(this);
         watchedWindow_ = window();
@@ -58,7 +57,9 @@ void CTessarimView::showEvent(QShowEvent* event) {
 }
 
 bool CTessarimView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange) {
+    // Qt tells a window, not its children, that it was activated or minimised.
+    if (watched == watchedWindow_ &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)) {
         UpdateClockActivity();
     }
     return QWidget::eventFilter(watched, event);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
