@@ -9,13 +9,18 @@ cd "$(dirname "$0")"
 # Qt Charts' CMake files need Qt OpenGL's, which Debian 12 ships apart from qt6-charts-dev.
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libxcb1-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools
+  qt6-tools-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
+  locales
   xvfb xauth
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
 )
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
 install_packages() {
   local missing=()
@@ -24,12 +29,21 @@ install_packages() {
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+  # On sudo's own command line: sudo resets the environment it was started in.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+}
+
+# The tests also run under the locale of the game's own players, whose system messages are
+# Japanese. Listed in /etc/locale.gen, so that a later locale-gen keeps it.
+install_locale() {
+  locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8' && return
+  echo "Generating the ja_JP.UTF-8 locale"
+  grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo 'ja_JP.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen
 }
 
 build() {
@@ -52,11 +66,13 @@ case "$command" in
     ;;
   test)
     install_packages
+    install_locale
     build default
     ctest --preset default
     ;;
   test-asan)
     install_packages
+    install_locale
     build asan
     ctest --preset asan
     ;;

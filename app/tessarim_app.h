@@ -12,6 +12,7 @@
 
 #include "generator/clock.h"
 #include "model/game_state.h"
+#include "translations/language.h"
 #include "view/command_target.h"
 
 class QSettings;
@@ -74,18 +75,27 @@ class CTessarimApp : public QApplication, public CommandTarget {
     CMainFrame* MainFrame() const { return frame_.get(); }
     CTessarimView* View() const;
     RecentFiles* Recent() const { return recent_.get(); }
+    // The language the window speaks: the desktop's at construction, then the one
+    // InitInstance chose with the kept settings.
+    Language UiLanguage() const { return language_; }
 
   private:
-    void LoadTranslations();
+    // Installs the translators of `language` in place of any before: the game's English
+    // texts, and Qt's own (dialogs, standard buttons) in the same language.
+    void LoadTranslations(Language language);
+    QSettings& SettingsFor(const ShellOverrides& overrides);
     // Without preferences the window keeps no game and takes no scale of the player's.
     void BuildWindow(const ShellOverrides& overrides, bool withPreferences);
     int WriteScreenshot(const std::filesystem::path& path);
     int WritePdf(const std::filesystem::path& path, const QString& puzzle);
 
+    QTranslator ownTranslator_;
     QTranslator qtTranslator_;
+    Language language_ = Language::Japanese;
     GameState state_;
     SteadyClock clock_;
     std::unique_ptr<QSettings> ownSettings_;
+    QString refusedSettings_;  // a settings file that is not a regular file, left alone
     std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Beeper> ownBeeper_;

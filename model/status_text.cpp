@@ -31,6 +31,13 @@ std::string_view StatusText(Status code) {
     return index < kStatusTexts.size() ? kStatusTexts[index] : std::string_view{};
 }
 
+std::string_view StatusWords(Status code) {
+    std::string_view text = StatusText(code);
+    while (text.ends_with("\u3000"))
+        text.remove_suffix(std::string_view("\u3000").size());
+    return text;
+}
+
 std::string_view DifficultyStars(std::int16_t trialCount) {
     if (trialCount < 3) return "★☆☆☆☆";
     if (trialCount <= 5) return "★★☆☆☆";

@@ -12,6 +12,9 @@ namespace tessarim {
 // 12 characters for codes 0..7, 17 for code 8.
 std::string_view StatusText(Status code);
 
+// The same text without the full-width spaces that pad it, for a line of its own.
+std::string_view StatusWords(Status code);
+
 // "難易度＝" and one full-width space, drawn before the stars.
 inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";
 

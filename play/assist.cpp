@@ -24,6 +24,13 @@ AssistPanel HintPanel(const GameState& state, const Notes* notes) {
     return panel;
 }
 
+std::vector<Move> HintMoves(const Hint& hint) {
+    if (!hint.placesDigit()) return {};
+    Move place = Move::At(MoveKind::PlaceDigit, hint.x, hint.y, hint.digit);
+    place.cursorTo = CellRef{hint.x, hint.y};
+    return {Move::Of(MoveKind::ChooseDigit, hint.digit), place};
+}
+
 AssistPanel CheckPanel(const GameState& state) {
     AssistPanel panel;
     panel.kind = AssistPanel::Kind::Check;

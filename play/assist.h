@@ -8,6 +8,7 @@
 
 #include "model/game_state.h"
 #include "play/game_flow.h"
+#include "play/move.h"
 #include "play/play_notes.h"
 #include "solver/hint.h"
 
@@ -30,6 +31,11 @@ struct AssistPanel {
 
 // The hint for the board as the player has it (see FindHint), with its panel text.
 AssistPanel HintPanel(const GameState& state, const Notes* notes);
+
+// The moves that enter a hint's digit as the player's own: the digit selected, as a key
+// selects it, then placed on the hint's cell with the cursor brought there. None for a hint
+// that places no digit.
+std::vector<Move> HintMoves(const Hint& hint);
 
 // Every player digit that differs from the puzzle's answer, and how many: never a right one.
 AssistPanel CheckPanel(const GameState& state);

@@ -1,17 +1,23 @@
-// The game's controller without a window: mouse presses and menu commands in, changes to
-// the game state out, with the rectangles to repaint and the beep to make. The widget only
-// turns Qt events into these calls and carries out what they return.
+// The game's controller without a window: presses and moves in, changes to the game state
+// out, with the rectangles to repaint and the beep to make. Beside the state it keeps the
+// play aids (notes, history, cursor), which follow every move in the one apply step. The
+// widget only turns Qt events into these calls and carries out what they return.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
+#include "play/move.h"
+#include "play/play_history.h"
+#include "play/play_notes.h"
 #include "play/puzzle_preparer.h"
 
 namespace tessarim {
@@ -29,23 +35,17 @@ struct Repaint {
 
 enum class Beep { None, Refusal, GameEnd };
 
-// What a press or a command asks of the view. Beep is None whenever sounds are off.
-struct CellRef {
-    int column = 0;
-    int row = 0;
-    friend bool operator==(const CellRef&, const CellRef&) = default;
-};
-
+// What a move asks of the view. Beep is None whenever sounds are off.
 struct Outcome {
     std::array<Repaint, 4> repaints{};
     int repaintCount = 0;
     Beep beep = Beep::None;
-    // The cell a press was refused on, which the view flashes (with sounds off as well).
+    // The cell a move was refused on, which the view flashes (with sounds off as well).
     std::optional<CellRef> refused;
 
-    void Add(RepaintKind kind, PixelRect rect = {}) {
-        repaints[static_cast<std::size_t>(repaintCount++)] = {kind, rect};
-    }
+    // The one way in: once the whole view is to be painted nothing more is added, and once
+    // the list is full its last rectangle grows to take the new one in.
+    void Add(RepaintKind kind, PixelRect rect = {});
 };
 
 enum class Button { Left, Right };
@@ -77,18 +77,11 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-// Triangle numbers well inside each half of a black cell, for callers that name a half
-// rather than a pixel.
-inline constexpr int kAcrossHalf = 0;
-inline constexpr int kDownHalf = 40;
-
-// Sees every press before and after the flow acts on it, so that the play aids (the
-// cursor, the notes, the history) follow the board whichever input made the press.
-class PressObserver {
-  public:
-    virtual ~PressObserver() = default;
-    virtual void BeforeAct(const Target& target) = 0;
-    virtual void AfterAct(const Target& target, Outcome& outcome) = 0;
+// The cell the keys act on, columns and rows 1 to 9.
+struct CursorCell {
+    int column = 1;
+    int row = 1;
+    friend bool operator==(const CursorCell&, const CursorCell&) = default;
 };
 
 class GameFlow {
@@ -97,7 +90,10 @@ class GameFlow {
     // show "問題作成中！" while the generator blocks.
     using PaintNow = std::function<void(const PixelRect&)>;
 
-    GameFlow(GameState& state, const Clock& clock) : state_(state), clock_(clock) {}
+    // The puzzles made ahead have a clock of their own (see PuzzlePreparer).
+    GameFlow(GameState& state, const Clock& clock,
+             std::shared_ptr<const Clock> aheadClock = std::make_shared<SteadyClock>())
+        : state_(state), clock_(clock), preparer_(std::move(aheadClock)) {}
 
     // The view's paint brackets. Before each paint: a game that was never shown starts here
     // (PuzzleReady 0: the reset of the first paint); returns true when it did, and the window
@@ -108,9 +104,17 @@ class GameFlow {
 
     // The picture at client pixel (x, y).
     Target HitTest(int x, int y) const;
-    // A press on a target, as the mouse makes it; the keyboard calls this with targets of
-    // its own.
-    Outcome Act(Button button, const Target& target, const PaintNow& paintNow);
+    // What a press on a target means in the current phase and mode.
+    Move Interpret(Button button, const Target& target) const;
+    // The one apply step: checks the move, carries it out, keeps the notes and the cursor
+    // with the board and records the change for undo. A move that does not fit the phase,
+    // the mode or the board does nothing, or is refused with a beep as a press is.
+    Outcome Apply(const Move& move, const PaintNow& paintNow);
+    void Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome);
+    // A press on a target, as the mouse makes it.
+    Outcome Act(Button button, const Target& target, const PaintNow& paintNow) {
+        return Apply(Interpret(button, target), paintNow);
+    }
     // Both at once: a press at client pixel (x, y).
     Outcome Press(Button button, int x, int y, const PaintNow& paintNow) {
         return Act(button, HitTest(x, y), paintNow);
@@ -123,40 +127,91 @@ class GameFlow {
     int StarLevel() const { return starLevel_; }
     // Whether the next puzzle of the level is ready or being made (for tests and the menu).
     bool NextPuzzlePrepared() const { return preparer_.Fits(state_, starLevel_); }
-    void Observe(PressObserver* observer) { observer_ = observer; }
 
     // Menu commands.
-    Outcome SetupAuto();
-    Outcome SetupManual();
+    Outcome SetupAuto() { return Apply(Move::Of(MoveKind::SetupAuto), nullptr); }
+    Outcome SetupManual() { return Apply(Move::Of(MoveKind::SetupManual), nullptr); }
     Outcome SoundOn();
     Outcome SoundOff();
 
     // The file commands once a path is chosen. A load that fails changes only the status
-    // line; both repaint the whole view whatever the result.
+    // line; both repaint the whole view whatever the result. A load that succeeds starts
+    // the notes, the history and the cursor afresh.
     Outcome Load(const std::filesystem::path& path, Result& result);
     Outcome Save(const std::filesystem::path& path, Result& result) const;
 
+    // The play aids beside the game state: the notes, the history, the keys' cursor. They
+    // are never part of the puzzle file.
+    const Notes& notes() const { return notes_; }
+    // Notes brought back with a kept game, after the load that restarted the aids.
+    void RestoreNotes(const Notes& notes) { notes_ = notes; }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    Outcome Undo();
+    Outcome Redo();
+    // Notes, history and cursor start afresh (the board was replaced).
+    void Restart();
+    // How many times the aids have started afresh, for input that spans keys.
+    unsigned Restarts() const { return restarts_; }
+
+    // Where the keys act: while playing and in the Manual set-up.
+    bool KeysAct() const;
+    CursorCell Cursor() const { return cursor_; }
+    // The cursor shows once a key has been used, where the keys act on the board.
+    bool CursorShown() const { return cursorUsed_ && KeysAct(); }
+    // The first key shows the cursor.
+    void UseCursor(Outcome& outcome);
+    void PlaceCursor(CursorCell cell, Outcome& outcome);
+
   private:
-    void LeftPress(const Target& target, const PaintNow& paintNow, Outcome& outcome);
-    void RightPress(const Target& target, Outcome& outcome);
+    // What a move does to the history.
+    enum class Record {
+        Nothing,  // the palettes: no step
+        Step,     // one step to undo
+        NewGame,  // one step, and the notes and the cursor start afresh
+        Restart,  // the aids start afresh whenever the board, the phase or the mode change
+    };
+    static Record RecordOf(MoveKind kind);
+    void Carry(const Move& move, const PaintNow& paintNow, Outcome& outcome);
     void ChooseSum(int chosen, Outcome& outcome);
     void ChooseDigit(int digit, Outcome& outcome);
-    void EditSetup(const Target& hit, Outcome& outcome);
-    void EnterDigit(const Target& hit, Outcome& outcome);
-    void LowerButton(Outcome& outcome);
-    void UpperButton(const PaintNow& paintNow, Outcome& outcome);
+    void PlaceDigit(const Move& move, Outcome& outcome);
+    void ClearDigit(const Move& move, Outcome& outcome);
+    void MarkCell(const Move& move, Outcome& outcome);
+    void EraseCell(const Move& move, Outcome& outcome);
+    void ToggleNote(const Move& move);
+    void FillNotes();
+    void Paste(const Board& board, Outcome& outcome);
+    void StartPlay(Outcome& outcome);
+    void ShowAnswer(Outcome& outcome);
+    void PlayAgain(Outcome& outcome);
+    void NewPuzzle(const PaintNow& paintNow, Outcome& outcome);
+    void ClearSetup(Outcome& outcome);
     void SwitchMode(Outcome& outcome);
-    void PlayAgain();
+    void ChooseSetup(Setup mode, Outcome& outcome);
     void Generate(const PaintNow& paintNow);
     void Refuse(Outcome& outcome, int column, int row) const;
     void Rate();
     void Sound(Outcome& outcome, Beep beep) const;
+    bool Playing() const { return state_.GamePhase == Phase::Playing; }
+    bool ManualSetup() const {
+        return state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Manual;
+    }
+    // Records the change since `before` as one step and repaints the cells whose notes
+    // changed.
+    void RecordStep(const PlayImage& before, Outcome& outcome);
+    Outcome Walked(const Step* step);
+    PixelRect CellRect(int column, int row) const;
 
     GameState& state_;
     const Clock& clock_;
     int starLevel_ = 0;
     PuzzlePreparer preparer_;
-    PressObserver* observer_ = nullptr;
+    Notes notes_;
+    History history_;
+    CursorCell cursor_;
+    bool cursorUsed_ = false;
+    unsigned restarts_ = 0;
 };
 
 }  // namespace tessarim

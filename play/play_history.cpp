@@ -3,7 +3,7 @@
 namespace tessarim {
 namespace {
 
-void Apply(const Step& step, bool forward, GameState& state, Notes& notes) {
+void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
     for (const CellChange& change : step.cells) {
         state.board.cells[static_cast<std::size_t>(change.index)] =
             forward ? change.after : change.before;
@@ -11,25 +11,37 @@ void Apply(const Step& step, bool forward, GameState& state, Notes& notes) {
         const int y = change.index % kBoardSide;
         notes.Set(x, y, forward ? change.notesAfter : change.notesBefore);
     }
-    state.EmptyCount = forward ? step.emptyAfter : step.emptyBefore;
-    state.SetupMode = forward ? step.modeAfter : step.modeBefore;
-    state.PuzzleReady = forward ? step.readyAfter : step.readyBefore;
+    const StepSide& side = forward ? step.after : step.before;
+    state.EmptyCount = side.empty;
+    state.SetupMode = side.mode;
+    state.PuzzleReady = side.ready;
+    if (state.GamePhase != side.phase) {
+        // A digit chosen in one phase means nothing in another (a sum is no digit): each
+        // phase gets back the selection it had, and keeps the one it leaves for the way back.
+        StepSide& left = forward ? step.before : step.after;
+        left.selected = state.SelectedValue;
+        state.SelectedValue = side.selected;
+    }
+    state.GamePhase = side.phase;
+    state.TrialCount = side.trials;
+    state.CombinationMask = side.mask;
+}
+
+StepSide SideOf(const PlayImage& image) {
+    return {image.EmptyCount, image.SetupMode,       image.PuzzleReady,  image.GamePhase,
+            image.TrialCount, image.CombinationMask, image.SelectedValue};
 }
 
 }  // namespace
 
 PlayImage CaptureImage(const GameState& state, const Notes& notes) {
-    return {state.board, notes, state.EmptyCount, state.SetupMode, state.PuzzleReady};
+    return {state.board,        notes,           state.EmptyCount, state.SetupMode,
+            state.PuzzleReady,  state.GamePhase, state.TrialCount, state.CombinationMask,
+            state.SelectedValue};
 }
 
 void History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
-    Step step{{},
-              before.EmptyCount,
-              state.EmptyCount,
-              before.SetupMode,
-              state.SetupMode,
-              before.PuzzleReady,
-              state.PuzzleReady};
+    Step step{{}, SideOf(before), SideOf(CaptureImage(state, notes))};
     for (int x = 0; x < kBoardSide; ++x) {
         for (int y = 0; y < kBoardSide; ++y) {
             const Cell& was = before.board.at(x, y);
@@ -41,7 +53,7 @@ void History::Record(const PlayImage& before, const GameState& state, const Note
             }
         }
     }
-    if (step.cells.empty() && step.emptyBefore == step.emptyAfter && !step.ChangesMode()) return;
+    if (step.cells.empty() && step.before.SameGame(step.after)) return;
     steps_.resize(done_);
     steps_.push_back(std::move(step));
     done_ = steps_.size();
@@ -49,14 +61,14 @@ void History::Record(const PlayImage& before, const GameState& state, const Note
 
 const Step* History::Undo(GameState& state, Notes& notes) {
     if (!CanUndo()) return nullptr;
-    const Step& step = steps_[--done_];
+    Step& step = steps_[--done_];
     Apply(step, false, state, notes);
     return &step;
 }
 
 const Step* History::Redo(GameState& state, Notes& notes) {
     if (!CanRedo()) return nullptr;
-    const Step& step = steps_[done_++];
+    Step& step = steps_[done_++];
     Apply(step, true, state, notes);
     return &step;
 }

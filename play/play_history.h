@@ -1,8 +1,9 @@
 // Undo and redo: the steps of the player's changes to the board and the notes, each kept as
-// the cells it changed with their bytes before and after, so that walking back restores the
-// board and EmptyCount exactly.
+// the cells it changed with their bytes before and after and the game-wide variables it
+// changed, so that walking back restores the board, EmptyCount and the phase exactly.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,13 +12,18 @@
 
 namespace tessarim {
 
-// Everything a step may change.
+// Everything a step may change: a move on the board, or a whole game replaced (a new
+// puzzle, the answer, play again).
 struct PlayImage {
     Board board{};
     Notes notes{};
     std::int16_t EmptyCount = 0;
     Setup SetupMode = Setup::Auto;
     Readiness PuzzleReady = Readiness::Reset;
+    Phase GamePhase = Phase::Setup;
+    std::int16_t TrialCount = 0;
+    std::array<char, 10> CombinationMask{};
+    std::int32_t SelectedValue = 0;  // restored only with the phase: the palette is no step
 };
 
 PlayImage CaptureImage(const GameState& state, const Notes& notes);
@@ -28,13 +34,30 @@ struct CellChange {
     DigitSet notesBefore = 0, notesAfter = 0;
 };
 
+// The game-wide variables of a step, before and after it.
+struct StepSide {
+    std::int16_t empty = 0;
+    Setup mode = Setup::Auto;
+    Readiness ready = Readiness::Reset;
+    Phase phase = Phase::Setup;
+    std::int16_t trials = 0;
+    std::array<char, 10> mask{};
+    std::int32_t selected = 0;
+    // Equal but for the selection, which no step changes on its own.
+    bool SameGame(const StepSide& other) const {
+        return empty == other.empty && mode == other.mode && ready == other.ready &&
+               phase == other.phase && trials == other.trials && mask == other.mask;
+    }
+};
+
 struct Step {
     std::vector<CellChange> cells;
-    std::int16_t emptyBefore = 0, emptyAfter = 0;
-    Setup modeBefore = Setup::Auto, modeAfter = Setup::Auto;
-    Readiness readyBefore = Readiness::Reset, readyAfter = Readiness::Reset;
-    // The set-up mode or the readiness changed: the whole view shows it.
-    bool ChangesMode() const { return modeBefore != modeAfter || readyBefore != readyAfter; }
+    StepSide before, after;
+    // The set-up mode, the readiness, the phase or the stars changed: the whole view shows it.
+    bool ChangesWholeView() const {
+        return before.mode != after.mode || before.ready != after.ready ||
+               before.phase != after.phase || before.trials != after.trials;
+    }
 };
 
 class History {

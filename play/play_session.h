@@ -1,7 +1,6 @@
-// The play aids beside the game flow: the keyboard cursor and the keys, the notes, the
-// history of the player's changes and the board's text form for the clipboard. Plain C++:
-// the widget turns key events and the clipboard into these calls and carries out the
-// outcomes, as it does for the mouse.
+// The keys and the edit menu beside the game flow: the keys the game knows, the board's text
+// form for the clipboard. Plain C++: the widget turns key events and the clipboard into these
+// calls and carries out the outcomes, as it does for the mouse.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +10,6 @@
 
 #include "model/board_text.h"
 #include "play/game_flow.h"
-#include "play/play_history.h"
-#include "play/play_notes.h"
 
 namespace tessarim {
 
@@ -38,20 +35,12 @@ struct KeyPress {
     std::int64_t milliseconds = 0;  // when it was pressed, on a monotonic clock
 };
 
-// The cell the keys act on, columns and rows 1 to 9.
-struct CursorCell {
-    int column = 1;
-    int row = 1;
-    friend bool operator==(const CursorCell&, const CursorCell&) = default;
-};
-
-class PlaySession final : public PressObserver {
+// The keyboard and the edit menu. Keys become moves for the flow's apply step (or move the
+// cursor); the edit menu's commands are moves too, or walks through the flow's history.
+class PlaySession {
   public:
-    // Observes `flow`'s presses from now on; both must outlive the session.
-    PlaySession(GameState& state, GameFlow& flow);
-    ~PlaySession() override;
-    PlaySession(const PlaySession&) = delete;
-    PlaySession& operator=(const PlaySession&) = delete;
+    // Both must outlive the session.
+    PlaySession(GameState& state, GameFlow& flow) : state_(state), flow_(flow) {}
 
     // A key; nothing happens in a phase or mode where the matching press does nothing.
     Outcome Press(const KeyPress& key, const GameFlow::PaintNow& paintNow);
@@ -60,95 +49,45 @@ class PlaySession final : public PressObserver {
     // is a left press.
     Outcome NotePress(int x, int y, bool orLeft, const GameFlow::PaintNow& paintNow);
 
-    // A command of the flow that may replace the board (a set-up mode, a load): when it
-    // changed the board, the phase or the mode, the aids start afresh.
-    template <typename Command>
-    Outcome Replacing(Command&& command) {
-        const Watch watch = Look();
-        Outcome outcome = command();
-        if (watch.Changed(state_)) Restart();
-        return outcome;
-    }
     // Notes, history and cursor start afresh (the board was replaced).
-    void Restart();
+    void Restart() { flow_.Restart(); }
 
     // The edit menu.
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    Outcome Undo();
-    Outcome Redo();
+    bool CanUndo() const { return flow_.CanUndo(); }
+    bool CanRedo() const { return flow_.CanRedo(); }
+    Outcome Undo() { return flow_.Undo(); }
+    Outcome Redo() { return flow_.Redo(); }
     std::string CopyText() const;
     bool CanPaste() const { return state_.GamePhase == Phase::Setup; }
     // In set-up: the board in text form becomes the puzzle in Manual mode, its digits left
     // out, as one step. Text that does not parse changes nothing.
     Outcome Paste(std::string_view text, Result& result);
     bool CanFillNotes() const { return state_.GamePhase == Phase::Playing; }
-    bool CanClearNotes() const { return state_.GamePhase == Phase::Playing && !notes_.Empty(); }
+    bool CanClearNotes() const { return CanFillNotes() && !flow_.notes().Empty(); }
     Outcome FillNotes();
     Outcome ClearNotes();
 
-    // Notes brought back with a kept game, after the load that restarted the aids.
-    void RestoreNotes(const Notes& notes) { notes_ = notes; }
-
     // What the paint shows besides the game state.
-    const Notes& notes() const { return notes_; }
-    CursorCell cursor() const { return cursor_; }
-    // The cursor shows once a key has been used, where the keys act on the board.
-    bool CursorShown() const { return cursorUsed_ && KeysAct(); }
-
-    void BeforeAct(const Target& target) override;
-    void AfterAct(const Target& target, Outcome& outcome) override;
+    const Notes& notes() const { return flow_.notes(); }
+    CursorCell cursor() const { return flow_.Cursor(); }
+    bool CursorShown() const { return flow_.CursorShown(); }
 
   private:
-    struct Watch {
-        Phase phase;
-        Setup mode;
-        Readiness ready;
-        Board board;
-        bool Changed(const GameState& state) const {
-            return state.GamePhase != phase || state.SetupMode != mode ||
-                   state.PuzzleReady != ready || state.board != board;
-        }
-    };
-    Watch Look() const {
-        return {state_.GamePhase, state_.SetupMode, state_.PuzzleReady, state_.board};
-    }
-
-    bool KeysAct() const;
-    bool Playing() const { return state_.GamePhase == Phase::Playing; }
-    bool ManualSetup() const {
-        return state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Manual;
-    }
-    Outcome PlayingKey(const KeyPress& key, const GameFlow::PaintNow& paintNow);
-    Outcome SetupKey(const KeyPress& key, const GameFlow::PaintNow& paintNow);
-    Outcome TypeSum(const KeyPress& key, const GameFlow::PaintNow& paintNow);
-    Outcome MoveCursor(const KeyPress& key);
-    void PlaceCursor(CursorCell cell, Outcome& outcome);
-    Outcome ToggleNote(int column, int row, int digit);
-    Target CursorTarget(int triangle) const;
-    // Records a change of the board or the notes made since `before` as one step and
-    // repaints the cells whose notes changed.
-    void RecordStep(const PlayImage& before, Outcome& outcome);
-    Outcome Walked(const Step* step);
-    PixelRect CellRect(int column, int row) const;
+    void PlayingKey(const KeyPress& key, const GameFlow::PaintNow& paintNow, Outcome& outcome);
+    void SetupKey(const KeyPress& key, const GameFlow::PaintNow& paintNow, Outcome& outcome);
+    // The sum a digit key names on a black cell: alone, or after the digit before it when
+    // that came within a second and the two make a sum; 0 elsewhere.
+    int TypeSum(const KeyPress& key, bool onBlack);
+    void MoveCursor(const KeyPress& key, Outcome& outcome);
+    // A move on the cell under the cursor.
+    Move AtCursor(MoveKind kind, int value = 0, Half half = Half::Neither) const;
 
     GameState& state_;
     GameFlow& flow_;
-    Notes notes_;
-    History history_;
-    CursorCell cursor_;
-    bool cursorUsed_ = false;
-    // A sum being typed: its first digit and when it came.
+    // A sum being typed: its first digit, when it came, and the aids it was typed under.
     int pendingDigit_ = 0;
     std::int64_t pendingAt_ = 0;
-    // Between BeforeAct and AfterAct.
-    std::optional<PlayImage> acting_;
-    Watch actingWatch_{};
+    unsigned pendingRestarts_ = 0;
 };
-
-// Adds a repaint; once the outcome is full, the last rectangle grows to take the new one in.
-void AddRepaint(Outcome& outcome, RepaintKind kind, PixelRect rect = {});
-// The repaints and the beep of `from` added to `into`; the end-of-game sound wins.
-void Merge(Outcome& into, const Outcome& from);
 
 }  // namespace tessarim

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "generator/by_stars.h"
-#include "generator/clock.h"
 
 namespace tessarim {
 
@@ -16,7 +15,7 @@ struct PuzzlePreparer::Job {
     int stars = 0;
     std::mt19937 start;  // the random source the preparation starts from
     GameState work;
-    SteadyClock clock;  // the worker's own: it may outlive the game's
+    std::shared_ptr<const Clock> clock;  // shared: the worker may outlive the game
     std::atomic<bool> stop{false};
 
     std::mutex mutex;
@@ -46,9 +45,10 @@ void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     job->stars = stars;
     job->start = state.Random;
     job->work = state;
+    job->clock = clock_;
     std::thread([job] {
         const ByStarsResult result =
-            GeneratePuzzleWithStars(job->work, job->clock, job->stars, &job->stop);
+            GeneratePuzzleWithStars(job->work, *job->clock, job->stars, &job->stop);
         const std::lock_guard lock(job->mutex);
         job->delivered = result.delivered;
         job->done = true;

@@ -5,14 +5,20 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
+#include "generator/clock.h"
 #include "model/game_state.h"
 
 namespace tessarim {
 
 class PuzzlePreparer {
   public:
-    PuzzlePreparer() = default;
+    // `clock` bounds the workers' generations. They share it, since a worker may outlive the
+    // preparer, and a dropped one may still read it while the next runs; tests give one that
+    // stands still, so that no preparation ends by the time.
+    explicit PuzzlePreparer(std::shared_ptr<const Clock> clock = std::make_shared<SteadyClock>())
+        : clock_(std::move(clock)) {}
     PuzzlePreparer(const PuzzlePreparer&) = delete;
     PuzzlePreparer& operator=(const PuzzlePreparer&) = delete;
     // Drops any preparation: the worker stops after the generation it is in and finishes on
@@ -37,6 +43,7 @@ class PuzzlePreparer {
 
   private:
     struct Job;
+    std::shared_ptr<const Clock> clock_;
     std::shared_ptr<Job> job_;
 };
 

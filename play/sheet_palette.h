@@ -48,5 +48,8 @@ constexpr std::uint32_t PhaseColour(Phase phase) {
 inline constexpr std::uint32_t kStatusText = kYellow;
 // The keyboard cursor's frame: blue stands out on white, black and the digits' green.
 inline constexpr std::uint32_t kCursor = kBlue;
+// The hinted cell's frame: not a sheet colour, so it is never mistaken for the cursor, and
+// drawn inside the cursor's frame so both show when they mark the same cell.
+inline constexpr std::uint32_t kHintFrame = 0xFF8000;
 
 }  // namespace tessarim::palette

@@ -71,10 +71,8 @@ bool RuleCanAct(int open, int remaining) {
     return kActs[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
 }
 
-bool AbsentDigitRuleOn(GameState& state, SolveContext& context, const Cell& clue,
-                       Direction direction, RunCells run) {
-    const int open = clue.open(direction);
-    const int remaining = clue.remaining(direction);
+bool AbsentDigitRuleOn(GameState& state, SolveContext& context, int open, int remaining,
+                       CellSpan run) {
     // One pass gives all nine counts at once: a digit is absent when no cell allows it.
     DigitSet allowed = 0;
     for (int k = 0; k < run.length; ++k)
@@ -112,18 +110,18 @@ DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
 void AbsentDigitPass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
         context, RunPass::AbsentDigit,
-        [](const Cell& clue, Direction direction) {
-            return RuleCanAct(clue.open(direction), clue.remaining(direction));
-        },
-        [&](Cell& clue, Direction direction, RunCells run) {
-            return AbsentDigitRuleOn(state, context, clue, direction, run);
+        [](int open, int remaining) { return RuleCanAct(open, remaining); },
+        [&](int r) {
+            return AbsentDigitRuleOn(state, context, context.OpenOf(r), context.RemainingOf(r),
+                                     context.run(r).cells);
         });
 }
 
 bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,
                           Direction direction) {
-    return AbsentDigitRuleOn(state, context, state.board.at(x, y), direction,
-                             WalkRun(state.board, x, y, direction));
+    const Cell& clue = state.board.at(x, y);
+    return AbsentDigitRuleOn(state, context, clue.open(direction), clue.remaining(direction),
+                             SpanOf(state.board, WalkRun(state.board, x, y, direction)));
 }
 
 int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction direction) {

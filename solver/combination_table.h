@@ -64,6 +64,9 @@ constexpr std::array<CombinationRow, kMaxSum + 1> BuildCombinationTable() {
 inline constexpr std::array<CombinationRow, kMaxSum + 1> CombinationTable =
     detail::BuildCombinationTable();
 
+// The entry for (sum, length); sums and lengths outside the table count as infeasible.
+const Combination& CombinationEntry(int sum, int length);
+
 // Copies the entry's text into CombinationMask and sets ContradictionFlag to 1 when the entry
 // is infeasible, 0 otherwise. Sums and lengths outside the table count as infeasible.
 // Returns the entry, so that callers can use its digit set without reading the text back.

@@ -16,7 +16,7 @@ struct PairEntry {
     int position;
 };
 
-bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
+bool PairRuleOn(GameState& state, SolveContext& context, CellSpan run) {
     std::array<PairEntry, kLastIndex> entries;
     int count = 0;
     // A placed cell has no candidates left, so only open cells can have two.
@@ -42,14 +42,14 @@ bool PairRuleOn(GameState& state, SolveContext& context, RunCells run) {
     return false;
 }
 
-bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCells run) {
+bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, CellSpan run) {
     int smallestTotal = 0;
     int largestTotal = 0;
     int widest = 0;
     for (int k = 0; k < run.length; ++k) {
         const DigitSet candidates = context.Candidates(run[k]);
         if (candidates == 0) {
-            if (run[k].value() != 0) continue;  // placed
+            if (!context.IsEmpty(run[k])) continue;  // placed
             // An open cell without candidates has no smallest or largest digit to lend the
             // others. The run is left exactly as it is: the state is already a
             // contradiction, which PlaceSingles reports at the end of this sweep, and bounds
@@ -87,29 +87,24 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, RunCell
 
 void PairRulePass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
-        context, RunPass::PairRule,
-        [](const Cell& clue, Direction direction) { return clue.open(direction) > 2; },
-        [&](Cell&, Direction, RunCells run) { return PairRuleOn(state, context, run); });
+        context, RunPass::PairRule, [](int open, int) { return open > 2; },
+        [&](int r) { return PairRuleOn(state, context, context.run(r).cells); });
 }
 
 bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
-    return PairRuleOn(state, context, WalkRun(state.board, x, y, direction));
+    return PairRuleOn(state, context, SpanOf(state.board, WalkRun(state.board, x, y, direction)));
 }
 
 bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction) {
     return SumBoundsOn(state, context, state.board.at(x, y).remaining(direction),
-                       WalkRun(state.board, x, y, direction));
+                       SpanOf(state.board, WalkRun(state.board, x, y, direction)));
 }
 
 void SumBoundsPass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
-        context, RunPass::SumBounds,
-        [](const Cell& clue, Direction direction) {
-            const int open = clue.open(direction);
-            return open >= 2 && open <= 7;
-        },
-        [&](Cell& clue, Direction direction, RunCells run) {
-            return SumBoundsOn(state, context, clue.remaining(direction), run);
+        context, RunPass::SumBounds, [](int open, int) { return open >= 2 && open <= 7; },
+        [&](int r) {
+            return SumBoundsOn(state, context, context.RemainingOf(r), context.run(r).cells);
         });
 }
 

@@ -15,10 +15,10 @@ DigitSet DigitsMarkedInMask(const MaskText& mask) {
     return static_cast<DigitSet>(digits);
 }
 
-void ExcludeFromCells(SolveContext& context, RunCells run, DigitSet digits) {
+void ExcludeFromCells(SolveContext& context, CellSpan cells, DigitSet digits) {
     if (digits == 0) return;
-    for (int k = 0; k < run.length; ++k)
-        context.Exclude(run[k], digits);
+    for (int k = 0; k < cells.length; ++k)
+        context.Exclude(cells[k], digits);
 }
 
 // The mask's digits as a set, straight from the lookup: the same exclusions as
@@ -26,54 +26,51 @@ void ExcludeFromCells(SolveContext& context, RunCells run, DigitSet digits) {
 void ExcludeFromRunSilently(SolveContext& context, int x, int y, Direction direction,
                             DigitSet digits) {
     if (digits == 0) return;
-    ExcludeFromCells(context, WalkRun(context.board(), x, y, direction), digits);
+    const RunCells run = WalkRun(context.board(), x, y, direction);
+    ExcludeFromCells(context,
+                     {SolveContext::IndexOf(context.board(), *run.first), run.stride, run.length},
+                     digits);
 }
 
-// The run bookkeeping at clue cell (x, y) after digit d was placed in the run, and the
-// run's cells narrowed: none can hold d any more, nor a digit the new mask excludes. True
+// After digit d was placed in the cell: the bookkeeping of the clue cell before it in the
+// direction, and the run's cells narrowed (none can hold d any more, nor a digit the new
+// mask excludes); a cell with no clue cell before it only takes d from its stretch. True
 // when the run broke: sum or open count below zero, or a remaining sum its open cells cannot
-// make.
-bool UpdateRun(GameState& state, SolveContext& context, Cell& clue, Direction direction,
-               RunCells run, int digit) {
-    clue.remaining(direction) = static_cast<std::int8_t>(clue.remaining(direction) - digit);
-    clue.open(direction) = static_cast<std::int8_t>(clue.open(direction) - 1);
-    const int remaining = clue.remaining(direction);
-    const int open = clue.open(direction);
-    bool broken = remaining < 0 || open < 0;
+// make. `lookup` becomes the entry looked up, if any.
+bool PlaceInRun(SolveContext& context, int index, Direction direction, int digit,
+                const Combination*& lookup) {
+    const SolveContext::Line& line = context.LineThrough(direction, index);
     auto excluded = DigitBit(digit);
-    // A run completed with its exact sum needs no mask, and a negative sum has none.
-    if (remaining > 0) {
-        const Combination& entry = LookupCombination(state, remaining, open);
-        context.NoteLookup(entry);
-        if (!entry.feasible) broken = true;
-        excluded = static_cast<DigitSet>(excluded | entry.excluded);
+    bool broken = false;
+    if (line.bookkeeping != SolveContext::kNoLine) {
+        const SolveContext::Counts counts = context.TakeFromLine(line.bookkeeping, digit);
+        broken = counts.remaining < 0 || counts.open < 0;
+        // A run completed with its exact sum needs no mask, and a negative sum has none.
+        if (counts.remaining > 0) {
+            const Combination& entry = CombinationEntry(counts.remaining, counts.open);
+            context.NoteLookup(entry);
+            lookup = &entry;
+            if (!entry.feasible) broken = true;
+            excluded = static_cast<DigitSet>(excluded | entry.excluded);
+        }
     }
     // Each cell loses the digit and the mask's digits in one step: the same cells end the
-    // same as with the digit first and the mask after.
-    ExcludeFromCells(context, run, excluded);
+    // same as with the digit first and the mask after. The placed cell is among them, with
+    // nothing left to lose.
+    ExcludeFromCells(context, line.cells, excluded);
     return broken;
 }
 
-// Removes the digit from the cells of the run through (x, y) on both sides of the cell, and
-// updates the run at the clue cell found on the near side. A run with no clue cell before
-// column (row) 0 has no bookkeeping to update.
-bool PlaceInRun(GameState& state, SolveContext& context, int x, int y, Direction direction,
-                int digit) {
-    // The common case, a cell of a run with a clue cell, from the context's segments.
-    const int index = Board::Index(x, y);
-    if (const int distance = context.clueDistance(direction, index); distance != 0) {
-        const int stride = Stride(direction);
-        const int ahead = context.cellsAhead(direction, index);
-        Cell* const clue = &state.board.at(x, y) - distance * stride;
-        return UpdateRun(state, context, *clue, direction,
-                         {clue + stride, stride, distance + ahead}, digit);
-    }
-    // A stretch that reaches the clue row or column: no clue cell, so no bookkeeping.
-    const Stretch stretch = StretchThrough(state.board, x, y, direction);
-    for (int k = 0; k < stretch.cells.length; ++k) {
-        if (k != stretch.offset) context.Exclude(stretch.cells[k], DigitBit(digit));
-    }
-    return false;
+void PlaceAt(GameState& state, SolveContext& context, int index, int digit) {
+    context.Place(index, digit);
+    // Both runs are looked up; the mask is the last lookup's, the flag either run's verdict.
+    const Combination* lookup = nullptr;
+    const bool acrossBroken = PlaceInRun(context, index, Direction::Across, digit, lookup);
+    const bool downBroken = PlaceInRun(context, index, Direction::Down, digit, lookup);
+    if (lookup != nullptr) state.CombinationMask = lookup->text;
+    state.ContradictionFlag = acrossBroken || downBroken ? 1 : 0;
+    --state.UnplacedCount;
+    state.ChangeFlag = 1;
 }
 
 void NarrowPendingRun(GameState& state, SolveContext& context, int x, int y, Cell& clue,
@@ -98,18 +95,7 @@ void NarrowPendingRuns(GameState& state, SolveContext& context) {
 }
 
 void PlaceDigit(GameState& state, SolveContext& context, int x, int y, int digit) {
-    state.ContradictionFlag = 0;
-    Cell& cell = state.board.at(x, y);
-    cell.value() = static_cast<std::int8_t>(kDigitBase + digit);
-    for (int d = 1; d <= 9; ++d)
-        cell.excluded(d) = 1;
-    context.Placed(cell);
-    // The down run's lookup overwrites the flag, so each run's verdict is kept apart.
-    const bool acrossBroken = PlaceInRun(state, context, x, y, Direction::Across, digit);
-    const bool downBroken = PlaceInRun(state, context, x, y, Direction::Down, digit);
-    state.ContradictionFlag = acrossBroken || downBroken ? 1 : 0;
-    --state.UnplacedCount;
-    state.ChangeFlag = 1;
+    PlaceAt(state, context, Board::Index(x, y), digit);
 }
 
 void PlaceSingles(GameState& state, SolveContext& context) {
@@ -126,13 +112,9 @@ void PlaceSingles(GameState& state, SolveContext& context) {
             index = context.NextThin(index);
         }
         if (index < 0) return;
-        Cell& cell = state.board.cells[static_cast<std::size_t>(index)];
-        const DigitSet candidates = context.Candidates(cell);
+        const DigitSet candidates = context.Candidates(index);
         const int count = DigitCount(candidates);
-        if (count == 1) {
-            PlaceDigit(state, context, index / kBoardSide, index % kBoardSide,
-                       SmallestDigit(candidates));
-        }
+        if (count == 1) PlaceAt(state, context, index, SmallestDigit(candidates));
         if (count == 0 || state.ContradictionFlag == 1) {
             state.StatusCode = Status::Contradiction;
             return;

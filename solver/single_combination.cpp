@@ -8,7 +8,7 @@ namespace tessarim {
 
 namespace {
 
-bool PinSoleCellsOn(GameState& state, SolveContext& context, RunCells run) {
+bool PinSoleCellsOn(GameState& state, SolveContext& context, CellSpan run) {
     // Only this call changes the run's cells while it runs, so their candidates are read once
     // and kept up to date here.
     std::array<DigitSet, kLastIndex> candidates;
@@ -71,10 +71,8 @@ bool HasSingleCombination(int open, int remaining) {
 void SingleCombinationPass(GameState& state, SolveContext& context) {
     ForEachUnsettledRun(
         context, RunPass::SingleCombination,
-        [](const Cell& clue, Direction direction) {
-            return HasSingleCombination(clue.open(direction), clue.remaining(direction));
-        },
-        [&](Cell&, Direction, RunCells run) { return PinSoleCellsOn(state, context, run); });
+        [](int open, int remaining) { return HasSingleCombination(open, remaining); },
+        [&](int r) { return PinSoleCellsOn(state, context, context.run(r).cells); });
 }
 
 }  // namespace tessarim

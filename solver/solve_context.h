@@ -1,23 +1,25 @@
-// What a solve keeps beside the board: its runs in scan order, the two runs through every
-// cell, for each pass the runs it has found settled, the empty field cells, and the trials a
-// later trial search need not run again.
+// What a solve keeps beside the board: every cell's candidates as a digit set, the run
+// bookkeeping of every clue, its runs in scan order, for each pass the runs it has found
+// settled, the empty field cells, and the trials a later trial search need not run again.
 //
-// A pass's effect on a run depends only on that run's cells and its clue cell's bookkeeping,
-// and the bookkeeping only changes when a cell of the run is placed. So a pass that changed
+// The passes read and write this copy only; the board's bytes follow it as long as the
+// context mirrors (the default). The trial search turns the mirror off while a trial runs:
+// everything a trial changes is thrown away, so the board keeps the saved state, and putting
+// the copy back is all the restore there is. The board stays the one source of truth between
+// trials; the copy is built from it and mirrored into it, so it never decides a result.
+//
+// A pass's effect on a run depends only on that run's cells and its clue's bookkeeping, and
+// the bookkeeping only changes when a cell of the run is placed. So a pass that changed
 // nothing on a run will change nothing there again until one of the run's cells changes in
 // a way that pass looks at. Every write to a cell goes through Exclude or Placed, which
 // unsettle the runs through it for the passes concerned, and the passes skip the runs they
-// have found settled. The board stays the one source of truth: the marks only save work,
-// they never decide a result.
+// have found settled.
 //
 // Each pass first asks whether the run's remaining sum and open count let it do anything at
 // all; only a placement changes the answer, and a placement unsettles the run for every
 // pass. On a run where the answer was yes, what the pass looks at in a cell that stays empty
 // is written beside the pass, as its ...Rereads(before, removed) function, and Exclude asks
 // each of them.
-//
-// The same writes keep a copy of every cell's candidates, so that the passes read one set
-// instead of decoding nine bytes each time.
 //
 // A trial starts from a state where every run is settled, so what it reads is bounded by
 // what it writes: the runs through the cells it changes, their clue cells, and the stretch
@@ -27,6 +29,7 @@
 // the trial would read, write and conclude exactly the same, so it need not run again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -47,45 +50,51 @@ struct Combination;
 enum class RunPass : int { SingleCombination = 0, AbsentDigit = 1, PairRule = 2, SumBounds = 3 };
 inline constexpr int kRunPassCount = 4;
 
+// Cells at a fixed step through the board, by cell index: first, first + stride, ...
+struct CellSpan {
+    int first = 0;
+    int stride = 0;
+    int length = 0;
+
+    int operator[](int k) const { return first + k * stride; }
+};
+
+// The same cells as a walk of the board gives them.
+inline CellSpan SpanOf(const Board& board, RunCells cells) {
+    return {static_cast<int>(cells.first - board.cells.data()), cells.stride, cells.length};
+}
+
 class SolveContext {
   public:
-    // Indexes the board as it stands: the runs that have at least two open cells, in scan
-    // order, across before down (an open count only falls during a solve, and no pass
-    // touches a run with fewer than two), and the empty field cells. Every run starts
-    // unsettled for every pass.
+    // Indexes the board as it stands: the bookkeeping of every clue cell of x, y 0..9 with a
+    // white neighbour, the runs that have at least two open cells, in scan order, across
+    // before down (an open count only falls during a solve, and no pass touches a run with
+    // fewer than two), and the empty cells. Every run starts unsettled for every pass.
     explicit SolveContext(Board& board);
 
     struct Run {
         std::int16_t head;  // cell index of the clue cell
-        std::int8_t x;
-        std::int8_t y;
+        std::uint8_t line;  // its bookkeeping
         Direction direction;
         // Black cells never change during a solve, so neither do these.
-        std::int8_t stride;
-        std::int8_t length;
+        CellSpan cells;
     };
 
     Board& board() const { return *board_; }
     int runCount() const { return runCount_; }
     const Run& run(int r) const { return runs_[static_cast<std::size_t>(r)]; }
-    Cell& clueOf(int r) const {
-        return board_->cells[static_cast<std::size_t>(runs_[static_cast<std::size_t>(r)].head)];
-    }
-    // What WalkRun gives for run r, without the walk.
-    RunCells cellsOf(int r) const {
-        const Run& run = runs_[static_cast<std::size_t>(r)];
-        return {&clueOf(r) + run.stride, run.stride, run.length};
-    }
+    // The run's bookkeeping, as the clue cell's bytes hold it while the context mirrors.
+    int RemainingOf(int r) const { return marks_.remaining[run(r).line]; }
+    int OpenOf(int r) const { return marks_.open[run(r).line]; }
 
-    // For a cell of the run that leaves a clue cell in `direction`: how far back that clue
-    // cell lies (1 for its neighbour) and how many cells of the run follow the cell. Distance
-    // 0 for a cell in no such run.
-    int clueDistance(Direction direction, int index) const {
-        return segments_[DirectionSlot(direction)][static_cast<std::size_t>(index)].back;
+    static int IndexOf(const Board& board, const Cell& cell) {
+        return static_cast<int>(&cell - board.cells.data());
     }
-    int cellsAhead(Direction direction, int index) const {
-        return segments_[DirectionSlot(direction)][static_cast<std::size_t>(index)].ahead;
-    }
+    int IndexOf(const Cell& cell) const { return IndexOf(*board_, cell); }
+
+    // Whether every change is written to the board's bytes as it is made.
+    bool mirrors() const { return mirror_; }
+    void SetMirror(bool mirror) { mirror_ = mirror; }
 
     // The next run after `r`, in scan order, that the pass has not found settled; -1 when
     // there is none. Settle marks a run on which the pass has just changed nothing.
@@ -104,53 +113,71 @@ class SolveContext {
             set.Remove(r);
     }
 
-    // CandidateDigits(cell) for a white cell, from the copy kept in step with the board.
-    DigitSet Candidates(const Cell& cell) const {
-        return marks_.candidates[static_cast<std::size_t>(IndexOf(cell))];
+    // CandidateDigits of the cell, from the copy. A placed cell has none.
+    DigitSet Candidates(int index) const {
+        return marks_.candidates[static_cast<std::size_t>(index)];
     }
+    DigitSet Candidates(const Cell& cell) const { return Candidates(IndexOf(cell)); }
+    // Whether a white cell is still without a digit.
+    bool IsEmpty(int index) const { return marks_.unplaced.Has(index); }
 
     // Excludes the digits from the cell; true (and the cell's runs unsettled) when one of
     // them was still a candidate.
-    bool Exclude(Cell& cell, DigitSet digits) {
-        const int index = IndexOf(cell);
-        DigitSet& kept = marks_.candidates[static_cast<std::size_t>(index)];
-        const DigitSet candidates = kept;
-        DigitSet fresh = candidates & digits;
+    bool Exclude(int index, DigitSet digits) {
+        const DigitSet candidates = marks_.candidates[static_cast<std::size_t>(index)];
+        const auto fresh = static_cast<DigitSet>(candidates & digits);
         if (fresh == 0) return false;
-        kept = static_cast<DigitSet>(candidates & ~digits);
-        UnsettleAfterExclusion(index, candidates, fresh);
-        do {
-            cell.excluded(SmallestDigit(fresh)) = 1;
-            fresh &= static_cast<DigitSet>(fresh - 1);
-        } while (fresh != 0);
-        trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
-        if (DigitCount(candidates & ~digits) <= 1 && marks_.empty.Has(index))
-            marks_.thin.Add(index);
+        ExcludeFresh(index, candidates, fresh);
         return true;
     }
+    bool Exclude(Cell& cell, DigitSet digits) { return Exclude(IndexOf(cell), digits); }
 
-    // The cell has just been placed, all nine digits excluded.
-    void Placed(const Cell& cell) {
-        const int index = IndexOf(cell);
-        marks_.candidates[static_cast<std::size_t>(index)] = 0;
-        Unsettle(index);
-        trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);
-        marks_.empty.Remove(index);
-        marks_.thin.Remove(index);
+    // Places `digit` in the white cell: its value, no candidates left.
+    void Place(int index, int digit);
+
+    // The bookkeeping of the clue that heads the cell's run in `direction`, and the cells
+    // that lose a digit placed in the cell: the run (the cell included), or, for a cell with
+    // no clue cell before it, its stretch of white cells.
+    struct Line {
+        std::uint8_t bookkeeping;  // kNoLine: no clue cell
+        CellSpan cells;
+    };
+    static constexpr std::uint8_t kNoLine = 255;
+    const Line& LineThrough(Direction direction, int index) const {
+        return lines_[DirectionSlot(direction)][static_cast<std::size_t>(index)];
+    }
+    // Takes `digit` off the bookkeeping's remaining sum and one off its open count; returns
+    // the new values.
+    struct Counts {
+        int remaining;
+        int open;
+    };
+    Counts TakeFromLine(int bookkeeping, int digit) {
+        const auto b = static_cast<std::size_t>(bookkeeping);
+        const auto remaining = static_cast<std::int8_t>(marks_.remaining[b] - digit);
+        const auto open = static_cast<std::int8_t>(marks_.open[b] - 1);
+        marks_.remaining[b] = remaining;
+        marks_.open[b] = open;
+        if (mirror_) {
+            Cell& clue = board_->cells[static_cast<std::size_t>(lineHead_[b])];
+            clue.remaining(lineDirection_[b]) = remaining;
+            clue.open(lineDirection_[b]) = open;
+        }
+        return {remaining, open};
     }
 
     // The empty field cells after cell index `after`, in scan order (column-major indices
     // follow the scan): the next one at all, and the next one with at most one candidate.
     // -1 when there is none.
-    int NextEmpty(int after) const { return marks_.empty.NextAfter(after); }
+    int NextEmpty(int after) const { return marks_.unplaced.NextAfterWithin(after, field_); }
     int NextThin(int after) const { return marks_.thin.NextAfter(after); }
 
-    // Whether the copy of every white cell's candidates, the empty cells and the cells with at
-    // most one candidate agree with the board's bytes; the first difference is written to
-    // `why`. Sanitizer builds check it after every sweep.
+    // Whether the copy agrees with the board's bytes: every white cell's candidates and
+    // emptiness, the cells with at most one candidate, every clue's bookkeeping; the first
+    // difference is written to `why`. Sanitizer builds check it after every sweep.
     bool AgreesWithBoard(const char*& why) const;
 
-    // The marks travel with the snapshot of the board.
+    // The copy travels with the snapshot of the board.
     void SaveMarks() { saved_ = marks_; }
     void RestoreMarks() { marks_ = saved_; }
 
@@ -168,12 +195,13 @@ class SolveContext {
         std::int32_t contradictionFlag;
     };
 
-    // Noting what one trial reads: its writes are noted by Exclude and Placed, the rest here.
+    // Noting what one trial reads: its writes are noted by Exclude and Place, the rest here.
     void BeginTrial() {
         trialReads_ = {};
         lastLookup_ = nullptr;
     }
     void NoteLookup(const Combination& entry) { lastLookup_ = &entry; }
+    const Combination* LastLookup() const { return lastLookup_; }
     // PlaceSingles looked for the first empty cell after `after` and found `found` (-1: none).
     void NoteEmptyScan(int after, int found) {
         trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
@@ -211,8 +239,15 @@ class SolveContext {
         }
         // first .. last, both included
         void AddRange(int first, int last) {
-            for (int i = first; i <= last; ++i)
-                Add(i);
+            for (std::size_t w = 0; w < Words; ++w) {
+                const int low = std::max(first, static_cast<int>(64 * w));
+                const int high = std::min(last, static_cast<int>(64 * w + 63));
+                if (low > high) continue;
+                const int count = high - low + 1;
+                const std::uint64_t ones =
+                    count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+                words[w] |= ones << (low - static_cast<int>(64 * w));
+            }
         }
         bool Has(int i) const {
             return (words[static_cast<std::size_t>(i >> 6)] >> (i & 63) & 1u) != 0;
@@ -230,6 +265,16 @@ class SolveContext {
             }
             return -1;
         }
+        // The same among the members of `within` only.
+        int NextAfterWithin(int i, const IndexSet& within) const {
+            for (int start = i + 1; start < static_cast<int>(64 * Words);) {
+                const auto w = static_cast<std::size_t>(start >> 6);
+                const std::uint64_t bits = (words[w] & within.words[w]) >> (start & 63);
+                if (bits != 0) return start + std::countr_zero(bits);
+                start = static_cast<int>(w + 1) << 6;
+            }
+            return -1;
+        }
     };
 
     // A run takes its clue cell and at least two white cells, and the next run along the
@@ -242,11 +287,16 @@ class SolveContext {
     static_assert(kMaxRuns < kNoRun);
     using CellSet = IndexSet<(kCellCount + 63) / 64>;
     static_assert(sizeof(CellSet) == sizeof(std::array<std::uint64_t, 2>));
+    // A clue with a white neighbour heads a line of one cell or more, so in each line of ten
+    // cells at most five do, in each direction: 100 on any board. Bookkeeping that no set-up
+    // writes (open counts of two or more beside a black cell) may add runs without cells,
+    // which take the slots beyond; any beyond the last slot are left out.
+    static constexpr int kMaxLines = 128;
+    static_assert(kMaxLines <= kNoLine);
 
     static std::size_t DirectionSlot(Direction direction) {
         return direction == Direction::Across ? 0 : 1;
     }
-    int IndexOf(const Cell& cell) const { return static_cast<int>(&cell - board_->cells.data()); }
     static std::size_t TrialSlot(int index, int digit) {
         const int x = index / kBoardSide;
         const int y = index % kBoardSide;
@@ -275,25 +325,30 @@ class SolveContext {
         wake(RunPass::PairRule, PairRuleRereads(before, removed));
         wake(RunPass::SumBounds, SumBoundsRereads(before, removed));
     }
+    void ExcludeFresh(int index, DigitSet candidates, DigitSet fresh);
+    int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
 
     Board* board_;
+    bool mirror_ = true;
     int runCount_ = 0;
     std::array<Run, kMaxRuns> runs_;
     std::array<std::uint8_t, kCellCount> acrossRunOf_;
     std::array<std::uint8_t, kCellCount> downRunOf_;
-    struct Segment {
-        std::int8_t back = 0;
-        std::int8_t ahead = 0;
-    };
-    std::array<std::array<Segment, kCellCount>, 2> segments_{};
+    int lineCount_ = 0;
+    std::array<std::int16_t, kMaxLines> lineHead_{};  // the clue cell of each bookkeeping
+    std::array<Direction, kMaxLines> lineDirection_{};
+    std::array<std::array<Line, kCellCount>, 2> lines_{};
+    CellSet field_;  // the cells of x, y 1..9
 
     // Everything that changes during a solve, kept together so a snapshot copies it at once.
     struct Marks {
+        std::array<DigitSet, kCellCount> candidates{};
+        std::array<std::int8_t, kMaxLines> remaining{};
+        std::array<std::int8_t, kMaxLines> open{};
         std::array<RunSet, kRunPassCount> unsettled;
         std::array<RunSet, kRunPassCount> considered;
-        CellSet empty;
-        CellSet thin;
-        std::array<DigitSet, kCellCount> candidates{};
+        CellSet unplaced;  // white cells of x, y 0..9 without a digit
+        CellSet thin;      // empty field cells with at most one candidate
     };
     Marks marks_;
     Marks saved_;
@@ -316,19 +371,17 @@ class SolveContext {
     bool searched_ = false;
 };
 
-// A run-based pass over the indexed runs, in scan order. considers(clue, direction) says
-// whether the run's bookkeeping lets the pass act at all, and only then apply(clue,
-// direction, cells) runs and returns whether it changed the board. Runs the pass has found
-// settled are skipped, and a run on which the pass changed nothing becomes settled.
+// A run-based pass over the indexed runs, in scan order. considers(open, remaining) says
+// whether the run's bookkeeping lets the pass act at all, and only then apply(r) runs and
+// returns whether it changed the board. Runs the pass has found settled are skipped, and a
+// run on which the pass changed nothing becomes settled.
 template <class Considers, class Apply>
 void ForEachUnsettledRun(SolveContext& context, RunPass pass, Considers&& considers,
                          Apply&& apply) {
     for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
-        const SolveContext::Run& run = context.run(r);
-        Cell& clue = context.clueOf(r);
-        const bool considered = considers(clue, run.direction);
+        const bool considered = considers(context.OpenOf(r), context.RemainingOf(r));
         context.NoteConsidered(pass, r, considered);
-        if (!considered || !apply(clue, run.direction, context.cellsOf(r))) context.Settle(pass, r);
+        if (!considered || !apply(r)) context.Settle(pass, r);
     }
 }
 

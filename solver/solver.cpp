@@ -67,7 +67,7 @@ void Sweep(GameState& state, SolveContext& context) {
     SumBoundsPass(state, context);
     PlaceSingles(state, context);
 #ifdef TESSARIM_CHECK_CONTEXT
-    CheckContext(context);
+    if (context.mirrors()) CheckContext(context);
 #endif
 }
 
@@ -90,6 +90,31 @@ void TryCandidate(GameState& state, SolveContext& context, int x, int y, int dig
         if (state.StatusCode == Status::Contradiction) return;
     } while (state.ChangeFlag != 0);
 }
+
+namespace {
+
+// A trial's changes are all thrown away, so it runs on the context's copy alone and leaves
+// the board as saved. Sanitizer builds write it to the board as well, so that every sweep of
+// every trial is checked against the bytes, and copy the board back.
+#ifdef TESSARIM_CHECK_CONTEXT
+constexpr bool kTrialsMirror = true;
+#else
+constexpr bool kTrialsMirror = false;
+#endif
+
+void RunTrial(GameState& state, SolveContext& context, int x, int y, int digit) {
+    context.SetMirror(kTrialsMirror);
+    TryCandidate(state, context, x, y, digit);
+    context.SetMirror(true);
+}
+
+void RestoreAfterTrial(GameState& state, SolveContext& context) {
+    if (kTrialsMirror) state.board = state.Snapshot;
+    state.UnplacedCount = state.SnapshotUnplacedCount;
+    context.RestoreMarks();
+}
+
+}  // namespace
 
 void TrialSearch(GameState& state, SolveContext& context) {
     // The snapshot still holds the board the previous trial search of this solve started
@@ -121,11 +146,10 @@ void TrialSearch(GameState& state, SolveContext& context) {
                 continue;
             }
             context.BeginTrial();
-            TryCandidate(state, context, x, y, digit);
+            RunTrial(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
             if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
-            RestoreSnapshot(state);
-            context.RestoreMarks();
+            RestoreAfterTrial(state, context);
             if (failed) {
                 state.StatusCode = Status::None;
                 state.ContradictionFlag = 0;

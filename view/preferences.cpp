@@ -14,6 +14,7 @@ const QString kScaleKey = QStringLiteral("View/Scale");
 const QString kStarsKey = QStringLiteral("Play/Stars");
 const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
 const QString kClockKey = QStringLiteral("View/ShowClock");
+const QString kLanguageKey = QStringLiteral("View/Language");
 
 }  // namespace
 
@@ -58,6 +59,15 @@ bool Preferences::ShowClock() const {
 
 void Preferences::SetShowClock(bool show) {
     settings_.setValue(kClockKey, show);
+    settings_.sync();
+}
+
+LanguageChoice Preferences::Language() const {
+    return LanguageChoiceFromKey(settings_.value(kLanguageKey).toString().toStdString());
+}
+
+void Preferences::SetLanguage(LanguageChoice choice) {
+    settings_.setValue(kLanguageKey, QString::fromLatin1(LanguageChoiceKey(choice)));
     settings_.sync();
 }
 

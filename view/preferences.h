@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "translations/language.h"
+
 class QSettings;
 
 namespace tessarim {
@@ -30,6 +32,10 @@ class Preferences {
     // Whether the clock of the game in play is shown (off: the picture of old).
     bool ShowClock() const;
     void SetShowClock(bool show);
+
+    // The language the player chose over the desktop's (自動 / 日本語 / English).
+    LanguageChoice Language() const;
+    void SetLanguage(LanguageChoice choice);
 
     // The kept game: the puzzle file, in the data folder.
     QString KeptGamePath() const;

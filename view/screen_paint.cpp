@@ -226,16 +226,16 @@ void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
     Blit(painter, kLowerButtonX, kLowerButtonY, sheet, *lower);
 }
 
-// A 2-pixel frame over the cell's square, its shared frame lines included.
-void CursorFrame(QPainter& painter, const PlayAids& aids) {
-    const QRect square(CellLeft(aids.cursorColumn), CellTop(aids.cursorRow), kCellSprite,
-                       kCellSprite);
-    const QColor blue = Colour(palette::kCursor);
-    constexpr int w = 2;
-    painter.fillRect(square.left(), square.top(), square.width(), w, blue);
-    painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, blue);
-    painter.fillRect(square.left(), square.top(), w, square.height(), blue);
-    painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), blue);
+// A frame `w` pixels wide along the inside of `square`.
+void FillFrame(QPainter& painter, const QRect& square, const QColor& colour, int w) {
+    painter.fillRect(square.left(), square.top(), square.width(), w, colour);
+    painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, colour);
+    painter.fillRect(square.left(), square.top(), w, square.height(), colour);
+    painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), colour);
+}
+
+QRect CellSquare(int column, int row) {
+    return {CellLeft(column), CellTop(row), kCellSprite, kCellSprite};
 }
 
 }  // namespace
@@ -265,7 +265,6 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     report.shownStatus = status;
 
     BoardCells(painter, state, sheet, aids.notes);
-    if (aids.cursorShown) CursorFrame(painter, aids);
     PaletteStrip(painter, state, sheet);
     Buttons(painter, state, sheet);
     painter.restore();
@@ -273,14 +272,17 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
 }
 
 void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width) {
-    const QColor colour = Colour(rgb);
-    const int x = CellLeft(column);
-    const int y = CellTop(row);
-    constexpr int n = kCellSprite;
-    painter.fillRect(x, y, n, width, colour);
-    painter.fillRect(x, y + n - width, n, width, colour);
-    painter.fillRect(x, y, width, n, colour);
-    painter.fillRect(x + n - width, y, width, n, colour);
+    FillFrame(painter, CellSquare(column, row), Colour(rgb), width);
+}
+
+void PaintCursorFrame(QPainter& painter, int column, int row) {
+    FillFrame(painter, CellSquare(column, row), Colour(palette::kCursor), 2);
+}
+
+void PaintHintFrame(QPainter& painter, int column, int row) {
+    constexpr int inset = 2;
+    FillFrame(painter, CellSquare(column, row).adjusted(inset, inset, -inset, -inset),
+              Colour(palette::kHintFrame), 2);
 }
 
 void PaintRefusalFrame(QPainter& painter, int column, int row) {
@@ -330,8 +332,10 @@ void PaintClockFace(QPainter& painter, Phase phase, std::string_view utf8) {
     painter.restore();
 }
 
-QImage LoadSpriteSheet() {
-    return QImage(QStringLiteral(":/tessarim/sprites.png")).convertToFormat(QImage::Format_RGB32);
+QImage LoadSpriteSheet(Language language) {
+    const QString name = language == Language::English ? QStringLiteral(":/tessarim/sprites_en.png")
+                                                       : QStringLiteral(":/tessarim/sprites.png");
+    return QImage(name).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace tessarim

@@ -11,6 +11,7 @@
 
 #include "model/game_state.h"
 #include "play/play_notes.h"
+#include "translations/language.h"
 
 class QPainter;
 
@@ -35,13 +36,10 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
                         Status status);
 
 // What the play aids add to the picture: the player's notes in empty cells while playing,
-// drawn as the answer draws its candidate marks, and the keyboard cursor's frame. With no
-// notes and no cursor the picture is the one above, pixel for pixel.
+// drawn as the answer draws its candidate marks. With no notes the picture is the one above,
+// pixel for pixel.
 struct PlayAids {
     const Notes* notes = nullptr;
-    bool cursorShown = false;
-    int cursorColumn = 1;
-    int cursorRow = 1;
 };
 PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
                         Status status, const PlayAids& aids);
@@ -57,6 +55,12 @@ void PaintRefusalFrame(QPainter& painter, int column, int row);
 // A frame `width` pixels wide, in one of the sheet's colours, over the 25 x 25 picture of a
 // cell: the helps mark cells with it.
 void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width);
+// The hinted cell: an orange frame two pixels wide, two pixels inside the cell's picture,
+// where the keyboard cursor's blue frame leaves it visible.
+void PaintHintFrame(QPainter& painter, int column, int row);
+// The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
+// lines included. Drawn after the helps' frames, so that none of them hides it.
+void PaintCursorFrame(QPainter& painter, int column, int row);
 
 // The helps' words in the free panel right of the board, wrapped, in the status line's
 // colour on the phase colour.
@@ -71,7 +75,8 @@ inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::
 // are: yellow on the phase colour, in the paint's font.
 void PaintClockFace(QPainter& painter, Phase phase, std::string_view utf8);
 
-// The sprite sheet from the program's resources, converted for fast copies.
-QImage LoadSpriteSheet();
+// The sprite sheet from the program's resources, converted for fast copies: the buttons
+// with their Japanese captions, or with their English ones (every picture in the same place).
+QImage LoadSpriteSheet(Language language = Language::Japanese);
 
 }  // namespace tessarim

@@ -120,11 +120,12 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
-                        session_.cursor().row};
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    const PaintReport report =
+        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
     PaintRecords(painter);
+    if (session_.CursorShown())
+        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
@@ -284,10 +285,10 @@ bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
 }
 
 void CTessarimView::OnSetupAuto() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
+    CarryOut(flow_.SetupAuto());
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
+    CarryOut(flow_.SetupManual());
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
@@ -343,7 +344,6 @@ void CTessarimView::ResumeGame() {
     Result result;
     const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
     if (result) {
-        session_.Restart();
         // The aids are read as untrusted as the file: anything unexpected is left out.
         const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
         Notes notes;
@@ -361,7 +361,7 @@ void CTessarimView::ResumeGame() {
                 continue;
             notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
         }
-        session_.RestoreNotes(notes);
+        flow_.RestoreNotes(notes);
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
         SetStarLevel(stars);
         if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
@@ -397,10 +397,7 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
-    if (result) {
-        session_.Restart();
-        records_.Begin(state_.GamePhase);
-    }
+    if (result) records_.Begin(state_.GamePhase);
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());

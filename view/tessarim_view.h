@@ -64,6 +64,8 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    // For tests, which look at the flash while it lasts however slow the machine is.
+    void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
     // The paint: everything, from the game state (see PaintScreen).
     void OnDraw(QPainter& painter);
@@ -190,7 +192,7 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     GameState& state_;
     GameFlow flow_;
-    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
+    PlaySession session_{state_, flow_};  // the keys and the edit menu
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;

@@ -32,12 +32,13 @@ void CTessarimView::OnHint() {
     records_.Used(Help::Hint);
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
-        // The same hint asked for again: its digit goes in as the player's own move, through
-        // the palette and the cell, so the move check, undo and the end of the game apply.
-        const Hint hint = assist_.hint;
+        // The same hint asked for again: its digit goes in as the player's own move, so the
+        // move check, undo and the end of the game apply.
         const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
-        CarryOut(flow_.Act(Button::Left, {TargetKind::DigitBox, 0, 0, 0, hint.digit}, paintNow));
-        CarryOut(flow_.Act(Button::Left, Target::Cell(hint.x, hint.y, kAcrossHalf), paintNow));
+        Outcome outcome;
+        for (const Move& move : HintMoves(assist_.hint))
+            flow_.Apply(move, paintNow, outcome);
+        CarryOut(outcome);
         return;
     }
     assist_ = HintPanel(state_, &session_.notes());
@@ -71,7 +72,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
-            PaintCellFrame(painter, hint.x, hint.y, palette::kBlue, 2);
+            PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);

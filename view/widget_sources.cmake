@@ -4,6 +4,7 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/command_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_dialogs.cpp

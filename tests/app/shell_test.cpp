@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +28,9 @@
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
+#include "view/preferences.h"
 #include "view/recent_files.h"
+#include "view/screen_paint.h"
 #include "view/tessarim_view.h"
 #include "view_fakes.h"
 
@@ -114,6 +117,37 @@ TEST_F(ShellTest, NamesAndCaption) {
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
     EXPECT_FALSE(Frame().windowIcon().isNull());
     EXPECT_EQ(Frame().centralWidget(), App().View());
+}
+
+// The kept choice, else the desktop's language (C here): the game's texts, its buttons and
+// Qt's own dialogs speak the same language, so English never shows Qt's Japanese.
+TEST_F(ShellTest, TheLanguageChosenAtStartReachesQtsOwnTexts) {
+    const struct {
+        LanguageChoice choice;
+        Language language;
+        const char* cancel;  // Qt's own text of the progress dialog's button
+    } cases[] = {
+        {LanguageChoice::Automatic, Language::Japanese, "キャンセル"},
+        {LanguageChoice::Japanese, Language::Japanese, "キャンセル"},
+        {LanguageChoice::English, Language::English, "Cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(LanguageChoiceKey(c.choice)));
+        Preferences(settings).SetLanguage(c.choice);
+        ASSERT_EQ(Start(), std::nullopt);
+        EXPECT_EQ(App().UiLanguage(), c.language);
+        EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"),
+                  QString::fromUtf8(c.cancel));
+        // The buttons wear the language's faces, and a press on one acts as ever.
+        const QImage sheet = LoadSpriteSheet(c.language);
+        const auto button = [&](Src src) { return sheet.copy(src.x, src.y, src.w, src.h); };
+        EXPECT_EQ(ShownView().copy(300, 70, 100, 30), button(kChooseSrc));
+        QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 85));
+        EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
+        EXPECT_EQ(ShownView().copy(300, 70, 100, 30), button(kAnotherSrc));
+    }
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    EXPECT_NE(LoadSpriteSheet(Language::English), LoadSpriteSheet(Language::Japanese));
 }
 
 TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {

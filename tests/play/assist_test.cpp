@@ -4,6 +4,7 @@
 
 #include "model/puzzle_file.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
@@ -18,6 +19,32 @@ GameState Playing(std::initializer_list<std::pair<CellRef, int>> digits) {
     for (const auto& [cell, digit] : digits)
         state.board.at(cell.column, cell.row).value() = static_cast<std::int8_t>(20 + digit);
     return state;
+}
+
+TEST(Assist, AHintsDigitGoesInThroughTheApplyStepAsOneStep) {
+    GameState state = Playing({{{1, 1}, 1}});
+    state.EmptyCount = 3;
+    state.SelectedValue = 7;
+    test::StillClock clock;
+    GameFlow flow(state, clock);
+    const Board before = state.board;
+    const Hint hint = HintPanel(state, &flow.notes()).hint;
+    ASSERT_TRUE(hint.placesDigit());
+    Outcome outcome;
+    for (const Move& move : HintMoves(hint))
+        flow.Apply(move, nullptr, outcome);
+    EXPECT_EQ(state.board.at(hint.x, hint.y).value(), 20 + hint.digit);
+    EXPECT_EQ(state.EmptyCount, 2);
+    EXPECT_EQ(state.SelectedValue, hint.digit);  // selected, as a key selects it
+    EXPECT_EQ(flow.Cursor(), (CursorCell{hint.x, hint.y}));
+    EXPECT_EQ(outcome.beep, Beep::None);
+    flow.Undo();
+    EXPECT_EQ(state.board, before);
+    EXPECT_FALSE(flow.CanUndo());
+    // A hint that places nothing makes no move.
+    Hint notes = hint;
+    notes.digit = 0;
+    EXPECT_TRUE(HintMoves(notes).empty());
 }
 
 TEST(Assist, TheCheckNamesOnlyTheWrongDigits) {

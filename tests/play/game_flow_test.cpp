@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ class GameFlowTest : public ::testing::Test {
 
     GameState state;
     test::StillClock clock;
-    GameFlow flow{state, clock};
+    GameFlow flow{state, clock, std::make_shared<test::StillClock>()};
     std::vector<std::pair<PixelRect, Status>> paintedNow;
     GameFlow::PaintNow recordPaint = [this](const PixelRect& rect) {
         paintedNow.emplace_back(rect, state.StatusCode);

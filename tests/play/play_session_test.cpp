@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,12 @@ class PlaySessionTest : public ::testing::Test {
     GameFlow flow{state, clock};
     PlaySession session{state, flow};
 };
+
+const Repaint kAll{RepaintKind::InvalidateAll, {}};
+
+std::vector<Repaint> RepaintsOf(const Outcome& outcome) {
+    return {outcome.repaints.begin(), outcome.repaints.begin() + outcome.repaintCount};
+}
 
 bool Nothing(const Outcome& outcome) {
     return outcome.repaintCount == 0 && outcome.beep == Beep::None;
@@ -289,6 +296,70 @@ TEST_F(PlaySessionTest, SetUpKeysEditTheBoardAsPressesWould) {
     EXPECT_EQ(state.board.at(5, 5).value(), 23);
 }
 
+TEST_F(PlaySessionTest, AKeyIsTheMoveItNamesAppliedAtTheCursor) {
+    // Two copies of one game: keys on one, the moves they name on the other, each through
+    // the apply step. Every step leaves the same state, notes and history and asks for the
+    // same repaints, beep and flash.
+    GameState other;
+    GameFlow moves{other, clock};
+    const auto same = [&](const Outcome& byKey, const Outcome& byMove) {
+        EXPECT_EQ(RepaintsOf(byKey), RepaintsOf(byMove));
+        EXPECT_EQ(byKey.beep, byMove.beep);
+        EXPECT_EQ(byKey.refused, byMove.refused);
+        EXPECT_EQ(EncodePuzzleFile(state), EncodePuzzleFile(other));
+        EXPECT_EQ(state.EmptyCount, other.EmptyCount);
+        EXPECT_EQ(session.notes(), moves.notes());
+        EXPECT_EQ(session.CanUndo(), moves.CanUndo());
+    };
+    const auto at = [](MoveKind kind, int value = 0, Half half = Half::Neither) {
+        return Move::At(kind, 2, 1, value, half);
+    };
+    const struct {
+        const char* name;
+        KeyPress key;
+        std::vector<Move> named;
+    } playing[] =
+        {
+            {"a note", {Key::Note, 3}, {at(MoveKind::ToggleNote, 3)}},
+            {"a digit, selected too",
+             {Key::Digit, 2},
+             {Move::Of(MoveKind::ChooseDigit, 2), at(MoveKind::PlaceDigit, 2)}},
+            {"a refused digit",
+             {Key::Digit, 2},
+             {Move::Of(MoveKind::ChooseDigit, 2), at(MoveKind::PlaceDigit, 2)}},
+            {"0 takes it away", {Key::Digit, 0}, {at(MoveKind::ClearDigit)}},
+            {"a digit the runs refuse",
+             {Key::Digit, 9},
+             {Move::Of(MoveKind::ChooseDigit, 9), at(MoveKind::PlaceDigit, 9)}},
+        },
+      setup[] = {
+          {"space blackens", {Key::Space}, {at(MoveKind::MarkCell)}},
+          {"a digit chooses a sum", {Key::Digit, 7, 0}, {Move::Of(MoveKind::ChooseSum, 7)}},
+          {"the down sum", {Key::DownSum}, {at(MoveKind::MarkCell, 0, Half::Down)}},
+          {"erase takes the sum", {Key::Erase}, {at(MoveKind::EraseCell, 0, Half::Down)}},
+          {"erase then the cell", {Key::Erase}, {at(MoveKind::EraseCell)}},
+      };
+    for (const bool inPlay : {true, false}) {
+        Manual(kThreeByThree);
+        if (inPlay) PressLower();
+        session.Restart();
+        other = state;
+        moves.Restart();
+        GoTo(2, 1);
+        Outcome ignored;
+        moves.UseCursor(ignored);
+        moves.PlaceCursor({2, 1}, ignored);
+        for (const auto& step : inPlay ? std::span(playing) : std::span(setup)) {
+            SCOPED_TRACE(step.name);
+            const Outcome byKey = session.Press(step.key, nullptr);
+            Outcome byMove;
+            for (const Move& move : step.named)
+                moves.Apply(move, nullptr, byMove);
+            same(byKey, byMove);
+        }
+    }
+}
+
 // --- Notes --------------------------------------------------------------------------------
 
 TEST_F(PlaySessionTest, NotesToggleHideUnderADigitAndGiveWayAlongTheRuns) {
@@ -478,7 +549,7 @@ TEST_F(PlaySessionTest, RefusedAndIdlePressesAreNoSteps) {
     EXPECT_FALSE(session.CanUndo());
 }
 
-TEST_F(PlaySessionTest, TheHistoryStartsAfreshAtEveryPhaseChangeAndNewBoard) {
+TEST_F(PlaySessionTest, TheHistoryStartsAfreshAtEveryOtherPhaseChangeAndNewBoard) {
     const test::TempDir dir;
     const std::filesystem::path saved = dir / "game.sum";
     {
@@ -494,18 +565,14 @@ TEST_F(PlaySessionTest, TheHistoryStartsAfreshAtEveryPhaseChangeAndNewBoard) {
         std::function<void()> action;
     } cases[] = {
         {"start play", Phase::Setup, [&] { PressLower(); }},
-        {"show the answer", Phase::Playing, [&] { PressLower(); }},
-        {"a new puzzle", Phase::Playing, [&] { PressUpper(); }},
         {"clear the board", Phase::Setup, [&] { PressUpper(); }},
         {"the mode switch", Phase::Setup, [&] { flow.Press(Button::Left, 330, 30, nullptr); }},
-        {"the Auto command", Phase::Playing,
-         [&] { session.Replacing([&] { return flow.SetupAuto(); }); }},
-        {"the Manual command", Phase::Playing,
-         [&] { session.Replacing([&] { return flow.SetupManual(); }); }},
+        {"the Auto command", Phase::Playing, [&] { flow.SetupAuto(); }},
+        {"the Manual command", Phase::Playing, [&] { flow.SetupManual(); }},
         {"a load", Phase::Playing,
          [&] {
              Result result;
-             session.Replacing([&] { return flow.Load(saved, result); });
+             flow.Load(saved, result);
          }},
     };
     for (const auto& c : cases) {
@@ -529,18 +596,96 @@ TEST_F(PlaySessionTest, TheHistoryStartsAfreshAtEveryPhaseChangeAndNewBoard) {
         EXPECT_EQ(session.cursor(), CursorCell{});
     }
 
-    // Play again, from the answer.
-    Play(kThreeByThree);
-    PressLower();
-    ASSERT_EQ(state.GamePhase, Phase::AnswerShown);
-    EXPECT_FALSE(session.CanUndo());
-    PressLower();
-    ASSERT_EQ(state.GamePhase, Phase::Playing);
-    EXPECT_FALSE(session.CanUndo());
     // A command that changes nothing keeps the history.
+    Play(kThreeByThree);
     Digit(1);
-    session.Replacing([&] { return flow.SoundOff(); });
+    flow.SoundOff();
     EXPECT_TRUE(session.CanUndo());
+}
+
+// The whole game as undo must bring it back: what the player sees, and the puzzle's rating.
+struct WholeGame {
+    Seen seen;
+    std::int16_t trials;
+    Readiness ready;
+    friend bool operator==(const WholeGame&, const WholeGame&) = default;
+};
+
+TEST_F(PlaySessionTest, ANewPuzzleTheAnswerAndPlayAgainEachUndoInOneStep) {
+    const auto whole = [&] { return WholeGame{Now(), state.TrialCount, state.PuzzleReady}; };
+    // Each case: a game in play with a digit and a note, brought to where the action starts.
+    const struct {
+        const char* name;
+        tessarim::Setup mode;
+        std::function<void()> before;  // from play
+        std::function<void()> action;
+        Phase after;
+    } cases[] = {
+        {"show the answer", tessarim::Setup::Manual, [] {}, [&] { PressLower(); },
+         Phase::AnswerShown},
+        {"a new puzzle, made", tessarim::Setup::Auto, [] {}, [&] { PressUpper(); }, Phase::Setup},
+        {"a new puzzle, Manual", tessarim::Setup::Manual, [] {}, [&] { PressUpper(); },
+         Phase::Setup},
+        {"another puzzle made in the set-up", tessarim::Setup::Auto, [&] { PressUpper(); },
+         [&] { PressUpper(); }, Phase::Setup},
+        {"play again after the answer", tessarim::Setup::Manual, [&] { PressLower(); },
+         [&] { PressLower(); }, Phase::Playing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGame(state, 7);
+        session.Restart();
+        state.SetupMode = c.mode;
+        if (c.mode == tessarim::Setup::Auto) {
+            PressUpper();  // a puzzle from seed 7
+        } else {
+            Manual(kThreeByThree);
+        }
+        PressLower();
+        ASSERT_EQ(state.GamePhase, Phase::Playing);
+        const WholeGame started = whole();
+        session.FillNotes();
+        ASSERT_FALSE(session.notes().Empty());
+        c.before();
+        const WholeGame was = whole();
+        c.action();
+        ASSERT_EQ(state.GamePhase, c.after);
+        ASSERT_NE(whole(), was);
+        const WholeGame is = whole();
+
+        ASSERT_TRUE(session.CanUndo());
+        const Outcome undone = session.Undo();
+        EXPECT_EQ(whole(), was);
+        EXPECT_EQ(RepaintsOf(undone), std::vector{kAll});
+        ASSERT_TRUE(session.CanRedo());
+        session.Redo();
+        EXPECT_EQ(whole(), is);
+        // The steps before it walk back to the start of play.
+        while (session.CanUndo())
+            session.Undo();
+        EXPECT_EQ(whole(), started);
+    }
+}
+
+TEST_F(PlaySessionTest, TheGameEndingDigitThenPlayAgainUndoesToTheSolvedBoard) {
+    Play(kTwoByTwo);
+    const int answer[2][2] = {{1, 2}, {3, 4}};
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= 2; ++c) {
+            GoTo(c, r);
+            Digit(answer[r - 1][c - 1]);
+        }
+    }
+    ASSERT_EQ(state.GamePhase, Phase::Solved);
+    const Board solved = state.board;
+    PressLower();  // やり直す
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    EXPECT_EQ(state.EmptyCount, 4);
+    session.Undo();
+    EXPECT_EQ(state.GamePhase, Phase::Solved);
+    EXPECT_EQ(state.board, solved);
+    EXPECT_EQ(state.EmptyCount, 0);
+    EXPECT_FALSE(session.CanUndo());  // nothing before the end of the game
 }
 
 // --- Copy and paste -----------------------------------------------------------------------

@@ -747,8 +747,17 @@ class Monkey {
             const std::string changed = StateDiffers(before, state_);
             if (!changed.empty()) return std::string(names[pick]) + " changed " + changed;
         }
-        if (pick == 0 || pick == 1) {
-            if (state_.GamePhase != before.GamePhase) return "undo or redo changed the phase";
+        if ((pick == 0 || pick == 1) && !StateDiffers(before, state_).empty()) {
+            // A step walked can be walked back to the game exactly as it was, phase and all.
+            const GameState walked = state_;
+            CTessarimView* view = frame_->View();
+            pick == 0 ? view->OnEditRedo() : view->OnEditUndo();
+            const std::string back = StateDiffers(before, state_);
+            if (!back.empty()) return std::string(names[pick]) + " walked back differs in " + back;
+            pick == 0 ? view->OnEditUndo() : view->OnEditRedo();
+            const std::string again = StateDiffers(walked, state_);
+            if (!again.empty())
+                return std::string(names[pick]) + " walked again differs in " + again;
         }
         return {};
     }

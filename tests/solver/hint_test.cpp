@@ -10,6 +10,7 @@
 #include "random_puzzles.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
+#include "support/clocks.h"
 
 namespace tessarim {
 namespace {
@@ -216,7 +217,7 @@ int WhiteCells(const Board& board) {
 // Follows hints alone from the empty board to the end: every hint places the answer's digit,
 // one cell at a time, and a puzzle the rules solve never needs the trial hint.
 TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
-    const SteadyClock clock;
+    const test::StillClock clock;  // no generation ends by the time
     int trials = 0;
     int byRule[7] = {};
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
@@ -259,7 +260,7 @@ TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
 // With wrong digits on the board the hint points at the first of them in scan order; with
 // every digit noted, removals never take the answer's digit.
 TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
-    const SteadyClock clock;
+    const test::StillClock clock;  // no generation ends by the time
     std::mt19937 random(5);
     int wrongBoards = 0;
     int removals = 0;

@@ -15,6 +15,7 @@
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
@@ -89,7 +90,7 @@ class KeysTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
@@ -186,6 +187,31 @@ TEST_F(KeysTest, TheCursorIsABlueFrameOnceAKeyIsUsed) {
     Click({Px(1) + 12, Py(2) + 12});
     EXPECT_TRUE(AllOf(Shown(), QRect(Px(1), Py(2), 25, 2), kCursorBlue));
     EXPECT_FALSE(AnyOf(Shown(), QRect(Px(2) + 2, Py(1), 21, 2), kCursorBlue));
+}
+
+// On the hinted cell the cursor keeps its blue frame and the hint its orange one inside it.
+TEST_F(KeysTest, TheCursorAndTheHintFrameShowTogetherOnOneCell) {
+    constexpr QRgb kHintOrange = 0xFFFF8000;
+    Play(kTwoByTwo);
+    view.OnCmdMsg(ID_HINT);
+    QPoint hinted;
+    for (int x = 1; x <= 2; ++x) {
+        for (int y = 1; y <= 2; ++y) {
+            if (AllOf(Shown(), QRect(Px(x) + 2, Py(y) + 2, 21, 2), kHintOrange)) hinted = {x, y};
+        }
+    }
+    ASSERT_NE(hinted, QPoint()) << "no cell shows the hint's frame";
+    Type(Qt::Key_Home);  // the cursor appears on the first row's first cell
+    for (int x = 1; x < hinted.x(); ++x)
+        Type(Qt::Key_Right);
+    for (int y = 1; y < hinted.y(); ++y)
+        Type(Qt::Key_Down);
+    const QImage shown = Shown();
+    const QRect cell(Px(hinted.x()), Py(hinted.y()), 25, 25);
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left(), cell.top(), 25, 2), kCursorBlue));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left(), cell.top(), 2, 25), kCursorBlue));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left() + 2, cell.top() + 2, 21, 2), kHintOrange));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left() + 2, cell.bottom() - 3, 21, 2), kHintOrange));
 }
 
 TEST_F(KeysTest, TheCombinationsPanelFollowsTheCursor) {

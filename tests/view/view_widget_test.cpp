@@ -15,6 +15,7 @@
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "view/recent_files.h"
@@ -110,7 +111,7 @@ class ViewTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;  // the generator bounds its time by it
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
@@ -169,6 +170,9 @@ TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
     view.update();
     Shown();
 
+    // The flash lasts until the test shortens it, however slow the machine.
+    constexpr int kLongerThanTheTest = 3600 * 1000;
+    view.SetFlashMilliseconds(kLongerThanTheTest);
     Click(CellCentre(1, 1));  // occupied: refused
     const QRect frame(Px(1), Py(1), 25, 25);
     QImage shown = Shown();
@@ -177,16 +181,19 @@ TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
     EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), QRect(2, 2, 21, 21)));  // inside
     EXPECT_TRUE(beeper.sounds.empty());
 
-    Click(CellCentre(2, 1));  // still playing meanwhile: 2 is refused too (1 in its row)
+    // Still playing meanwhile: 2 is refused too (1 in its row). Its flash, a short one, ends
+    // by the timer.
+    view.SetFlashMilliseconds(1);
+    Click(CellCentre(2, 1));
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
-    for (int i = 0; i < 100 && AnyOf(Shown(), frame.adjusted(0, 0, 24, 0), rgb::kRed); ++i)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !AnyOf(Shown(), frame.adjusted(0, 0, 24, 0), rgb::kRed); }, 60000));
     shown = Shown();
-    EXPECT_FALSE(AnyOf(shown, frame.adjusted(0, 0, 24, 0), rgb::kRed));
     EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), kInterior));
     EXPECT_TRUE(Shows(shown, {Px(2), Py(1)}, kEmptySrc, kInterior));
 
     // A refused key flashes the same way.
+    view.SetFlashMilliseconds(kLongerThanTheTest);
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_1);  // at the cursor, which the last press put on (2, 1)
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
@@ -303,10 +310,10 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
     view.OnCmdMsg(ID_HINT);
     QImage shown = Shown();
     EXPECT_FALSE(AllOf(shown, panel, rgb::kGreen));  // the reason, in words
-    int framed = 0;                                  // the hinted cell is framed in blue
+    int framed = 0;  // the hinted cell is framed in orange, inside the cursor's place
     for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y)
-            framed += AllOf(shown, QRect(Px(x), Py(y), 25, 2), 0xFF0000FF);
+            framed += AllOf(shown, QRect(Px(x) + 2, Py(y) + 2, 21, 2), 0xFFFF8000);
     }
     EXPECT_EQ(framed, 1);
     const Board before = state.board;
