@@ -43,6 +43,10 @@ class RecordKeeper {
         if (now == phase_) return std::nullopt;
         return PhaseChanged(phase_, now);
     }
+    // Undo or redo brought the game to phase `now`: back to the game that was left in that
+    // phase, with its time and its mark (and a mark for an answer seen in between), and never
+    // a new finish. A game it does not remember comes back helped, its clock from 0.
+    void Walked(Phase now);
     // A board put in place whole (a file opened) in `phase`: a game from its start.
     void Begin(Phase phase);
     // A kept game brought back in `phase`, with its time so far and its mark.
@@ -56,7 +60,17 @@ class RecordKeeper {
     bool helped() const { return helped_; }
 
   private:
+    // The game as it was when play moved on from it.
+    struct Left {
+        Phase phase;
+        std::int64_t milliseconds;
+        bool helped;
+    };
+    Left Now() const { return {phase_, clock_.Milliseconds(), helped_}; }
+    void Restore(Phase phase, std::int64_t milliseconds);
+
     PlayClock clock_;
+    std::optional<Left> left_;
     Phase phase_ = Phase::Setup;
     bool helped_ = false;
 };

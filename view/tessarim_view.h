@@ -179,8 +179,9 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The records' part of it: the time so far and the help mark.
     void KeepRecordAids(QSettings& aids) const;
     void ResumeRecordAids(const QSettings& aids);
-    // Follows the phase after every change: starts, stops and journals the games.
-    void FollowRecords();
+    // Follows the phase after every change: starts, stops and journals the games; `walked`
+    // for a change that undo or redo made.
+    void FollowRecords(bool walked = false);
     void JournalGame(const FinishedGame& game);
     // The window is active and not minimised: the clock counts.
     void UpdateClockActivity();

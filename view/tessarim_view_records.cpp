@@ -86,10 +86,12 @@ void CTessarimView::TickClock() {
 
 // --- The records --------------------------------------------------------------------------
 
-void CTessarimView::FollowRecords() {
+void CTessarimView::FollowRecords(bool walked) {
     if (records_.phase() == state_.GamePhase) return;
     newBest_ = journalFailed_ = false;  // the panel's words belong to the game that ended
-    if (const std::optional<FinishedGame> finished = records_.Follow(state_.GamePhase)) {
+    if (walked) {
+        records_.Walked(state_.GamePhase);
+    } else if (const std::optional<FinishedGame> finished = records_.Follow(state_.GamePhase)) {
         JournalGame(*finished);
     }
     clockFace_.clear();

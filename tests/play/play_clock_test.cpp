@@ -193,6 +193,53 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
     }
 }
 
+// Undo and redo go back to a game that was left, with its time and mark; they never finish
+// one.
+TEST(RecordKeeper, UndoAndRedoReturnToTheGameThatWasLeft) {
+    ManualTimeSource time;
+    RecordKeeper keeper(time);
+    keeper.PhaseChanged(Phase::Setup, Phase::Playing);
+    time.Advance(40'000);
+    keeper.PhaseChanged(Phase::Playing, Phase::Setup);  // a new puzzle, by mistake
+    time.Advance(9000);
+    keeper.Walked(Phase::Playing);  // undone
+    EXPECT_EQ(keeper.clock().Milliseconds(), 40'000);
+    EXPECT_TRUE(keeper.clock().Running());
+    EXPECT_FALSE(keeper.helped());
+    keeper.Walked(Phase::Setup);  // redone, and undone again
+    EXPECT_FALSE(keeper.clock().Running());
+    keeper.Walked(Phase::Playing);
+    time.Advance(2000);
+    EXPECT_EQ(keeper.clock().Milliseconds(), 42'000);
+
+    // The answer shown and undone: the game goes on from its time, helped.
+    keeper.PhaseChanged(Phase::Playing, Phase::AnswerShown);
+    time.Advance(5000);
+    keeper.Walked(Phase::Playing);
+    EXPECT_TRUE(keeper.helped());
+    time.Advance(1000);
+    const std::optional<FinishedGame> finished = keeper.PhaseChanged(Phase::Playing, Phase::Solved);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->seconds, 43);
+
+    // Played again and undone: back to the finished board, which is not finished again.
+    keeper.PhaseChanged(Phase::Solved, Phase::Playing);
+    time.Advance(3000);
+    keeper.Walked(Phase::Solved);
+    EXPECT_EQ(keeper.clock().Milliseconds(), 43'000);
+    EXPECT_FALSE(keeper.clock().Running());
+    keeper.Walked(Phase::Playing);  // redone: the game played again, helped
+    EXPECT_EQ(keeper.clock().Milliseconds(), 3000);
+    EXPECT_TRUE(keeper.helped());
+
+    // A game the keeper never saw: helped, from 0.
+    RecordKeeper fresh(time);
+    fresh.Walked(Phase::Playing);
+    EXPECT_TRUE(fresh.helped());
+    EXPECT_EQ(fresh.clock().Milliseconds(), 0);
+    EXPECT_TRUE(fresh.clock().Running());
+}
+
 TEST(RecordKeeper, OnlyThePlayersLastDigitFinishesAGame) {
     ManualTimeSource time;
     RecordKeeper keeper(time);

@@ -280,6 +280,31 @@ TEST_F(RecordsViewTest, EachKindOfHelpMarksTheGame) {
     }
 }
 
+// Undo brings back the game that was left, as it was; a finished game is journalled once.
+TEST_F(RecordsViewTest, UndoReturnsToTheGameItLeftAndNeverFinishesItAgain) {
+    Play();
+    time.Advance(40'000);
+    Click({350, 85});  // 別の問題, by mistake
+    ASSERT_EQ(state.GamePhase, Phase::Setup);
+    time.Advance(30'000);
+    view.OnCmdMsg(ID_EDIT_UNDO);
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    time.Advance(5000);
+    FinishByKeys();
+    ASSERT_EQ(Read().games.size(), 1u);
+    EXPECT_EQ(Read().games[0].seconds, 45);
+    EXPECT_FALSE(Read().games[0].helped);
+
+    Click({350, 135});  // play again, then undone: the finished board once more
+    view.OnCmdMsg(ID_EDIT_UNDO);
+    ASSERT_EQ(state.GamePhase, Phase::Solved);
+    view.OnCmdMsg(ID_EDIT_REDO);
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    FinishByKeys();
+    ASSERT_EQ(Read().games.size(), 2u);
+    EXPECT_TRUE(Read().games[1].helped);  // a puzzle played again
+}
+
 TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) {
     Play();
     time.Advance(40'000);
