@@ -82,7 +82,11 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Every level at once: the table is as tall as its rows.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setToolTip(tr("最高は補助を使わなかったゲームの最短の時間、直近10回は古い順です。"));
 
     chart_->setTitle(tr("解いた時間"));
@@ -147,6 +151,7 @@ void RecordsDialog::FillTable() {
         }
     }
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
 }
 
 void RecordsDialog::FillChart() {
@@ -189,7 +194,10 @@ void RecordsDialog::FillChart() {
     }
     const auto [bottom, top] = PowersAround(low, high);
     seconds->setRange(bottom, top);
-    games->setRange(1, std::max<double>(2, static_cast<double>(journal_.games.size())));
+    // Whole game numbers: a tick for each game, or about ten for many.
+    const int count = std::max(2, static_cast<int>(journal_.games.size()));
+    games->setRange(1, count);
+    games->setTickCount(count <= 10 ? count : 10);
 }
 
 void RecordsDialog::Export() {
