@@ -6,23 +6,14 @@
 
 #include "support/cli_run.h"
 #include "support/fixtures.h"
+#include "support/records_fixture.h"
 
 namespace tessarim {
 namespace {
 
+using test::kFixtureJournal;
 using test::RunCli;
 using test::ShellQuote;
-
-constexpr char kJournal[] =
-    "finished,stars,seconds,helped\n"
-    "2024-05-01T14:03:22+09:00,3,754,0\n"
-    "2024-05-01T14:30:00+09:00,3,40,1\n"
-    "2024-05-01T15:00:00+09:00,3,600,0\n"
-    "2024-05-02T09:00:00+09:00,1,65,0\n"
-    "this line is damaged\n"
-    "2024-05-02T09:10:00+09:00,,3725,0\n"
-    "2024-05-02T09:20:00+09:00,3,615,0\n"
-    "2024-05-02T09:30:00+09:00,3,";
 
 class RecordsCommand : public ::testing::Test {
   protected:
@@ -39,7 +30,7 @@ class RecordsCommand : public ::testing::Test {
 };
 
 TEST_F(RecordsCommand, SummarisesEachLevelAndNotesDamagedLines) {
-    test::WriteFileBytes(folder / "records.csv", kJournal);
+    test::WriteFileBytes(folder / "records.csv", kFixtureJournal);
     const test::CliResult run = Records("");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -55,7 +46,7 @@ TEST_F(RecordsCommand, SummarisesEachLevelAndNotesDamagedLines) {
 }
 
 TEST_F(RecordsCommand, CsvPrintsTheJournalsGames) {
-    test::WriteFileBytes(folder / "records.csv", kJournal);
+    test::WriteFileBytes(folder / "records.csv", kFixtureJournal);
     const test::CliResult run = Records("--csv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,

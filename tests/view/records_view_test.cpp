@@ -27,6 +27,7 @@
 #include "screen_checks.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/records_fixture.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
 #include "view/records_dialog.h"
@@ -352,17 +353,6 @@ TEST_F(RecordsViewTest, AJournalThatCannotBeWrittenSaysSoInThePanel) {
 }
 
 // --- The dialog ---------------------------------------------------------------------------
-
-constexpr char kFixtureJournal[] =
-    "finished,stars,seconds,helped\n"
-    "2024-05-01T14:03:22+09:00,3,754,0\n"
-    "2024-05-01T14:30:00+09:00,3,40,1\n"
-    "2024-05-01T15:00:00+09:00,3,600,0\n"
-    "2024-05-02T09:00:00+09:00,1,65,0\n"
-    "this line is damaged\n"
-    "2024-05-02T09:10:00+09:00,,3725,0\n"
-    "2024-05-02T09:20:00+09:00,3,615,0\n"
-    "2024-05-02T09:30:00+09:00,3,";
 
 class RecordsDialogTest : public ::testing::Test {
   protected:
