@@ -26,7 +26,7 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The number of the digits at `text[at, at + count)`, within [low, high], or nothing.
+// The number of the digits at `text[at, at + count)` (a few), within [low, high], or nothing.
 std::optional<int> Field(std::string_view text, std::size_t at, std::size_t count, int low,
                          int high) {
     if (at + count > text.size()) return std::nullopt;
@@ -79,8 +79,9 @@ std::optional<GameRecord> ParseRecordLine(std::string_view line) {
     if (!IsTimestamp(fields[0])) return std::nullopt;
     record.finished = std::string(fields[0]);
     if (!fields[1].empty()) {
-        const std::optional<int> stars = Field(fields[1], 0, fields[1].size(), 1, 5);
-        if (fields[1].size() != 1 || !stars) return std::nullopt;
+        const std::optional<int> stars =
+            fields[1].size() == 1 ? Field(fields[1], 0, 1, 1, 5) : std::nullopt;
+        if (!stars) return std::nullopt;
         record.stars = *stars;
     }
     const std::string_view seconds = fields[2];

@@ -65,14 +65,15 @@ TEST(Journal, DamagedLinesAreSkippedAndNotedAndTheRestIsKept) {
         "\xff\xfe garbage\n"                          // 15
         "finished,stars,seconds,helped\n"             // 16: a header again, passed over
         "2024-05-03T10:00:00+09:00,1,42,0\n"          // 17: good
-        "2024-05-03T10:05:00+09:00,1,4";              // 18: torn by a crash
+        "2024-05-03T10:06:00+09:00,77777777777777777777,1,0\n"  // 18: stars far too many
+        "2024-05-03T10:05:00+09:00,1,4";                        // 19: torn by a crash
     const Journal journal = ParseJournal(text);
     EXPECT_EQ(journal.games,
               (std::vector<GameRecord>{Game(3, 754),
                                        Game(0, 999'999'999, true, "2024-05-02T09:00:00+09:00"),
                                        Game(1, 42, false, "2024-05-03T10:00:00+09:00")}));
     EXPECT_EQ(journal.damagedLines,
-              (std::vector<std::size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 18}));
+              (std::vector<std::size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 18, 19}));
 }
 
 TEST(Journal, AnAppendAfterATornLineStandsOnItsOwn) {
