@@ -195,9 +195,10 @@ std::string LocalTimestamp(std::time_t when) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     const long offset = local.tm_gmtoff / 60;
-    const long minutes = offset < 0 ? -offset : offset;
-    char zone[8];
-    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60,
+    // Offsets stay within a day; the bound keeps the field two digits whatever the system says.
+    const int minutes = static_cast<int>(std::min(offset < 0 ? -offset : offset, 24L * 60 - 1));
+    char zone[16];
+    std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60,
                   minutes % 60);
     return std::string(text) + zone;
 }

@@ -155,9 +155,11 @@ void RecordsDialog::FillTable() {
 }
 
 void RecordsDialog::FillChart() {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
-        chart_->removeAxis(axis);
+    chart_->removeAllSeries();  // deletes them
+    for (QAbstractAxis* axis : chart_->axes()) {
+        chart_->removeAxis(axis);  // gives it back
+        delete axis;
+    }
     auto* games = new QValueAxis;
     games->setTitleText(tr("ゲーム"));
     games->setLabelFormat(QStringLiteral("%d"));
