@@ -6,36 +6,63 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
+#include "view/preferences.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
 
-CMainFrame::CMainFrame(CTessarimView* view, CommandTarget& document, CommandTarget& application)
-    : view_(view), document_(document), application_(application) {
+CMainFrame::CMainFrame(CTessarimView* view, AppCommands application) : view_(view) {
     // The document is named Auto and the program Tessarim.
     setWindowTitle(QStringLiteral("Auto - Tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     setCentralWidget(view_);
+    OwnCommand(ID_APP_ABOUT, [about = std::move(application.about)] {
+        if (about) about();
+    });
+    OwnCommand(ID_FILE_NEW, [newDocument = std::move(application.newDocument)] {
+        if (newDocument) newDocument();
+    });
+    OwnCommand(ID_APP_EXIT, [this] { close(); });
     CreateMenus();
     // The additions follow the three entries of old: 編集, then 補助.
     CreateEditMenu();
     CreateHelpMenu();
+    CreateGameMenu();
     CreateAccelerators();
+    FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
     SizeWindow();
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id, bool checkable) {
-    QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
+QAction* CMainFrame::OwnCommand(int id, std::function<void()> handler) {
+    auto* action = new QAction(this);
     action->setData(id);
-    action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    connect(action, &QAction::triggered, this, std::move(handler));
+    own_.insert(id, action);
+    return action;
+}
+
+QAction* CMainFrame::Handler(int id) const {
+    if (QAction* action = view_->CommandAction(id)) return action;
+    return own_.value(id);
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id) {
+    QAction* action = Handler(id);
+    action->setText(text);
+    if (menu) {
+        menu->addAction(action);
+    } else {
+        menuBar()->addAction(action);
+    }
     return action;
 }
 
@@ -56,7 +83,7 @@ void CMainFrame::CreateMenus() {
         auto* group = new QActionGroup(this);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         for (const auto& [text, id] : entries)
-            group->addAction(AddCommand(settings, text, id, true));
+            group->addAction(AddCommand(settings, text, id));
     };
     choice({{QStringLiteral("出題Auto(&A)"), ID_SETUP_AUTO},
             {QStringLiteral("出題Manual(&M)"), ID_SETUP_MANUAL}});
@@ -66,45 +93,47 @@ void CMainFrame::CreateMenus() {
 
     // The third entry is a command of its own, not a menu.
     AddCommand(nullptr, QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"), ID_APP_ABOUT);
-
-    for (QMenu* menu : {options, settings}) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
-    }
 }
 
 void CMainFrame::CreateHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("補助(&H)"));
     QMenu* stars = help->addMenu(QStringLiteral("難易度"));
     auto* levels = new QActionGroup(this);
-    levels->addAction(AddCommand(stars, QStringLiteral("おまかせ"), ID_STARS_ANY, true));
+    levels->addAction(AddCommand(stars, QStringLiteral("おまかせ"), ID_STARS_ANY));
     for (int k = 1; k <= 5; ++k) {
         QString text;
         for (int i = 0; i < k; ++i)
             text += QStringLiteral("★");
-        levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k, true));
+        levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
     AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
     AddCommand(help, QStringLiteral("答え合わせ(&C)"), ID_CHECK_DIGITS);
-    AddCommand(help, QStringLiteral("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS, true);
-    AddCommand(help, tr("時間を表示(&J)"), ID_SHOW_CLOCK, true);
+    AddCommand(help, QStringLiteral("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS);
+    AddCommand(help, tr("時間を表示(&J)"), ID_SHOW_CLOCK);
     AddCommand(help, tr("記録…(&R)"), ID_RECORDS);
     help->addSeparator();
     QMenu* scale = help->addMenu(QStringLiteral("表示倍率"));
     auto* scales = new QActionGroup(this);
     for (int k = 1; k <= 3; ++k) {
         scales->addAction(
-            AddCommand(scale, QStringLiteral("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1, true));
+            AddCommand(scale, QStringLiteral("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1));
     }
     help->addSeparator();
     AddCommand(help, QStringLiteral("前回のゲームを再開"), ID_RESUME_GAME);
     recentMenu_ = help->addMenu(QStringLiteral("最近使ったファイル"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
-    for (QMenu* menu : {help, stars, scale}) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
-    }
+    connect(help, &QMenu::aboutToShow, view_, &CTessarimView::LookForKeptGame);
+}
+
+// The painted buttons, for a player who starts and plays from the keyboard. The view names
+// each entry after the face its button shows.
+void CMainFrame::CreateGameMenu() {
+    QMenu* game = menuBar()->addMenu(tr("ゲーム(&G)"));
+    for (const int id : {ID_UPPER_BUTTON, ID_LOWER_BUTTON, ID_MODE_SWITCH})
+        game->addAction(Handler(id));
 }
 
 void CMainFrame::FillRecentMenu() {
@@ -115,9 +144,10 @@ void CMainFrame::FillRecentMenu() {
     }
     const QStringList paths = view_->RecentPaths();
     for (int i = 0; i < paths.size(); ++i) {
-        QAction* entry =
-            AddCommand(recentMenu_, QFileInfo(paths[i]).fileName(), ID_RECENT_FILE_1 + i);
+        QAction* entry = recentMenu_->addAction(QFileInfo(paths[i]).fileName());
+        entry->setData(ID_RECENT_FILE_1 + i);
         entry->setToolTip(paths[i]);
+        connect(entry, &QAction::triggered, view_, [view = view_, i] { view->OpenRecent(i); });
     }
     if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("(なし)"))->setEnabled(false);
 }
@@ -140,7 +170,6 @@ void CMainFrame::CreateEditMenu() {
     edit->addSeparator();
     AddCommand(edit, QStringLiteral("メモを全て埋める(&F)"), ID_NOTES_FILL);
     AddCommand(edit, QStringLiteral("メモを消す(&D)"), ID_NOTES_CLEAR);
-    connect(edit, &QMenu::aboutToShow, this, [this, edit] { UpdateMenu(edit); });
 }
 
 void CMainFrame::CreateAccelerators() {
@@ -150,7 +179,11 @@ void CMainFrame::CreateAccelerators() {
         int id;
         QList<QKeySequence> keys;
     } table[] = {
-        {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        // Ctrl+N was the framework's empty New: it is the upper button, a new puzzle.
+        {ID_UPPER_BUTTON, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_LOWER_BUTTON,
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+        {ID_MODE_SWITCH, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
         {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
@@ -197,26 +230,13 @@ QAction* CMainFrame::CommandAction(int id) const {
 }
 
 bool CMainFrame::RouteCommand(int id) {
-    CommandTarget* const order[] = {view_, &document_, this, &application_};
-    for (CommandTarget* target : order) {
-        if (target->OnCmdMsg(id)) return true;
-    }
-    return false;  // no handler: the cut and pane keys end here
+    QAction* action = Handler(id);
+    if (!action) return false;  // no handler: the cut and pane keys end here
+    action->trigger();
+    return true;
 }
 
-void CMainFrame::UpdateMenu(QMenu* menu) {
-    CommandTarget* const order[] = {view_, &document_, this, &application_};
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->menu()) continue;
-        CmdUI ui(action);
-        const int id = action->data().toInt();
-        for (CommandTarget* target : order) {
-            if (target->OnUpdateCmdUI(id, ui)) break;
-        }
-    }
-}
-
-void CMainFrame::SizeWindow() {
+QSize CMainFrame::WindowSizeAt(int k) const {
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     QSize client(layout::kWindowWidth - frame.left() - frame.right(),
@@ -226,8 +246,45 @@ void CMainFrame::SizeWindow() {
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
     client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
     // Scaled, the view is the 1x view enlarged; the menu keeps its height.
-    const int k = view_->Scale();
-    client = QSize(client.width() * k, (client.height() - menuHeight) * k + menuHeight);
+    return {client.width() * k, (client.height() - menuHeight) * k + menuHeight};
+}
+
+bool CMainFrame::ScaleFits(int k) const {
+    const QScreen* shown = screen();
+    if (!shown || k == 1) return true;  // 1x is the window of old, whatever the screen
+    QMargins frame;
+    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+    const QSize outer = WindowSizeAt(k).grownBy(frame);
+    const QSize free = shown->availableGeometry().size();
+    return outer.width() <= free.width() && outer.height() <= free.height();
+}
+
+void CMainFrame::FitScalesToScreen() {
+    int largest = 1;
+    for (int k = 1; k <= Preferences::kLargestScale; ++k) {
+        const bool fits = ScaleFits(k);
+        Handler(ID_VIEW_SCALE_1 + k - 1)->setEnabled(fits);
+        if (fits) largest = k;
+    }
+    // A kept scale the screen cannot hold shows at the largest it can; the choice itself
+    // stays kept, for a larger screen.
+    if (view_->Scale() > largest) {
+        view_->SetScale(largest);
+        SizeWindow();
+    }
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchingScreen_) {
+        watchingScreen_ = true;
+        connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
+    }
+    FitScalesToScreen();
+}
+
+void CMainFrame::SizeWindow() {
+    const QSize client = WindowSizeAt(view_->Scale());
     if (client != size()) setFixedSize(client);
     raise();
 }

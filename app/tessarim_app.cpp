@@ -21,7 +21,6 @@
 #include "app/main_frame.h"
 #include "app/tessarim_doc.h"
 #include "model/file_io.h"
-#include "play/command_ids.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
 #include "view/preferences.h"
@@ -359,7 +358,8 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         view->SetShowCombinations(preferences_->ShowCombinations());
         view->SetShowClock(preferences_->ShowClock());
     }
-    frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
+    frame_ = std::make_unique<CMainFrame>(
+        view, AppCommands{[this] { OnAppAbout(); }, [this] { OnFileNew(); }});
 }
 
 int CTessarimApp::WriteScreenshot(const std::filesystem::path& path) {
@@ -401,22 +401,6 @@ int CTessarimApp::WritePdf(const std::filesystem::path& path, const QString& puz
         return 1;
     }
     return 0;
-}
-
-bool CTessarimApp::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_APP_ABOUT:
-            OnAppAbout();
-            return true;
-        case ID_FILE_NEW:
-            OnFileNew();
-            return true;
-        case ID_APP_EXIT:
-            if (frame_) frame_->close();
-            return true;
-        default:
-            return false;
-    }
 }
 
 void CTessarimApp::OnAppAbout() {

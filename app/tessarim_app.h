@@ -13,7 +13,6 @@
 #include "generator/clock.h"
 #include "model/game_state.h"
 #include "translations/language.h"
-#include "view/command_target.h"
 
 class QSettings;
 
@@ -46,7 +45,7 @@ struct ShellOverrides {
 QStringList ArgumentsFromBytes(int argc, char** argv);
 std::filesystem::path ArgumentPath(const QString& argument);
 
-class CTessarimApp : public QApplication, public CommandTarget {
+class CTessarimApp : public QApplication {
     Q_OBJECT
 
   public:
@@ -69,7 +68,6 @@ class CTessarimApp : public QApplication, public CommandTarget {
 
     void OnAppAbout();
     void OnFileNew();
-    bool OnCmdMsg(int id) override;
 
     GameState& State() { return state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }

@@ -19,15 +19,18 @@ inline constexpr int ID_VIEW_SCALE_1 = 0x8010;  // 1 to 3 times: ID_VIEW_SCALE_1
 inline constexpr int ID_VIEW_SCALE_2 = 0x8011;
 inline constexpr int ID_VIEW_SCALE_3 = 0x8012;
 inline constexpr int ID_RESUME_GAME = 0x8013;
-inline constexpr int ID_RECENT_FILE_1 = 0x8018;
+inline constexpr int ID_RECENT_FILE_1 = 0x8018;  // the newest; the n-th is + n - 1
 inline constexpr int ID_STARS_ANY = 0x8020;  // おまかせ; ★ to ★★★★★ are ID_STARS_ANY + k
 inline constexpr int ID_STARS_5 = 0x8025;
 inline constexpr int ID_HINT = 0x8026;
 inline constexpr int ID_CHECK_DIGITS = 0x8027;
-inline constexpr int ID_SHOW_COMBINATIONS =
-    0x8028;  // the newest; the n-th is ID_RECENT_FILE_1 + n - 1
+inline constexpr int ID_SHOW_COMBINATIONS = 0x8028;
 inline constexpr int ID_SHOW_CLOCK = 0x8029;
 inline constexpr int ID_RECORDS = 0x802A;
+// The painted buttons, pressed from the keyboard and the ゲーム menu.
+inline constexpr int ID_UPPER_BUTTON = 0x8040;
+inline constexpr int ID_LOWER_BUTTON = 0x8041;
+inline constexpr int ID_MODE_SWITCH = 0x8042;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;

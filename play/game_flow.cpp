@@ -114,7 +114,10 @@ Move GameFlow::Interpret(Button button, const Target& target) const {
     Move move;
     if (target.kind == TargetKind::BoardCell) {
         move = Move::At(MoveKind::None, target.column, target.row, 0, HalfOf(target.triangle));
-        if (InField(target.column, target.row)) move.cursorTo = CellRef{target.column, target.row};
+        if (target.column >= CursorFirst() && target.row >= CursorFirst() && target.column <= 9 &&
+            target.row <= 9) {
+            move.cursorTo = CellRef{target.column, target.row};
+        }
         if (ManualSetup()) {
             move.kind = button == Button::Left ? MoveKind::MarkCell : MoveKind::EraseCell;
         } else if (Playing()) {

@@ -77,7 +77,7 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-// The cell the keys act on, columns and rows 1 to 9.
+// The cell the keys act on: columns and rows 1 to 9, and 0 in the Manual set-up.
 struct CursorCell {
     int column = 1;
     int row = 1;
@@ -157,6 +157,9 @@ class GameFlow {
     // Where the keys act: while playing and in the Manual set-up.
     bool KeysAct() const;
     CursorCell Cursor() const { return cursor_; }
+    // The first column and row the cursor reaches: in the Manual set-up the clue row and
+    // column too, where the sums of the edge runs are edited; in play the field alone.
+    int CursorFirst() const { return ManualSetup() ? 0 : 1; }
     // The cursor shows once a key has been used, where the keys act on the board.
     bool CursorShown() const { return cursorUsed_ && KeysAct(); }
     // The first key shows the cursor.

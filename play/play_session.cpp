@@ -33,21 +33,22 @@ Outcome PlaySession::NotePress(int x, int y, bool orLeft, const GameFlow::PaintN
 
 void PlaySession::MoveCursor(const KeyPress& key, Outcome& outcome) {
     CursorCell cell = flow_.Cursor();
+    const int first = flow_.CursorFirst();
     switch (key.key) {
         case Key::Left:
-            cell.column = std::max(1, cell.column - 1);
+            cell.column = std::max(first, cell.column - 1);
             break;
         case Key::Right:
             cell.column = std::min(9, cell.column + 1);
             break;
         case Key::Up:
-            cell.row = std::max(1, cell.row - 1);
+            cell.row = std::max(first, cell.row - 1);
             break;
         case Key::Down:
             cell.row = std::min(9, cell.row + 1);
             break;
         case Key::Home:
-            cell.column = 1;
+            cell.column = 1;  // the field's first column, in set-up as in play
             break;
         case Key::End:
             cell.column = 9;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/status_text.h"
+#include "play/button_faces.h"
 #include "play/screen_layout.h"
 #include "play/sheet_palette.h"
 #include "solver/rating.h"
@@ -197,33 +198,33 @@ void PaletteStrip(QPainter& painter, const GameState& state, const QImage& sheet
     }
 }
 
-void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
-    const Sprite* modeSwitch = nullptr;
-    const Sprite* upper = &kButtonAnotherPuzzle;
-    const Sprite* lower = &kButtonDoOver;
-    switch (state.GamePhase) {
-        case Phase::Setup:
-            if (state.SetupMode == Setup::Auto) {
-                modeSwitch = &kSwitchAutoSprite;
-                upper = state.PuzzleReady == Readiness::Reset ? &kButtonChoosePuzzle
-                                                              : &kButtonAnotherPuzzle;
-                lower = &kButtonSolve;
-            } else {
-                modeSwitch = &kSwitchManualSprite;
-                upper = &kButtonClear;
-                lower = &kButtonSolveManual;
-            }
-            break;
-        case Phase::Playing:
-            lower = &kButtonSeeAnswer;
-            break;
-        case Phase::AnswerShown:
-        case Phase::Solved:
+const Sprite& FaceSprite(ButtonFace face) {
+    switch (face) {
+        case ButtonFace::ChoosePuzzle:
+            return kButtonChoosePuzzle;
+        case ButtonFace::AnotherPuzzle:
+            return kButtonAnotherPuzzle;
+        case ButtonFace::Clear:
+            return kButtonClear;
+        case ButtonFace::Solve:
+            return kButtonSolve;
+        case ButtonFace::SolveManual:
+            return kButtonSolveManual;
+        case ButtonFace::SeeAnswer:
+            return kButtonSeeAnswer;
+        case ButtonFace::DoOver:
             break;
     }
-    if (modeSwitch) Blit(painter, kSwitchX, kSwitchY, sheet, *modeSwitch);
-    Blit(painter, kUpperButtonX, kUpperButtonY, sheet, *upper);
-    Blit(painter, kLowerButtonX, kLowerButtonY, sheet, *lower);
+    return kButtonDoOver;
+}
+
+void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
+    if (ModeSwitchShown(state)) {
+        Blit(painter, kSwitchX, kSwitchY, sheet,
+             state.SetupMode == Setup::Auto ? kSwitchAutoSprite : kSwitchManualSprite);
+    }
+    Blit(painter, kUpperButtonX, kUpperButtonY, sheet, FaceSprite(UpperFace(state)));
+    Blit(painter, kLowerButtonX, kLowerButtonY, sheet, FaceSprite(LowerFace(state)));
 }
 
 // A frame `w` pixels wide along the inside of `square`.

@@ -15,7 +15,6 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
-#include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
@@ -68,6 +67,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
     clockTimer_.setInterval(kClockTickMilliseconds);
     connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
+    CreateCommands();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -101,6 +101,13 @@ void CTessarimView::SetScale(int k) {
     setMinimumSize(layout::kLayoutWidth * scale_, layout::kLayoutHeight * scale_);
     updateGeometry();
     update();
+    UpdateCommands();
+}
+
+void CTessarimView::OnViewScale(int k) {
+    SetScale(k);
+    if (services_.preferences) services_.preferences->SetScale(scale_);
+    emit windowSizeRequested();
 }
 
 QRect CTessarimView::ToScreen(const PixelRect& r) const {
@@ -132,6 +139,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
+    if (reset) UpdateCommands();  // the first paint's reset is a change of game
     if (reset || first) emit windowSizeRequested();
 }
 
@@ -188,6 +196,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         keptPhase_ = state_.GamePhase;
         KeepGame();
     }
+    UpdateCommands();
 }
 
 void CTessarimView::Flash(CellRef cell) {
@@ -205,85 +214,6 @@ void CTessarimView::EndFlash() {
 
 // --- Commands -------------------------------------------------------------------------------
 
-bool CTessarimView::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_FILE_OPEN:
-            LoadPuzzleFile();
-            return true;
-        // Ctrl+S saves the puzzle as well: the document holds nothing worth a file.
-        case ID_FILE_SAVE:
-        case ID_FILE_SAVE_AS:
-            SavePuzzleFile();
-            return true;
-        case ID_SETUP_AUTO:
-            OnSetupAuto();
-            return true;
-        case ID_SETUP_MANUAL:
-            OnSetupManual();
-            return true;
-        case ID_SOUND_ON:
-            OnSoundOn();
-            return true;
-        case ID_SOUND_OFF:
-            OnSoundOff();
-            return true;
-        case ID_FILE_PRINT:
-            OnFilePrint();
-            return true;
-        case ID_FILE_PRINT_DIRECT:
-            OnFilePrint(true);
-            return true;
-        case ID_FILE_PRINT_PREVIEW:
-            OnFilePrintPreview();
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            SetScale(id - ID_VIEW_SCALE_1 + 1);
-            if (services_.preferences) services_.preferences->SetScale(scale_);
-            emit windowSizeRequested();
-            return true;
-        case ID_RESUME_GAME:
-            ResumeGame();
-            return true;
-        default:
-            if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + RecentFiles::kLength) {
-                OpenRecent(id - ID_RECENT_FILE_1);
-                return true;
-            }
-            return OnAssistCmdMsg(id) || OnRecordsCmdMsg(id) || OnEditCmdMsg(id);
-    }
-}
-
-bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
-    switch (id) {
-        case ID_SETUP_AUTO:
-            OnUpdateSetupAuto(ui);
-            return true;
-        case ID_SETUP_MANUAL:
-            OnUpdateSetupManual(ui);
-            return true;
-        case ID_SOUND_ON:
-            OnUpdateSoundOn(ui);
-            return true;
-        case ID_SOUND_OFF:
-            OnUpdateSoundOff(ui);
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            ui.SetCheck(scale_ == id - ID_VIEW_SCALE_1 + 1);
-            return true;
-        case ID_RESUME_GAME:
-            ui.Enable(services_.preferences &&
-                      QFileInfo::exists(services_.preferences->KeptGamePath()));
-            return true;
-        default:
-            return OnUpdateAssistCmdUI(id, ui) || OnUpdateRecordsCmdUI(id, ui) ||
-                   OnUpdateEditCmdUI(id, ui);
-    }
-}
-
 void CTessarimView::OnSetupAuto() {
     CarryOut(flow_.SetupAuto());
 }
@@ -295,19 +225,6 @@ void CTessarimView::OnSoundOn() {
 }
 void CTessarimView::OnSoundOff() {
     CarryOut(flow_.SoundOff());
-}
-
-void CTessarimView::OnUpdateSetupAuto(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Auto);
-}
-void CTessarimView::OnUpdateSetupManual(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Manual);
-}
-void CTessarimView::OnUpdateSoundOn(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 0);
-}
-void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 1);
 }
 
 // --- Files ----------------------------------------------------------------------------------
@@ -337,6 +254,7 @@ void CTessarimView::KeepGame() {
     aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
     KeepRecordAids(aids);
     aids.sync();
+    UpdateCommands();  // there is a game to resume now
 }
 
 void CTessarimView::ResumeGame() {
@@ -363,8 +281,7 @@ void CTessarimView::ResumeGame() {
         }
         flow_.RestoreNotes(notes);
         const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
-        SetStarLevel(stars);
-        if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
+        OnStarLevel(stars);
         ResumeRecordAids(aids);
         update();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -12,12 +13,13 @@
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
+#include "play/button_faces.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
 #include "play/record_keeper.h"
 #include "play/time_source.h"
-#include "view/command_target.h"
 
+class QAction;
 class QPainter;
 class QPrinter;
 class QSettings;
@@ -53,7 +55,7 @@ struct CPrintInfo {
     bool direct = false;
 };
 
-class CTessarimView : public QWidget, public CommandTarget {
+class CTessarimView : public QWidget {
     Q_OBJECT
 
   public:
@@ -84,32 +86,29 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The same for a name as the system gave it, byte for byte, which need not be UTF-8.
     Result LoadPuzzleFrom(const std::filesystem::path& path);
 
-    // Settings commands and their menu state.
+    // Settings commands.
     void OnSetupAuto();
-    void OnUpdateSetupAuto(CmdUI& ui);
     void OnSetupManual();
-    void OnUpdateSetupManual(CmdUI& ui);
     void OnSoundOn();
-    void OnUpdateSoundOn(CmdUI& ui);
     void OnSoundOff();
-    void OnUpdateSoundOff(CmdUI& ui);
 
     // Print commands: the print dialog and a printer, or the preview.
     void OnFilePrint(bool direct = false);
     void OnFilePrintPreview();
 
-    // Edit commands and their menu state (enabled only when they can act).
+    // Edit commands (their actions enabled only when they can act).
     void OnEditUndo();
     void OnEditRedo();
     void OnEditCopy();
     void OnEditPaste();
     void OnNotesFill();
     void OnNotesClear();
-    bool OnEditCmdMsg(int id);
-    bool OnUpdateEditCmdUI(int id, CmdUI& ui);
 
-    bool OnCmdMsg(int id) override;
-    bool OnUpdateCmdUI(int id, CmdUI& ui) override;
+    // The view's commands as actions (their own file): each carries its command id as data
+    // and calls its handler when triggered; the main window gives them their texts and
+    // places them in its menu. Their checks and enablement are set whenever the game or a
+    // setting changes. Null for a command that is not the view's.
+    QAction* CommandAction(int id) const { return commands_.value(id); }
 
     QSize sizeHint() const override;
 
@@ -117,15 +116,20 @@ class CTessarimView : public QWidget, public CommandTarget {
     // back at 1x, so every region works at every scale.
     void SetScale(int k);
     int Scale() const { return scale_; }
+    // The scale command: the scale, kept, and the window sized to it.
+    void OnViewScale(int k);
 
     // The 補助 menu's helps (their own file): the stars of new puzzles, a hint, a check of
     // the player's digits, the combinations of the runs through a cell.
     void SetStarLevel(int stars);
     void OnHint();
+    // The painted buttons from the keyboard and the ゲーム menu: a press on them.
+    void PressButton(TargetKind button);
     void OnCheckDigits();
     void SetShowCombinations(bool show);
-    bool OnAssistCmdMsg(int id);
-    bool OnUpdateAssistCmdUI(int id, CmdUI& ui);
+    // The menu's choices of the same, kept for the next session.
+    void OnStarLevel(int stars);
+    void OnShowCombinations();
 
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
@@ -134,14 +138,17 @@ class CTessarimView : public QWidget, public CommandTarget {
     // the player finishes goes into the journal beside the kept game, the clock shown or not.
     void SetShowClock(bool show);
     bool ShowsClock() const { return showClock_; }
+    // The menu's choice of the same, kept for the next session.
+    void OnShowClock();
     void OnRecords();
-    bool OnRecordsCmdMsg(int id);
-    bool OnUpdateRecordsCmdUI(int id, CmdUI& ui);
     const RecordKeeper& Records() const { return records_; }
 
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
+    // Whether there is a kept game to resume: a file another session may have written or
+    // removed, so the menu looks again each time it opens.
+    void LookForKeptGame();
     void OpenRecent(int index);
     QStringList RecentPaths() const;
 
@@ -162,6 +169,10 @@ class CTessarimView : public QWidget, public CommandTarget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void CreateCommands();
+    // Sets every command action's check and enablement from the game and the settings.
+    void UpdateCommands();
+    static QString FaceText(ButtonFace face);
     void CarryOut(const Outcome& outcome);
     void Flash(CellRef cell);
     QRect ToScreen(const PixelRect& rect) const;
@@ -220,6 +231,7 @@ class CTessarimView : public QWidget, public CommandTarget {
     bool newBest_ = false;
     bool journalFailed_ = false;
     QObject* watchedWindow_ = nullptr;  // the window whose state the view follows
+    QHash<int, QAction*> commands_;     // by command id
 };
 
 }  // namespace tessarim

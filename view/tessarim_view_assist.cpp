@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QtMath>
 
-#include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "play/sheet_palette.h"
 #include "view/preferences.h"
@@ -17,6 +16,7 @@ namespace tessarim {
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
+    UpdateCommands();
 }
 
 void CTessarimView::SetShowCombinations(bool show) {
@@ -25,6 +25,7 @@ void CTessarimView::SetShowCombinations(bool show) {
     setMouseTracking(show);
     if (!show) hovered_.reset();
     update(ToScreen(layout::kAssistPanelRect));
+    UpdateCommands();
 }
 
 void CTessarimView::OnHint() {
@@ -100,45 +101,14 @@ void CTessarimView::mouseMoveEvent(QMouseEvent* event) {
     if (state_.GamePhase == Phase::Playing) update(ToScreen(layout::kAssistPanelRect));
 }
 
-bool CTessarimView::OnAssistCmdMsg(int id) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        SetStarLevel(id - ID_STARS_ANY);
-        if (services_.preferences) services_.preferences->SetStarLevel(id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-            OnHint();
-            return true;
-        case ID_CHECK_DIGITS:
-            OnCheckDigits();
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            SetShowCombinations(!showCombinations_);
-            if (services_.preferences)
-                services_.preferences->SetShowCombinations(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnStarLevel(int stars) {
+    SetStarLevel(stars);
+    if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
 }
 
-bool CTessarimView::OnUpdateAssistCmdUI(int id, CmdUI& ui) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        ui.SetCheck(flow_.StarLevel() == id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-        case ID_CHECK_DIGITS:
-            ui.Enable(state_.GamePhase == Phase::Playing);
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            ui.SetCheck(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnShowCombinations() {
+    SetShowCombinations(!showCombinations_);
+    if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
 }
 
 // --- The aids beside the kept game --------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "generator/by_stars.h"
-#include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "records/journal.h"
 #include "records/summary.h"
@@ -35,6 +34,7 @@ std::filesystem::path ToFile(const QString& path) {
 void CTessarimView::SetShowClock(bool show) {
     showClock_ = show;
     clockFace_.clear();
+    UpdateCommands();
     // Both go back to the phase colour when the clock goes: the picture of old.
     update(ToScreen(layout::kClockRect));
     if (state_.GamePhase == Phase::Solved) update(ToScreen(layout::kAssistPanelRect));
@@ -166,31 +166,9 @@ void CTessarimView::OnRecords() {
     dialog.exec();
 }
 
-bool CTessarimView::OnRecordsCmdMsg(int id) {
-    switch (id) {
-        case ID_SHOW_CLOCK:
-            SetShowClock(!showClock_);
-            if (services_.preferences) services_.preferences->SetShowClock(showClock_);
-            return true;
-        case ID_RECORDS:
-            OnRecords();
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CTessarimView::OnUpdateRecordsCmdUI(int id, CmdUI& ui) {
-    switch (id) {
-        case ID_SHOW_CLOCK:
-            ui.SetCheck(showClock_);
-            return true;
-        case ID_RECORDS:
-            ui.Enable(services_.preferences != nullptr);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnShowClock() {
+    SetShowClock(!showClock_);
+    if (services_.preferences) services_.preferences->SetShowClock(showClock_);
 }
 
 }  // namespace tessarim

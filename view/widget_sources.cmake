@@ -1,7 +1,6 @@
 # Painting and the view widget.
 target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/beeper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/command_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_dialog.cpp
@@ -13,6 +12,7 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screen_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_assist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_records.cpp
 )

@@ -247,7 +247,7 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(tiny))
         ++files;
-    std::system(("umount '" + tiny.string() + "'").c_str());
+    EXPECT_EQ(std::system(("umount '" + tiny.string() + "'").c_str()), 0);
     EXPECT_EQ(png.status, 1) << png.err.toStdString();
     EXPECT_EQ(page.status, 1) << page.err.toStdString();
     EXPECT_TRUE(png.err.contains(SystemMessage(ENOSPC))) << png.err.toStdString();

@@ -154,7 +154,7 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
     ASSERT_EQ(Start(), std::nullopt);
     const QList<QAction*> top = Frame().menuBar()->actions();
     // The three entries of old first, exactly so; the additions come after them.
-    ASSERT_EQ(top.size(), 5);
+    ASSERT_EQ(top.size(), 6);
     EXPECT_EQ(top[0]->text(), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("設定(&S)"));
     EXPECT_EQ(top[2]->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"));
@@ -162,6 +162,7 @@ TEST_F(ShellTest, MenuHasTheEntriesInTheirOrder) {
     EXPECT_EQ(top[2]->data().toInt(), ID_APP_ABOUT);
     EXPECT_EQ(top[3]->text(), QStringLiteral("編集(&E)"));
     EXPECT_EQ(top[4]->text(), QStringLiteral("補助(&H)"));
+    EXPECT_EQ(top[5]->text(), QStringLiteral("ゲーム(&G)"));
 
     struct Item {
         const char* text;  // null: a separator
@@ -286,6 +287,57 @@ TEST_F(ShellTest, AnUncheckedSettingShowsNoMark) {
 
 // --- Accelerators ----------------------------------------------------------------------------
 
+// The painted buttons from the keyboard alone: Ctrl+N the upper, Ctrl+Enter the lower,
+// Ctrl+M the Auto/Manual switch, each also in the ゲーム menu under the face it shows.
+TEST_F(ShellTest, TheKeyboardStartsAndEndsAGameAsTheButtonsDo) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const QList<QAction*> game = TopMenu(5)->actions();
+    ASSERT_EQ(game.size(), 3);
+    const auto texts = [&] {
+        return QStringList{game[0]->text(), game[1]->text(), game[2]->text()};
+    };
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("問題を選ぶ(&N)\tCtrl+N"),
+                                    QStringLiteral("問題を解く(&S)\tCtrl+Enter"),
+                                    QStringLiteral("Auto/Manual 切り替え(&M)\tCtrl+M")}));
+    const struct {
+        Qt::Key key;
+        Phase phase;
+        Readiness ready;
+        tessarim::Setup mode;
+        const char* upper;
+        const char* lower;
+        bool switchEnabled;
+    } steps[] = {
+        {Qt::Key_N, Phase::Setup, Readiness::Ready, Setup::Auto, "別の問題", "問題を解く", true},
+        {Qt::Key_Return, Phase::Playing, Readiness::Ready, Setup::Auto, "別の問題", "答えを見る",
+         false},
+        {Qt::Key_Enter, Phase::AnswerShown, Readiness::Ready, Setup::Auto, "別の問題", "やり直す",
+         false},
+        {Qt::Key_M, Phase::AnswerShown, Readiness::Ready, Setup::Auto, "別の問題", "やり直す",
+         false},  // no switch out of the set-up
+        {Qt::Key_Return, Phase::Playing, Readiness::Ready, Setup::Auto, "別の問題", "答えを見る",
+         false},  // play again
+        {Qt::Key_N, Phase::Setup, Readiness::Ready, Setup::Auto, "別の問題", "問題を解く", true},
+        {Qt::Key_M, Phase::Setup, Readiness::Ready, Setup::Manual, "画面クリア", "問題を解く",
+         true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << "Ctrl+" << QKeySequence(step.key).toString().toStdString() << " to phase "
+                     << static_cast<int>(step.phase));
+        QTest::keyClick(&Frame(), step.key, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(State().GamePhase, step.phase);
+        EXPECT_EQ(State().PuzzleReady, step.ready);
+        EXPECT_EQ(State().SetupMode, step.mode);
+        EXPECT_TRUE(game[0]->text().startsWith(QString::fromUtf8(step.upper)))
+            << game[0]->text().toStdString();
+        EXPECT_TRUE(game[1]->text().startsWith(QString::fromUtf8(step.lower)))
+            << game[1]->text().toStdString();
+        EXPECT_EQ(game[2]->isEnabled(), step.switchEnabled);
+    }
+}
+
 TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     ASSERT_EQ(Start(), std::nullopt);
     QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
@@ -301,8 +353,7 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } idle[] = {{Qt::Key_N, Qt::ControlModifier},
-                {Qt::Key_X, Qt::ControlModifier},
+    } idle[] = {{Qt::Key_X, Qt::ControlModifier},
                 {Qt::Key_Delete, Qt::ShiftModifier},
                 {Qt::Key_F6, Qt::NoModifier},
                 {Qt::Key_F6, Qt::ShiftModifier}};
@@ -501,6 +552,34 @@ TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
     EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 3);
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_EQ(App().View()->Scale(), 3);
+}
+
+// A scale whose window the screen's free area cannot hold is disabled, and a kept one falls
+// back to the largest that fits; the choice itself stays kept, for a larger screen.
+TEST_F(ShellTest, TheScalesFollowTheScreensFreeArea) {
+    settings.setValue(QStringLiteral("View/Scale"), 3);
+    ASSERT_EQ(Start(), std::nullopt);
+    const auto enabled = [&] {
+        std::vector<bool> scales;
+        for (int k = 1; k <= 3; ++k)
+            scales.push_back(Frame().CommandAction(ID_VIEW_SCALE_1 + k - 1)->isEnabled());
+        return scales;
+    };
+    EXPECT_EQ(App().View()->Scale(), 3);  // the first screen holds every scale
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QStringLiteral("small")) small = screen;
+    }
+    ASSERT_NE(small, nullptr) << "the shell tests' screens are in tests/app/data/screens.json";
+    Frame().windowHandle()->setScreen(small);
+    Settle();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false}));  // 2x is 860 wide
+    EXPECT_EQ(App().View()->Scale(), 1);
+    EXPECT_LE(Frame().width(), small->availableGeometry().width());
+    EXPECT_LE(Frame().height(), small->availableGeometry().height());
+    EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 3);
 }
 
 TEST_F(ShellTest, AScaledRepaintStaysPartial) {

@@ -183,6 +183,43 @@ TEST_F(PlaySessionTest, TheCursorMovesOneCellAndStopsAtTheEdge) {
     EXPECT_EQ(session.cursor(), (CursorCell{4, 5}));
 }
 
+// The clue row and column hold the sums of the edge runs: the Manual set-up's cursor reaches
+// them, and the keys edit their sums there; play keeps to the field.
+TEST_F(PlaySessionTest, TheSetUpCursorReachesTheClueRowAndColumn) {
+    Manual(kTwoByTwo);
+    ClearBoard(state);
+    session.Restart();
+    Key(Key::Left);
+    Key(Key::Left);
+    EXPECT_EQ(session.cursor(), (CursorCell{0, 1}));
+    Digit(7);
+    Key(Key::AcrossSum);
+    EXPECT_EQ(state.board.at(0, 1).acrossSum(), 7);
+    Key(Key::Erase);
+    EXPECT_EQ(state.board.at(0, 1).acrossSum(), 0);
+    Key(Key::Erase);  // a frame cell without sums stays black
+    EXPECT_TRUE(state.board.at(0, 1).isBlack());
+    Key(Key::Right);
+    Key(Key::Up);
+    Key(Key::Up);
+    EXPECT_EQ(session.cursor(), (CursorCell{1, 0}));
+    Key(Key::DownSum);
+    EXPECT_EQ(state.board.at(1, 0).downSum(), 7);
+    Key(Key::Home);
+    EXPECT_EQ(session.cursor(), (CursorCell{1, 0}));
+    Press(Button::Left, 0, 4);  // a press on the frame takes the cursor there too
+    EXPECT_EQ(session.cursor(), (CursorCell{0, 4}));
+
+    // Play starts with the cursor in the field and keeps it there.
+    PressLower();
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    Key(Key::Left);
+    Key(Key::Up);
+    EXPECT_EQ(session.cursor(), (CursorCell{1, 1}));
+    Press(Button::Right, 0, 4);
+    EXPECT_EQ(session.cursor(), (CursorCell{1, 1}));
+}
+
 TEST_F(PlaySessionTest, PlayingDigitKeysSelectAndEnterAsPressesWould) {
     Play(kTwoByTwo);
     GoTo(2, 1);

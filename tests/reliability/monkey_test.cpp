@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/tessarim_doc.h"
 #include "model/puzzle_file.h"
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
@@ -106,12 +105,6 @@ class PrintToFile final : public PrintDialogs {
 
   private:
     QString path_;
-};
-
-// The application's place in the routing; the monkey sends none of its commands.
-class NoCommands final : public CommandTarget {
-  public:
-    bool OnCmdMsg(int /*id*/) override { return false; }
 };
 
 // Qt's warnings while the stream runs: a painter or a printer complaining is a fault too.
@@ -248,7 +241,7 @@ class Monkey {
           recent_(settings_) {
         const ViewServices services{&beeper_, &files_, &printing_, &recent_, &edits_};
         view_ = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
-        frame_ = std::make_unique<CMainFrame>(view_, document_, application_);
+        frame_ = std::make_unique<CMainFrame>(view_, AppCommands{});  // the monkey sends none
         frame_->show();
         static_cast<void>(QTest::qWaitForWindowExposed(frame_.get()));
         QCoreApplication::processEvents();
@@ -535,10 +528,7 @@ class Monkey {
         const auto pick = static_cast<std::size_t>(Below(4));
         Log(std::string("menu: ") + names[pick]);
         if (!Command(ids[pick])) return "nobody took the command";
-        // The check marks, as the menu shows them when it opens.
-        for (QAction* entry : frame_->menuBar()->actions()) {
-            if (QMenu* menu = entry->menu()) frame_->UpdateMenu(menu);
-        }
+        // The check marks, as the menu shows them (they follow the settings at once).
         const auto checked = [&](int id) { return frame_->CommandAction(id)->isChecked(); };
         if (checked(ID_SETUP_AUTO) != (state_.SetupMode == Setup::Auto) ||
             checked(ID_SETUP_MANUAL) != (state_.SetupMode == Setup::Manual) ||
@@ -813,8 +803,6 @@ class Monkey {
     PrintToFile printing_;
     QSettings settings_;
     RecentFiles recent_;
-    CTessarimDoc document_;
-    NoCommands application_;
     CTessarimView* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CMainFrame> frame_;
 

@@ -92,7 +92,7 @@ class RecordsViewTest : public ::testing::Test {
 
     // The 2 x 2 puzzle in play, from a Manual set-up.
     void Play() {
-        view.OnCmdMsg(ID_SETUP_MANUAL);
+        Command(view, ID_SETUP_MANUAL);
         state.board = BoardFromText(kTwoByTwo);
         Click({350, 135});
         ASSERT_EQ(state.GamePhase, Phase::Playing);
@@ -148,7 +148,7 @@ TEST_F(RecordsViewTest, TheClockShowsTheTimePausesWhileInactiveAndStopsAtTheEnd)
         const QRgb phase = state.GamePhase == Phase::Solved ? rgb::kPink : rgb::kGreen;
         return WithTexts(OldPicture(), clockArea, phase, {{300, 30, face}});
     };
-    view.OnCmdMsg(ID_SHOW_CLOCK);
+    Command(view, ID_SHOW_CLOCK);
     EXPECT_TRUE(Repainted() == withClock(QStringLiteral("1:23")));
     EXPECT_TRUE(settings_.value(QStringLiteral("View/ShowClock")).toBool());
 
@@ -178,7 +178,7 @@ TEST_F(RecordsViewTest, TheClockShowsTheTimePausesWhileInactiveAndStopsAtTheEnd)
     // is compared.)
     Click({350, 135});
     EXPECT_TRUE(SameArea(Repainted(), withClock(QStringLiteral("0:00")), clockArea));
-    view.OnCmdMsg(ID_SHOW_CLOCK);
+    Command(view, ID_SHOW_CLOCK);
     EXPECT_TRUE(SameArea(Repainted(), OldPicture(), clockArea));
 }
 
@@ -192,7 +192,7 @@ TEST_F(RecordsViewTest, ANewBestIsNamedBesideTheBoardOnlyWithTheClockOn) {
     EXPECT_TRUE(Shown() == OldPicture(Status::Congratulations));
     ASSERT_EQ(Read().games.size(), 1u);
 
-    view.OnCmdMsg(ID_SHOW_CLOCK);
+    Command(view, ID_SHOW_CLOCK);
     Play();
     time.Advance(40'000);
     FinishByKeys();
@@ -211,7 +211,7 @@ TEST_F(RecordsViewTest, ANewBestIsNamedBesideTheBoardOnlyWithTheClockOn) {
     Play();
     time.Advance(10'000);
     FinishByKeys();
-    view.OnCmdMsg(ID_SHOW_CLOCK);
+    Command(view, ID_SHOW_CLOCK);
     EXPECT_TRUE(AllOf(Repainted(), panel, rgb::kPink));
     EXPECT_EQ(Read().games.size(), 4u);
 }
@@ -225,8 +225,8 @@ TEST_F(RecordsViewTest, EachKindOfHelpMarksTheGame) {
         bool helped;
     } cases[] = {
         {"no help", [] {}, true, false},
-        {"a hint", [&] { view.OnCmdMsg(ID_HINT); }, true, true},
-        {"a check", [&] { view.OnCmdMsg(ID_CHECK_DIGITS); }, true, true},
+        {"a hint", [&] { Command(view, ID_HINT); }, true, true},
+        {"a check", [&] { Command(view, ID_CHECK_DIGITS); }, true, true},
         {"the combinations shown for the cursor's cell",
          [&] {
              view.SetShowCombinations(true);
@@ -251,7 +251,7 @@ TEST_F(RecordsViewTest, EachKindOfHelpMarksTheGame) {
          true, true},
         {"help asked for in the set-up, before play",
          [&] {
-             view.OnCmdMsg(ID_SETUP_MANUAL);
+             Command(view, ID_SETUP_MANUAL);
              view.SetShowCombinations(true);
              Type(Qt::Key_Right);
              Settle();
@@ -288,7 +288,7 @@ TEST_F(RecordsViewTest, UndoReturnsToTheGameItLeftAndNeverFinishesItAgain) {
     Click({350, 85});  // 別の問題, by mistake
     ASSERT_EQ(state.GamePhase, Phase::Setup);
     time.Advance(30'000);
-    view.OnCmdMsg(ID_EDIT_UNDO);
+    Command(view, ID_EDIT_UNDO);
     ASSERT_EQ(state.GamePhase, Phase::Playing);
     time.Advance(5000);
     FinishByKeys();
@@ -297,9 +297,9 @@ TEST_F(RecordsViewTest, UndoReturnsToTheGameItLeftAndNeverFinishesItAgain) {
     EXPECT_FALSE(Read().games[0].helped);
 
     Click({350, 135});  // play again, then undone: the finished board once more
-    view.OnCmdMsg(ID_EDIT_UNDO);
+    Command(view, ID_EDIT_UNDO);
     ASSERT_EQ(state.GamePhase, Phase::Solved);
-    view.OnCmdMsg(ID_EDIT_REDO);
+    Command(view, ID_EDIT_REDO);
     ASSERT_EQ(state.GamePhase, Phase::Playing);
     FinishByKeys();
     ASSERT_EQ(Read().games.size(), 2u);
@@ -309,13 +309,13 @@ TEST_F(RecordsViewTest, UndoReturnsToTheGameItLeftAndNeverFinishesItAgain) {
 TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) {
     Play();
     time.Advance(40'000);
-    view.OnCmdMsg(ID_CHECK_DIGITS);
+    Command(view, ID_CHECK_DIGITS);
     time.Advance(2000);
     view.KeepGame();
     const auto kept = dir / "data" / "last-game.sum";
     EXPECT_EQ(std::filesystem::file_size(kept), 1349u);
 
-    view.OnCmdMsg(ID_SETUP_AUTO);  // something else meanwhile
+    Command(view, ID_SETUP_AUTO);  // something else meanwhile
     time.Advance(100'000);
     view.ResumeGame();
     ASSERT_EQ(state.GamePhase, Phase::Playing);

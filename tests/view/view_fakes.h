@@ -2,6 +2,7 @@
 // remember what they were asked.
 #pragma once
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include "view/file_dialogs.h"
 #include "view/print_dialogs.h"
 #include "view/records_dialog.h"
+#include "view/tessarim_view.h"
 
 namespace tessarim::test {
 
@@ -91,5 +93,15 @@ class ScriptedRecordsPrompts final : public RecordsPrompts {
     int clearAsked = 0;
     std::vector<QString> failures;
 };
+
+// Carries out command `id` through the handler of the view's action for it, whether or not
+// the action is enabled just then (tests set the game up directly; the actions' states have
+// tests of their own); false when the view has no such command.
+inline bool Command(CTessarimView& view, int id) {
+    QAction* action = view.CommandAction(id);
+    if (!action) return false;
+    emit action->triggered(action->isChecked());
+    return true;
+}
 
 }  // namespace tessarim::test
