@@ -1,5 +1,9 @@
 #include "play/record_keeper.h"
 
+#include <charconv>
+
+#include "records/journal.h"
+
 namespace tessarim {
 
 std::optional<FinishedGame> RecordKeeper::PhaseChanged(Phase from, Phase to) {
@@ -67,6 +71,34 @@ void RecordKeeper::Resume(Phase phase, std::int64_t milliseconds, bool helped) {
     helped_ = helped && phase != Phase::Setup;
     left_.reset();
     Restore(phase, milliseconds);
+}
+
+namespace {
+
+constexpr const char* kClockAid = "clock";    // milliseconds
+constexpr const char* kHelpedAid = "helped";  // 0 or 1
+
+}  // namespace
+
+void RecordKeeper::KeepIn(KeptAids& aids) const {
+    aids.insert_or_assign(kClockAid, std::to_string(clock_.Milliseconds()));
+    aids.insert_or_assign(kHelpedAid, std::string(1, helped_ ? '1' : '0'));
+}
+
+void RecordKeeper::ResumeFrom(Phase phase, const KeptAids& aids) {
+    const auto find = [&aids](const char* key) {
+        const auto found = aids.find(key);
+        return found == aids.end() ? std::string() : found->second;
+    };
+    const std::string clock = find(kClockAid);
+    std::int64_t milliseconds = -1;
+    const auto [end, error] =
+        std::from_chars(clock.data(), clock.data() + clock.size(), milliseconds);
+    const bool timeKnown = !clock.empty() && error == std::errc{} &&
+                           end == clock.data() + clock.size() && milliseconds >= 0 &&
+                           milliseconds / 1000 <= kMostRecordSeconds;
+    const std::string mark = find(kHelpedAid);
+    Resume(phase, timeKnown ? milliseconds : 0, !(timeKnown && mark == "0"));
 }
 
 void RecordKeeper::Used(Help /*help*/) {

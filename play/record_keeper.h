@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/game_state.h"
+#include "play/kept_game.h"
 #include "play/play_clock.h"
 
 namespace tessarim {
@@ -51,6 +52,12 @@ class RecordKeeper {
     void Begin(Phase phase);
     // A kept game brought back in `phase`, with its time so far and its mark.
     void Resume(Phase phase, std::int64_t milliseconds, bool helped);
+    // The time so far and the help mark, as the kept game's aids hold them.
+    void KeepIn(KeptAids& aids) const;
+    // A kept game brought back in `phase`, from its aids. They are as untrusted as the file:
+    // a time that is not one starts from 0, and a game whose mark is unknown (kept by an
+    // older version, or damaged) counts as helped, since nothing shows it was not.
+    void ResumeFrom(Phase phase, const KeptAids& aids);
     // A help used; it counts only while playing.
     void Used(Help help);
     void SetActive(bool active) { clock_.SetActive(active); }

@@ -79,6 +79,15 @@
     </message>
 </context>
 <context>
+    <name>tessarim::QtPuzzleFileDialogs</name>
+    <message>
+        <source>前回のゲームは別のウィンドウが残しています。
+このウィンドウのゲームは次の起動に残りません。</source>
+        <translation>Another window keeps the last game.
+The game of this window will not be kept for the next start.</translation>
+    </message>
+</context>
+<context>
     <name>tessarim::RecordsDialog</name>
     <message>
         <source>星なし</source>

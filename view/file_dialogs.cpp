@@ -1,5 +1,6 @@
 #include "view/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,6 +45,17 @@ void QtPuzzleFileDialogs::ShowSaveFailure(QWidget* owner, const QString& path,
             : QStringLiteral("%1\nファイルは作られていません。").arg(path));
     box.setDetailedText(reason);
     box.exec();
+}
+
+void QtPuzzleFileDialogs::ShowKeptElsewhere(QWidget* owner) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Tessarim"),
+        QCoreApplication::translate("tessarim::QtPuzzleFileDialogs",
+                                    "前回のゲームは別のウィンドウが残しています。\n"
+                                    "このウィンドウのゲームは次の起動に残りません。"),
+        QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace tessarim

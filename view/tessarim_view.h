@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -186,10 +187,11 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
-    // The records' part of it: the time so far and the help mark.
-    void KeepRecordAids(QSettings& aids) const;
-    void ResumeRecordAids(const QSettings& aids);
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
+    // The records' part of the kept game's aids: the time so far and the help mark.
+    void KeepRecordAids(KeptAids& aids) const;
+    void ResumeRecordAids(const KeptAids& aids);
     // Follows the phase after every change: starts, stops and journals the games; `walked`
     // for a change that undo or redo made.
     void FollowRecords(bool walked = false);
@@ -218,6 +220,8 @@ class CTessarimView : public QWidget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations

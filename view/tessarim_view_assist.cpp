@@ -111,12 +111,4 @@ void CTessarimView::OnShowCombinations() {
     if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
 }
 
-// --- The aids beside the kept game --------------------------------------------------------
-
-QString CTessarimView::KeptAidsPath() const {
-    QString path = services_.preferences->KeptGamePath();
-    path.chop(4);  // ".sum"
-    return path + QStringLiteral(".ini");
-}
-
 }  // namespace tessarim

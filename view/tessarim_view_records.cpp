@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QPainter>
-#include <QSettings>
 #include <ctime>
 
 #include "generator/by_stars.h"
@@ -19,9 +18,6 @@
 
 namespace tessarim {
 namespace {
-
-const QString kClockAid = QStringLiteral("Clock");
-const QString kHelpedAid = QStringLiteral("Helped");
 
 std::filesystem::path ToFile(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -135,22 +131,12 @@ void CTessarimView::PaintRecords(QPainter& painter) {
 
 // --- The kept game's part -----------------------------------------------------------------
 
-void CTessarimView::KeepRecordAids(QSettings& aids) const {
-    aids.setValue(kClockAid, static_cast<qlonglong>(records_.clock().Milliseconds()));
-    aids.setValue(kHelpedAid, records_.helped());
+void CTessarimView::KeepRecordAids(KeptAids& aids) const {
+    records_.KeepIn(aids);
 }
 
-void CTessarimView::ResumeRecordAids(const QSettings& aids) {
-    // As untrusted as the rest of the aids: a time that is not one starts again from 0, and
-    // a game whose help mark is unknown (kept by an older version, or damaged) counts as
-    // helped, since nothing shows it was not.
-    bool number = false;
-    const qlonglong milliseconds = aids.value(kClockAid).toLongLong(&number);
-    const bool timeKnown = number && milliseconds >= 0 && milliseconds / 1000 <= kMostRecordSeconds;
-    const QString mark = aids.value(kHelpedAid).toString();
-    const bool unhelped =
-        timeKnown && (mark == QLatin1String("false") || mark == QLatin1String("0"));
-    records_.Resume(state_.GamePhase, timeKnown ? milliseconds : 0, !unhelped);
+void CTessarimView::ResumeRecordAids(const KeptAids& aids) {
+    records_.ResumeFrom(state_.GamePhase, aids);
     newBest_ = journalFailed_ = false;
     clockFace_.clear();
     TickClock();

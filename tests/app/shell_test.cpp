@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -625,8 +626,12 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     Frame().close();
     Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
 
-    // A start that only opens and closes the window keeps the game of before.
+    // A start that only opens and closes the window keeps the game of before, and so does
+    // one that turns to an empty Manual set-up.
     ASSERT_EQ(Start(), std::nullopt);
+    Frame().close();
+    ASSERT_EQ(Start(), std::nullopt);
+    Frame().CommandAction(ID_SETUP_MANUAL)->trigger();
     Frame().close();
 
     // A new start is a fresh Auto set-up; the menu brings the game back.
@@ -652,6 +657,38 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     std::filesystem::remove(dir / "data" / "last-game.sum");
     Open(Frame().menuBar()->actions().at(4)->menu());
     EXPECT_FALSE(resume->isEnabled());
+}
+
+// Two windows of one player: the first keeps its game; the second says once that its own
+// will not be kept, and never replaces the first one's.
+TEST_F(ShellTest, ASecondWindowLeavesTheFirstOnesKeptGameAlone) {
+    // The first window's game, kept, and its lock held (by this process, as the first
+    // window's would be).
+    GameState firstGame = StateWithBoard(kTwoByTwo);
+    firstGame.GamePhase = Phase::Playing;
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(WritePuzzleFile(firstGame, dir / "data" / "last-game.sum"));
+    const std::string first = ReadFileBytes(dir / "data" / "last-game.sum");
+    QLockFile firstWindow(Path("data/last-game.sum.lock"));
+    ASSERT_TRUE(firstWindow.tryLock(0));
+
+    ASSERT_EQ(Start(), std::nullopt);
+    State().board = BoardFromText(kTwoByTwo);
+    State().PuzzleReady = Readiness::Ready;
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});  // play
+    ASSERT_EQ(State().GamePhase, Phase::Playing);
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});  // answer
+    Frame().close();
+    EXPECT_EQ(ReadFileBytes(dir / "data" / "last-game.sum"), first);
+    EXPECT_EQ(files.keptElsewhere, 1);  // said once, for three keeps
+
+    // Once the first window is gone, the game is kept again.
+    firstWindow.unlock();
+    ASSERT_EQ(Start(), std::nullopt);
+    State().board = BoardFromText(kTwoByTwo);
+    State().PuzzleReady = Readiness::Ready;
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});
+    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum").find("stars=0\n"), std::string::npos);
 }
 
 TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {

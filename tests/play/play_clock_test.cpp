@@ -240,6 +240,39 @@ TEST(RecordKeeper, UndoAndRedoReturnToTheGameThatWasLeft) {
     EXPECT_TRUE(fresh.clock().Running());
 }
 
+// The time and the mark as the kept game's aids hold them, and aids that cannot be trusted.
+TEST(RecordKeeper, KeepsItsTimeAndMarkInTheKeptGamesAids) {
+    ManualTimeSource time;
+    RecordKeeper keeper(time);
+    keeper.PhaseChanged(Phase::Setup, Phase::Playing);
+    time.Advance(42'000);
+    KeptAids kept;
+    keeper.KeepIn(kept);
+    EXPECT_EQ(kept, (KeptAids{{"clock", "42000"}, {"helped", "0"}}));
+
+    const struct {
+        KeptAids aids;
+        std::int64_t milliseconds;
+        bool helped;
+    } cases[] = {
+        {kept, 42'000, false},
+        {{{"clock", "42000"}, {"helped", "1"}}, 42'000, true},
+        {{{"clock", "42000"}, {"helped", "yes"}}, 42'000, true},
+        {{}, 0, true},  // kept before there were records
+        {{{"clock", "soon"}, {"helped", "0"}}, 0, true},
+        {{{"clock", "-5"}, {"helped", "0"}}, 0, true},
+        {{{"clock", "4200 0"}, {"helped", "0"}}, 0, true},
+        {{{"clock", "99999999999999999999"}, {"helped", "0"}}, 0, true},
+    };
+    for (const auto& c : cases) {
+        RecordKeeper resumed(time);
+        resumed.ResumeFrom(Phase::Playing, c.aids);
+        EXPECT_EQ(resumed.clock().Milliseconds(), c.milliseconds);
+        EXPECT_EQ(resumed.helped(), c.helped);
+        EXPECT_TRUE(resumed.clock().Running());
+    }
+}
+
 TEST(RecordKeeper, OnlyThePlayersLastDigitFinishesAGame) {
     ManualTimeSource time;
     RecordKeeper keeper(time);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "model/puzzle_file.h"
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "records/data_folder.h"
@@ -312,8 +313,14 @@ TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) 
     Command(view, ID_CHECK_DIGITS);
     time.Advance(2000);
     view.KeepGame();
+    // The puzzle part is the game's puzzle file, byte for byte; the time and the mark follow
+    // it with the other aids.
     const auto kept = dir / "data" / "last-game.sum";
-    EXPECT_EQ(std::filesystem::file_size(kept), 1349u);
+    const std::string bytes = ReadFileBytes(kept);
+    ASSERT_GT(bytes.size(), kPuzzleFileSize);
+    EXPECT_EQ(bytes.substr(0, kPuzzleFileSize), EncodePuzzleFile(state));
+    EXPECT_NE(bytes.find("clock=42000\n", kPuzzleFileSize), std::string::npos);
+    EXPECT_NE(bytes.find("helped=1\n", kPuzzleFileSize), std::string::npos);
 
     Command(view, ID_SETUP_AUTO);  // something else meanwhile
     time.Advance(100'000);
@@ -329,11 +336,12 @@ TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) 
     Play();
     time.Advance(5000);
     view.KeepGame();
-    QSettings aids(QString::fromStdString((dir / "data" / "last-game.ini").string()),
-                   QSettings::IniFormat);
-    EXPECT_EQ(aids.value(QStringLiteral("Helped")).toString(), QStringLiteral("false"));
-    aids.setValue(QStringLiteral("Clock"), QStringLiteral("soon"));
-    aids.sync();
+    std::string damaged = ReadFileBytes(kept);
+    const std::size_t clock = damaged.find("clock=5000\n", kPuzzleFileSize);
+    ASSERT_NE(clock, std::string::npos);
+    EXPECT_NE(damaged.find("helped=0\n", kPuzzleFileSize), std::string::npos);
+    damaged.replace(clock, 10, "clock=soon");
+    WriteFileBytes(kept, damaged);
     view.ResumeGame();
     time.Advance(3000);
     FinishByKeys();
