@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
+  poppler-utils
 )
 
 sudo=()

@@ -174,6 +174,7 @@ GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
         case MoveKind::ShowAnswer:
         case MoveKind::PlayAgain:
         case MoveKind::NewPuzzle:
+        case MoveKind::DailyPuzzle:
             return Record::NewGame;
         case MoveKind::StartPlay:
         case MoveKind::ClearSetup:
@@ -267,6 +268,9 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
             if (state_.GamePhase == Phase::AnswerShown || state_.GamePhase == Phase::Solved) {
                 PlayAgain(outcome);
             }
+            break;
+        case MoveKind::DailyPuzzle:
+            MakeDailyPuzzle(move.value, paintNow, outcome);
             break;
         case MoveKind::NewPuzzle:
             if (!ManualSetup()) NewPuzzle(paintNow, outcome);
@@ -448,6 +452,24 @@ void GameFlow::NewPuzzle(const PaintNow& paintNow, Outcome& outcome) {
     }
     outcome.Add(RepaintKind::Invalidate, kStarsRect);
     outcome.Add(RepaintKind::Invalidate, kBoardRect);
+}
+
+void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome) {
+    const CalendarDate date{day / 10000, day / 100 % 100, day % 100};
+    if (!IsValidDate(date)) return;
+    ClearBoard(state_);
+    state_.SetupMode = Setup::Auto;
+    state_.GamePhase = Phase::Setup;
+    state_.StatusCode = Status::Generating;
+    if (paintNow) paintNow(kStatusLineRect);
+    GenerateDailyPuzzle(state_, clock_, date, starLevel_);
+    if (state_.StatusCode != Status::TryAgain) {
+        state_.StatusCode = Status::None;
+        state_.PuzzleReady = Readiness::Ready;
+    }
+    // The next puzzle of the level follows on from the day's random source.
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    outcome.Add(RepaintKind::InvalidateAll);
 }
 
 void GameFlow::ClearSetup(Outcome& outcome) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "generator/generator.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
@@ -136,6 +137,14 @@ class GameFlow {
     Outcome SoundOn();
     Outcome SoundOff();
 
+    // 今日の問題: the puzzle of `date` at the chosen star level (see generator/daily.h), in the
+    // Auto set-up as after the new-puzzle button, whatever the game was, and undone as that
+    // is. Shows "問題作成中！" first, as the button does; a give-up leaves StatusCode TryAgain.
+    Outcome DailyPuzzle(const CalendarDate& date, const PaintNow& paintNow) {
+        BeforePaint();  // a game that was never shown starts first, as for a load
+        return Apply(Move::Of(MoveKind::DailyPuzzle, static_cast<int>(DailySeed(date))), paintNow);
+    }
+
     // The file commands once a path is chosen. A load that fails changes only the status
     // line; both repaint the whole view whatever the result. A load that succeeds starts
     // the notes, the history and the cursor afresh.
@@ -197,6 +206,7 @@ class GameFlow {
     void ShowAnswer(Outcome& outcome);
     void PlayAgain(Outcome& outcome);
     void NewPuzzle(const PaintNow& paintNow, Outcome& outcome);
+    void MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome);
     void ClearSetup(Outcome& outcome);
     void SwitchMode(Outcome& outcome);
     void ChooseSetup(Setup mode, Outcome& outcome);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -239,7 +240,8 @@ void CTessarimView::KeepGame() {
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
     KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
     KeepRecordAids(aids);
-    if (!flow_.Keep(ToPath(path), aids)) return;
+    KeepDailyNote(aids);
+    if (!flow_.Keep(ToPath(path), std::move(aids))) return;
     UpdateCommands();  // there is a game to resume now
 }
 
@@ -267,6 +269,7 @@ void CTessarimView::ResumeGame() {
     const Outcome outcome =
         flow_.Resume(ToPath(services_.preferences->KeptGamePath()), aids, result);
     if (result) {
+        RestoreDailyNote(aids);
         int stars = flow_.StarLevel();
         const std::string& kept = aids["stars"];
         if (!kept.empty()) stars = std::atoi(kept.c_str());
@@ -285,8 +288,17 @@ void CTessarimView::OpenRecent(int index) {
     const QStringList paths = services_.recent->Paths();
     if (index < 0 || index >= paths.size()) return;
     const QString path = paths[index];
-    // A file that no longer loads says so on the status line and leaves the list.
-    if (!LoadPuzzleFrom(path)) services_.recent->Remove(path);
+    // A file that no longer loads says so on the status line, leaves the list, and says why
+    // beside the game, in a box that does not stop it.
+    const Result loaded = LoadPuzzleFrom(path);
+    if (loaded) return;
+    services_.recent->Remove(path);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                tr("%1 を開けません。").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, window());
+    box->setInformativeText(QString::fromStdString(loaded.message));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CTessarimView::LoadPuzzleFile() {
@@ -353,8 +365,8 @@ void CTessarimView::PrintJob(QPrinter& printer, CPrintInfo& info) {
     if (!painter.begin(&printer)) {
         services_.printing->ShowPrintFailure(
             window(), printer.outputFileName().isEmpty()
-                          ? QStringLiteral("プリンタを使えません。")
-                          : QStringLiteral("%1 に書き込めません。").arg(printer.outputFileName()));
+                          ? tr("プリンタを使えません。")
+                          : tr("%1 に書き込めません。").arg(printer.outputFileName()));
         return;
     }
     OnBeginPrinting(painter, info);

@@ -9,16 +9,22 @@
 #include <QLockFile>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
 #include "play/button_faces.h"
+#include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
 #include "play/record_keeper.h"
 #include "play/time_source.h"
+#include "view/book_dialog.h"
 
 class QAction;
 class QPainter;
@@ -35,6 +41,9 @@ class PuzzleFileDialogs;
 class RecentFiles;
 class RecordsPrompts;
 
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
+
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
     Beeper* beeper;
@@ -44,6 +53,8 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    BookDialogs* books = nullptr;              // none: the real dialogs
+    std::function<CalendarDate()> today = {};  // none: the local date of the system clock
     const TimeSource* time = nullptr;          // the play clock's; none: the steady clock
     RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
 };
@@ -110,6 +121,9 @@ class CTessarimView : public QWidget {
     // places them in its menu. Their checks and enablement are set whenever the game or a
     // setting changes. Null for a command that is not the view's.
     QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
@@ -143,6 +157,10 @@ class CTessarimView : public QWidget {
     void OnShowClock();
     void OnRecords();
     const RecordKeeper& Records() const { return records_; }
+
+    // The 補助 menu's puzzle of the day and puzzle book (their own file).
+    void OnDailyPuzzle();
+    void OnPrintBook();
 
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
@@ -202,6 +220,11 @@ class CTessarimView : public QWidget {
     void TickClock();
     void PaintRecords(QPainter& painter);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
+    void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
+    BookDialogs& Books();
+    // The day of the puzzle on the board beside the kept game.
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
@@ -235,7 +258,9 @@ class CTessarimView : public QWidget {
     bool newBest_ = false;
     bool journalFailed_ = false;
     QObject* watchedWindow_ = nullptr;  // the window whose state the view follows
-    QHash<int, QAction*> commands_;     // by command id
+    std::optional<DailyNote> daily_;    // the last puzzle of the day made, while on the board
+    std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim

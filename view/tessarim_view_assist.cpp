@@ -1,6 +1,7 @@
 // The view's helps from the 補助 menu: puzzles of chosen stars, hints, the check of the
 // player's digits and the combinations panel. The decisions are the play layer's (assist.h);
 // here they become panels, marks and repaints.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
@@ -13,6 +14,35 @@
 #include "view/tessarim_view.h"
 
 namespace tessarim {
+namespace {
+
+// The play layer's fixed panel texts, for the translations; a text missing here shows as
+// the play layer has it.
+constexpr const char* kPanelContext = "tessarim::Panel";
+[[maybe_unused]] constexpr const char* kPanelSources[] = {
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部の数字が正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、ヒントを出せません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、確かめられません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "まだ数字が入っていません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "今のところ全部正しいです。"),
+};
+
+}  // namespace
+
+QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
+        return QString::fromStdString(panel.text);  // the hint's reason, as the solver words it
+    }
+    if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
+        const int wrong = static_cast<int>(panel.wrong.size());
+        return QCoreApplication::translate("tessarim::Panel", "違う数字が %n 個あります。",
+                                           "the number of wrong digits", wrong);
+    }
+    return QCoreApplication::translate(kPanelContext, panel.text.c_str());
+}
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
@@ -78,13 +108,21 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
-        PaintAssistPanel(painter, state_.GamePhase, assist_.text);
+        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }
     if (const auto cell = CombinationsCell()) {
         const std::string text = CombinationsPanelText(state_.board, cell->column, cell->row);
         PaintAssistPanel(painter, state_.GamePhase, text);
         if (!text.empty()) records_.Used(Help::Combinations);
+        return;
+    }
+    if (daily_ && daily_->Names(state_.board)) {
+        const QString title = tr("%1年%2月%3日の問題")
+                                  .arg(daily_->date.year)
+                                  .arg(daily_->date.month)
+                                  .arg(daily_->date.day);
+        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
     }
 }
 

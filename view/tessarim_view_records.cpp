@@ -112,7 +112,7 @@ void CTessarimView::PaintRecords(QPainter& painter) {
         clockFace_ = ClockFace(clock.Milliseconds());
         const QString face = QString::fromStdString(clockFace_);
         const QString shown = clock.Paused() ? tr("%1 停止中").arg(face) : face;
-        PaintClockFace(painter, state_.GamePhase, shown.toStdString());
+        PaintClockFace(painter, state_.GamePhase, shown);
     }
     if (state_.GamePhase != Phase::Solved) return;
     QString panel;
@@ -126,7 +126,7 @@ void CTessarimView::PaintRecords(QPainter& painter) {
                     QString(stars, QChar(0x2605)),
                     QString::fromStdString(MinutesSeconds(records_.clock().Milliseconds() / 1000)));
     }
-    if (!panel.isEmpty()) PaintAssistPanel(painter, state_.GamePhase, panel.toStdString());
+    if (!panel.isEmpty()) PaintAssistPanel(painter, state_.GamePhase, panel);
 }
 
 // --- The kept game's part -----------------------------------------------------------------

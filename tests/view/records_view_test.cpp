@@ -58,14 +58,20 @@ class RecordsViewTest : public ::testing::Test {
         : settings_(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat),
           recent(settings_),
           preferences(settings_, QString::fromStdString((dir / "data").string())),
-          view(state, clock, LoadSpriteSheet(),
-               {&beeper, &files, &printing, &recent, nullptr, &preferences, &time, &prompts}) {
+          view(state, clock, LoadSpriteSheet(), Services()) {
         ResetGame(state, 3);
         view.resize(430, 381);
         view.show();
         view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
         Settle();
+    }
+
+    ViewServices Services() {
+        ViewServices services{&beeper, &files, &printing, &recent, nullptr, &preferences};
+        services.time = &time;
+        services.recordsPrompts = &prompts;
+        return services;
     }
 
     QImage Shown() {
