@@ -15,11 +15,10 @@ namespace tessarim {
 
 class PuzzlePreparer {
   public:
-    // `clock` bounds the worker's generations. It is shared, since the worker may outlive
-    // the preparer, and a dropped job may still read it while the next runs; tests give one
-    // that stands still, so that no preparation ends by the time. One worker thread makes
-    // every preparation, with one generator of `threads` that it keeps from one to the next;
-    // both start with the first preparation.
+    // One worker thread makes every preparation, with one generator of `threads` that it keeps
+    // from one to the next; both start with the first preparation. `clock` bounds the
+    // generations. The jobs share it, since the worker may outlive the preparer; tests give
+    // one that stands still, so that no preparation ends by the time.
     explicit PuzzlePreparer(std::shared_ptr<const Clock> clock = std::make_shared<SteadyClock>(),
                             int threads = DefaultGeneratorThreads())
         : clock_(std::move(clock)), threads_(threads) {}

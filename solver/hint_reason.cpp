@@ -35,6 +35,25 @@ std::string Arrow(Direction direction) {
     return direction == Direction::Across ? "→" : "↓";
 }
 
+// Blocked combinations side by side that the same digits and cells rule out, told once.
+struct BlockedGroup {
+    const HintBlockedSet* first;
+    std::vector<DigitSet> sets;
+};
+
+std::vector<BlockedGroup> GroupBlocked(const std::vector<HintBlockedSet>& blocked) {
+    std::vector<BlockedGroup> groups;
+    for (const HintBlockedSet& set : blocked) {
+        if (!groups.empty() && groups.back().first->digits == set.digits &&
+            groups.back().first->cells == set.cells) {
+            groups.back().sets.push_back(set.set);
+        } else {
+            groups.push_back({&set, {set.set}});
+        }
+    }
+    return groups;
+}
+
 // "23 + 17 = 40", or "23" for one run.
 std::string Total(const std::vector<int>& sums) {
     std::string text;
@@ -189,11 +208,10 @@ class Japanese {
     }
 
     static std::string Blocked(const std::vector<HintBlockedSet>& blocked) {
-        std::string text;
-        for (std::size_t b = 0; b < blocked.size(); ++b) {
-            const HintBlockedSet& set = blocked[b];
-            text += (b == 0 ? "組み合わせ " : "") + SetText(set.set) + " は " +
-                    HintDigitList(set.digits) + " が入るマスが" +
+        std::string text = "組み合わせ ";
+        for (const BlockedGroup& group : GroupBlocked(blocked)) {
+            const HintBlockedSet& set = *group.first;
+            text += SetsText(group.sets) + " は " + HintDigitList(set.digits) + " が入るマスが" +
                     (set.cells.empty() ? "なく" : " " + CellList(set.cells) + " しかなく") + "、";
         }
         return text;
@@ -363,11 +381,12 @@ class English {
 
     static std::string Blocked(const std::vector<HintBlockedSet>& blocked) {
         std::string text;
-        for (std::size_t b = 0; b < blocked.size(); ++b) {
-            const HintBlockedSet& set = blocked[b];
-            if (b > 0) text += "; ";
-            text += (b == 0 ? "the combination " : "") + SetText(set.set) +
-                    " does not fit, since " +
+        for (const BlockedGroup& group : GroupBlocked(blocked)) {
+            const HintBlockedSet& set = *group.first;
+            const bool one = group.sets.size() == 1;
+            if (!text.empty()) text += "; ";
+            text += (text.empty() ? (one ? "the combination " : "the combinations ") : "") +
+                    SetsText(group.sets) + (one ? " does not fit, since " : " do not fit, since ") +
                     (set.cells.empty()
                          ? "no cell can take " + HintDigitList(set.digits)
                          : HintDigitList(set.digits) + " fit only in " + CellList(set.cells));

@@ -212,12 +212,12 @@ The game runs with the default settings and keeps none.</translation>
     <message>
         <source>%1(&amp;N)	Ctrl+N</source>
         <comment>the upper button&apos;s face</comment>
-        <translation>%1	Ctrl+N</translation>
+        <translation>&amp;%1	Ctrl+N</translation>
     </message>
     <message>
         <source>%1(&amp;S)	Ctrl+Enter</source>
         <comment>the lower button&apos;s face</comment>
-        <translation>%1	Ctrl+Enter</translation>
+        <translation>&amp;%1	Ctrl+Enter</translation>
     </message>
     <message>
         <source>問題を選ぶ</source>

@@ -65,6 +65,20 @@ const RuleCase kRuleCases[] = {
      "→ 9 in 3 cells: the combination 126 does not fit, since no cell can take 6; 135 does not "
      "fit, since 1, 3 fit only in (2, 2), so only 234 is left. ↓ 13 in 2 cells: one of 4, 5, 6, "
      "7, 8, 9. This cell can only hold 4."},
+    // With the 2 in, 20/4 down needs three of the digits the crossing runs allow; 3 and 6 fit
+    // nowhere, which rules out two combinations each, told together.
+    {"forced digit, combinations told together",
+     {"# 20\\ 17\\", "\\6 . .", "\\12 . .", "\\3 2 1", "\\16 . ."},
+     1,
+     4,
+     9,
+     HintRule::ForcedDigit,
+     "↓ 合計 20 の 4 マス（2 は入っている）: 組み合わせ 369 378 は 3 が入るマスがなく、468 567 は"
+     " 6 が入るマスがなく、使えません。残る組み合わせは 189 459 だけ。→ 合計 16 の 2 マス: 7, 9 "
+     "だけ。このマスに入るのは 9 だけです。",
+     "↓ 20 in 4 cells (holding 2): the combinations 369 378 do not fit, since no cell can take "
+     "3; 468 567 do not fit, since no cell can take 6, so only 189 459 are left. → 16 in 2 "
+     "cells: only 7, 9. This cell can only hold 9."},
     {"naked triple",
      {"# # 25\\ 8\\", "# 7\\10 . .", "\\8 . . .", "\\6 4 2", "\\8 . . 8\\", "# \\7 . .",
       "# \\9 . ."},
@@ -153,8 +167,8 @@ TEST(HintRules, EachNamesItsRuleCellAndTheSolutionsDigit) {
         }
         EXPECT_TRUE(framed);
         for (int index = 0; index < kCellCount; ++index) {
-            if (hint.area.test(static_cast<std::size_t>(index)))
-                EXPECT_FALSE(state.board.cells[static_cast<std::size_t>(index)].isBlack());
+            if (!hint.area.test(static_cast<std::size_t>(index))) continue;
+            EXPECT_FALSE(state.board.cells[static_cast<std::size_t>(index)].isBlack());
         }
         EXPECT_EQ(hint.area.any(), c.rule == HintRule::RegionSum);
     }
@@ -278,9 +292,6 @@ TEST(HintRules, FollowingANoteHintKeepsWhatItSays) {
     EXPECT_FALSE(FollowHintNotes(notes, hint));
     EXPECT_EQ(notes[at], test::Digits("159"));
 }
-
-}  // namespace
-}  // namespace tessarim
 
 // --- Chains and trials ------------------------------------------------------------------
 
@@ -434,7 +445,7 @@ const ChainCase kChainCases[] = {
       "\\12 5 7 9\\11 . . # 15\\7 5 2", "\\10 4 3 1 2 # \\22 6 9 7", "# \\17 9 8 # # \\17 9 8 #"},
      {{Board::Index(5, 4), "5679"}, {Board::Index(5, 5), "5678"}, {Board::Index(6, 4), "12567"}},
      HintRule::Trial,
-     5,
+     3,
      4,
      5,
      {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}, {6, 5, "14"}},
@@ -518,3 +529,6 @@ TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {
         EXPECT_TRUE(broken);
     }
 }
+
+}  // namespace
+}  // namespace tessarim

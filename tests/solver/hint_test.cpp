@@ -256,6 +256,8 @@ TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
             ASSERT_EQ(state.board.at(hint.x, hint.y).value(), 0);
             if (puzzleTrials == 0) {
                 EXPECT_NE(hint.rule, HintRule::Trial) << hint.text;
+                // The rules go as far as the solver's own: not even a short chain is needed.
+                EXPECT_NE(hint.rule, HintRule::Chain) << hint.text;
             }
             ++byRule[static_cast<int>(hint.rule)];
             if (hint.placesDigit()) {

@@ -362,6 +362,46 @@ TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     EXPECT_GE(counts.maskRuns, 10) << Skips(counts);
 }
 
+// A solution offered with the puzzle only spares work: the same result whether it is the
+// filling the clues came from, that filling with one digit changed (it breaks two runs'
+// sums), one with digits repeated in a run, or no digits at all.
+TEST(SolvePuzzle, LeavesWhatTheStepsLeaveWhateverSolutionItIsOffered) {
+    std::mt19937 random(7);
+    const auto offered = [](Board filled, int variant) {
+        if (variant == 1) {
+            ForEachFieldCell(filled, [](int, int, Cell& cell) {
+                if (cell.isBlack()) return true;
+                cell.value() = static_cast<std::int8_t>(cell.value() % 9 + 1);
+                return false;
+            });
+        } else if (variant == 2) {
+            ForEachFieldCell(filled, [](int, int, Cell& cell) {
+                if (!cell.isBlack()) cell.value() = 5;
+                return true;
+            });
+        } else if (variant == 3) {
+            filled = {};
+        }
+        return filled;
+    };
+    int searched = 0;
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        const Board filled = test::FillShape(shape, random);
+        GameState plain;
+        plain.board = test::PuzzleOf(filled);
+        test::SolveStepByStep(plain);
+        searched += plain.TrialCount > 0 ? 1 : 0;
+        for (int variant = 0; variant < 4; ++variant) {
+            SCOPED_TRACE("shape " + std::to_string(shape) + ", offer " + std::to_string(variant));
+            GameState fast;
+            fast.board = test::PuzzleOf(filled);
+            SolvePuzzle(fast, offered(filled, variant));
+            ASSERT_EQ(Outcome(fast), Outcome(plain));
+        }
+    }
+    EXPECT_GE(searched, 5);  // fills whose solve reached a trial search, where the offer is used
+}
+
 // The same on candidates the generator met, where a stuck solve ends on trials a later search
 // skipped: what they would have left of the combination mask has to be left all the same.
 TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
