@@ -156,7 +156,6 @@ class CTessarimView : public QWidget {
     // The menu's choice of the same, kept for the next session.
     void OnShowClock();
     void OnRecords();
-    const RecordKeeper& Records() const { return records_; }
 
     // The 補助 menu's puzzle of the day and puzzle book (their own file).
     void OnDailyPuzzle();
