@@ -381,6 +381,15 @@ void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
     painter.restore();
 }
 
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text) {
+    painter.save();
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Colour(palette::PhaseColour(phase)));
+    TextAt(painter, kClockX, kStatusY, text);
+    painter.restore();
+}
+
 QImage LoadSpriteSheet(Language language) {
     const QString name = language == Language::English ? QStringLiteral(":/tessarim/sprites_en.png")
                                                        : QStringLiteral(":/tessarim/sprites.png");

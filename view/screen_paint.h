@@ -73,6 +73,10 @@ QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// The clock's words in the status line's row (layout::kClockRect), drawn as the status texts
+// are: yellow on the phase colour, in the paint's font.
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text);
+
 // The status line's message and the label before the stars, in the language installed: with
 // no translation, the core's texts exactly (StatusText, kDifficultyLabel); a translation is
 // padded with full-width spaces to the same width in `metrics`.

@@ -60,6 +60,7 @@ void CTessarimView::SetShowCombinations(bool show) {
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Hint);
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
         // The same hint asked for again: its digit goes in as the player's own move, so the
@@ -77,6 +78,7 @@ void CTessarimView::OnHint() {
 
 void CTessarimView::OnCheckDigits() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
 }
@@ -110,8 +112,9 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         return;
     }
     if (const auto cell = CombinationsCell()) {
-        PaintAssistPanel(painter, state_.GamePhase,
-                         CombinationsPanelText(state_.board, cell->column, cell->row));
+        const std::string text = CombinationsPanelText(state_.board, cell->column, cell->row);
+        PaintAssistPanel(painter, state_.GamePhase, text);
+        if (!text.empty()) records_.Used(Help::Combinations);
         return;
     }
     if (daily_ && daily_->Names(state_.board)) {
