@@ -3,6 +3,9 @@
 #   ./build.sh run [ARGS...]   build and start the game (ARGS go to the game)
 #   ./build.sh test            build and run every test
 #   ./build.sh test-asan       the same tests under the address and undefined sanitizers
+#                              (the long sweeps only in part: see HACKING.md)
+#   ./build.sh build [PRESET]  install what is missing and build (default: the default preset)
+# The tests run as many at once as this machine has cores.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -50,6 +53,10 @@ build() {
   cmake --build --preset "$1"
 }
 
+run_tests() {
+  ctest --preset "$1" -j "$(nproc)"
+}
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case "$command" in
@@ -67,16 +74,20 @@ case "$command" in
     install_packages
     install_locale
     build default
-    ctest --preset default
+    run_tests default
     ;;
   test-asan)
     install_packages
     install_locale
     build asan
-    ctest --preset asan
+    run_tests asan
+    ;;
+  build)
+    install_packages
+    build "${1:-default}"
     ;;
   *)
-    echo "usage: $0 run [ARGS...] | test | test-asan" >&2
+    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET]" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "translations/language.h"
+
 class QMenu;
 
 namespace tessarim {
@@ -16,6 +18,10 @@ class CTessarimView;
 struct AppCommands {
     std::function<void()> about;        // バージョン
     std::function<void()> newDocument;  // Ctrl+N
+    std::function<void()> howToPlay;    // 遊び方, F1
+    // The language: the kept choice, and a new one, which the window then speaks.
+    std::function<LanguageChoice()> language;
+    std::function<void(LanguageChoice)> chooseLanguage;
 };
 
 class CMainFrame : public QMainWindow {
@@ -40,12 +46,24 @@ class CMainFrame : public QMainWindow {
     // 430 x 400 outside, as far as the window system tells the size of its frame, and in any
     // case a client area that holds the whole layout.
     void SizeWindow();
+    // The window's size at scale k (the window system's frame not counted), and whether the
+    // screen's free area holds it with that frame.
+    // A scale it does not hold is disabled (the palette would be off the screen), and a
+    // kept scale falls back to the largest it holds, again whenever the window changes screen.
+    QSize WindowSizeAt(int k) const;
+    bool ScaleFits(int k) const;
+    void FitScalesToScreen();
+
+    // The menus again, in the language now installed.
+    void Retranslate();
 
   protected:
     // The game in progress is kept when the window closes.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void CreateMenuBar();
     void CreateMenus();
     void CreateHelpMenu();
     void CreateGameMenu();
@@ -59,9 +77,11 @@ class CMainFrame : public QMainWindow {
     QAction* OwnCommand(int id, std::function<void()> handler);
 
     CTessarimView* view_;
+    AppCommands application_;
     QHash<int, QAction*> own_;  // the application's commands and the window's
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;
+    bool watchingScreen_ = false;
 };
 
 }  // namespace tessarim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -20,6 +21,7 @@ namespace tessarim {
 
 class Beeper;
 class CMainFrame;
+class HelpDialog;
 class CTessarimDoc;
 class CTessarimView;
 class PrintDialogs;
@@ -64,6 +66,10 @@ class CTessarimApp : public QApplication {
 
     void OnAppAbout();
     void OnFileNew();
+    // 遊び方: the help page of the window's language.
+    void ShowHelp();
+    // A language chosen from the menu: kept, and spoken at once by the window.
+    void ChooseUiLanguage(LanguageChoice choice);
 
     GameState& State() { return state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
@@ -97,6 +103,7 @@ class CTessarimApp : public QApplication {
     std::unique_ptr<PrintDialogs> ownPrinting_;
     std::unique_ptr<CTessarimDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
+    QPointer<HelpDialog> help_;
 };
 
 }  // namespace tessarim

@@ -113,7 +113,7 @@ void SolveCellTry(const Candidate& candidate, CandidateSolve& out) {
     out.state.board = out.variant;
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state);
+    SolvePuzzle(out.state, out.variant);
 }
 
 void SolveRevision(const Candidate& candidate, CandidateSolve& out) {
@@ -123,7 +123,7 @@ void SolveRevision(const Candidate& candidate, CandidateSolve& out) {
                  candidate.highest);
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state);
+    SolvePuzzle(out.state, out.variant);
 }
 
 void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out) {
@@ -171,7 +171,7 @@ class Generation {
     Status SolveCandidate();
     void Solve() {
         ++state_.GeneratorSolveCount;
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.SolutionBoard);
     }
     Ending Revise();
     Ending ReviseSingleCells();
@@ -313,7 +313,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         state_.VariantBoard = state_.SolutionBoard;
         ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across, draw.highest);
         DeriveClues(state_.board);
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.VariantBoard);
         return;
     }
     if (!pool_->Empty()) {
@@ -419,7 +419,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
         state_.VariantBoard.at(x, y).value() = static_cast<std::int8_t>(digit);
         state_.board = state_.VariantBoard;
         DeriveClues(state_.board);
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.VariantBoard);
         return;
     }
     const auto fill = [&](int cx, int cy, int d) {
@@ -526,6 +526,27 @@ void PuzzleGenerator::Generate(GameState& state, const Clock& clock, RandomSourc
 void PuzzleGenerator::Generate(GameState& state, const Clock& clock, std::optional<int> shape) {
     EngineSource random(state.Random);
     Generation(state, clock, random, pool_.get(), &random.engine()).Run(shape);
+}
+
+void CommitGeneration(GameState& state, const GameState& made) {
+    state.board = made.board;
+    state.StatusCode = made.StatusCode;
+    state.TrialCount = made.TrialCount;
+    state.CombinationMask = made.CombinationMask;
+    state.UnplacedCount = made.UnplacedCount;
+    state.ChangeFlag = made.ChangeFlag;
+    state.ContradictionFlag = made.ContradictionFlag;
+    state.Snapshot = made.Snapshot;
+    state.SnapshotUnplacedCount = made.SnapshotUnplacedCount;
+    state.SolutionBoard = made.SolutionBoard;
+    state.VariantBoard = made.VariantBoard;
+    state.BestState = made.BestState;
+    state.GeneratedShape = made.GeneratedShape;
+    state.GeneratorSolveCount = made.GeneratorSolveCount;
+    state.GeneratorFillCount = made.GeneratorFillCount;
+    state.GeneratorRevisionCount = made.GeneratorRevisionCount;
+    state.GeneratorCellTryCount = made.GeneratorCellTryCount;
+    state.Random = made.Random;
 }
 
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,

@@ -32,6 +32,11 @@ inline constexpr int ID_MODE_SWITCH = 0x8042;
 // The puzzle of the day and the puzzle book.
 inline constexpr int ID_DAILY_PUZZLE = 0x8050;
 inline constexpr int ID_PRINT_BOOK = 0x8051;
+// The language of the window (自動, 日本語, English) and its help page.
+inline constexpr int ID_LANGUAGE_AUTO = 0x8060;
+inline constexpr int ID_LANGUAGE_JAPANESE = 0x8061;
+inline constexpr int ID_LANGUAGE_ENGLISH = 0x8062;
+inline constexpr int ID_HELP_HOW_TO_PLAY = 0x8063;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;

@@ -197,8 +197,8 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
     Carry(move, paintNow, outcome);
     if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
     const bool anotherGame =
-        state_.GamePhase != before.GamePhase || state_.SetupMode != before.SetupMode ||
-        state_.PuzzleReady != before.PuzzleReady || state_.board != before.board;
+        state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
+        state_.PuzzleReady != before.game.ready || state_.board != before.board;
     switch (RecordOf(move.kind)) {
         case Record::Nothing:
             return;
@@ -214,7 +214,7 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
             ++restarts_;
             break;
         case Record::Step:
-            if (state_.GamePhase != before.GamePhase) {
+            if (state_.GamePhase != before.game.phase) {
                 Restart();  // the digit that ended the game: nothing to undo in the phase it opens
                 return;
             }
@@ -482,12 +482,17 @@ void GameFlow::Generate(const PaintNow& paintNow) {
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
     if (starLevel_ == 0) {
-        GeneratePuzzle(state_, clock_);
+        Generator().Generate(state_, clock_);
     } else if (!preparer_.Take(state_, starLevel_)) {
-        GeneratePuzzleWithStars(state_, clock_, starLevel_);
+        GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
     }
     if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
     if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+}
+
+PuzzleGenerator& GameFlow::Generator() {
+    if (!generator_) generator_.emplace(DefaultGeneratorThreads());
+    return *generator_;
 }
 
 void GameFlow::SwitchMode(Outcome& outcome) {
@@ -596,6 +601,25 @@ Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
     Outcome outcome;
     outcome.Add(RepaintKind::InvalidateAll);
     return outcome;
+}
+
+Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Result& result) {
+    BeforePaint();
+    result = ReadKeptGame(path, state_, aids);
+    if (result) {
+        Rate();
+        Restart();
+        notes_ = NotesFromText(aids["notes"], state_.board);
+    }
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Result GameFlow::Keep(const std::filesystem::path& path, KeptAids aids) const {
+    if (!WorthKeeping(state_)) return {};
+    aids["notes"] = NotesText(notes_);
+    return WriteFileReplacing(path, EncodeKeptGame(state_, aids));
 }
 
 Outcome GameFlow::Save(const std::filesystem::path& path, Result& result) const {

@@ -13,9 +13,11 @@
 
 #include "generator/clock.h"
 #include "generator/daily.h"
+#include "generator/generator.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
+#include "play/kept_game.h"
 #include "play/move.h"
 #include "play/play_history.h"
 #include "play/play_notes.h"
@@ -147,6 +149,12 @@ class GameFlow {
     // line; both repaint the whole view whatever the result. A load that succeeds starts
     // the notes, the history and the cursor afresh.
     Outcome Load(const std::filesystem::path& path, Result& result);
+    // The kept game: loaded as a file is, and its notes brought back from `aids` (which
+    // receives every aid the file holds, for the caller's own).
+    Outcome Resume(const std::filesystem::path& path, KeptAids& aids, Result& result);
+    // Keeps the game and its notes, with `aids` beside them, in one replacing write; an empty
+    // set-up is not kept (WorthKeeping), and says so as success.
+    Result Keep(const std::filesystem::path& path, KeptAids aids) const;
     Outcome Save(const std::filesystem::path& path, Result& result) const;
 
     // The play aids beside the game state: the notes, the history, the keys' cursor. They
@@ -203,6 +211,7 @@ class GameFlow {
     void SwitchMode(Outcome& outcome);
     void ChooseSetup(Setup mode, Outcome& outcome);
     void Generate(const PaintNow& paintNow);
+    PuzzleGenerator& Generator();
     void Refuse(Outcome& outcome, int column, int row) const;
     void Rate();
     void Sound(Outcome& outcome, Beep beep) const;
@@ -219,6 +228,8 @@ class GameFlow {
     GameState& state_;
     const Clock& clock_;
     int starLevel_ = 0;
+    // The game's own generator, made with the first puzzle and kept for every one after.
+    std::optional<PuzzleGenerator> generator_;
     PuzzlePreparer preparer_;
     Notes notes_;
     History history_;

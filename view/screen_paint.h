@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -65,11 +66,18 @@ void PaintCursorFrame(QPainter& painter, int column, int row);
 // The helps' words in the free panel right of the board, wrapped, in the status line's
 // colour on the phase colour.
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text);
 // Where the panel's words go, and the face they are drawn in: `base` at the panel's size, or
 // smaller for a text that would not fit otherwise.
 QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The status line's message and the label before the stars, in the language installed: with
+// no translation, the core's texts exactly (StatusText, kDifficultyLabel); a translation is
+// padded with full-width spaces to the same width in `metrics`.
+QString StatusLineText(const QFontMetrics& metrics, Status status);
+QString DifficultyLabelText(const QFontMetrics& metrics);
 
 // The sprite sheet from the program's resources, converted for fast copies: the buttons
 // with their Japanese captions, or with their English ones (every picture in the same place).

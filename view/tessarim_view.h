@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,9 @@ class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
+
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
 
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
@@ -110,6 +114,9 @@ class CTessarimView : public QWidget {
     // places them in its menu. Their checks and enablement are set whenever the game or a
     // setting changes. Null for a command that is not the view's.
     QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
@@ -179,13 +186,14 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
     BookDialogs& Books();
     // The day of the puzzle on the board beside the kept game.
-    void KeepDailyNote(QSettings& aids) const;
-    void RestoreDailyNote(const QSettings& aids);
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
@@ -204,6 +212,8 @@ class CTessarimView : public QWidget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations

@@ -1,6 +1,7 @@
 // The view's helps from the 補助 menu: puzzles of chosen stars, hints, the check of the
 // player's digits and the combinations panel. The decisions are the play layer's (assist.h);
 // here they become panels, marks and repaints.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
@@ -13,6 +14,35 @@
 #include "view/tessarim_view.h"
 
 namespace tessarim {
+namespace {
+
+// The play layer's fixed panel texts, for the translations; a text missing here shows as
+// the play layer has it.
+constexpr const char* kPanelContext = "tessarim::Panel";
+[[maybe_unused]] constexpr const char* kPanelSources[] = {
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部の数字が正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、ヒントを出せません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、確かめられません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "まだ数字が入っていません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "今のところ全部正しいです。"),
+};
+
+}  // namespace
+
+QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
+        return QString::fromStdString(panel.text);  // the hint's reason, as the solver words it
+    }
+    if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
+        const int wrong = static_cast<int>(panel.wrong.size());
+        return QCoreApplication::translate("tessarim::Panel", "違う数字が %n 個あります。",
+                                           "the number of wrong digits", wrong);
+    }
+    return QCoreApplication::translate(kPanelContext, panel.text.c_str());
+}
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
@@ -76,7 +106,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
-        PaintAssistPanel(painter, state_.GamePhase, assist_.text);
+        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }
     if (const auto cell = CombinationsCell()) {
@@ -114,14 +144,6 @@ void CTessarimView::OnStarLevel(int stars) {
 void CTessarimView::OnShowCombinations() {
     SetShowCombinations(!showCombinations_);
     if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
-}
-
-// --- The aids beside the kept game --------------------------------------------------------
-
-QString CTessarimView::KeptAidsPath() const {
-    QString path = services_.preferences->KeptGamePath();
-    path.chop(4);  // ".sum"
-    return path + QStringLiteral(".ini");
 }
 
 }  // namespace tessarim

@@ -21,7 +21,8 @@ namespace tessarim {
 
 namespace {
 
-const QString kDailyKey = QStringLiteral("Daily");
+// The kept game's aid that names the day of a puzzle of the day.
+constexpr const char* kDailyKey = "daily";
 
 }  // namespace
 
@@ -97,19 +98,16 @@ void CTessarimView::PreviewBook(const std::vector<BookPuzzle>& puzzles,
     services_.printing->RunPreview(preview);
 }
 
-void CTessarimView::KeepDailyNote(QSettings& aids) const {
-    if (daily_ && daily_->Names(state_.board)) {
-        aids.setValue(kDailyKey, QString::fromStdString(FormatDate(daily_->date)));
-    } else {
-        aids.remove(kDailyKey);
-    }
+void CTessarimView::KeepDailyNote(KeptAids& aids) const {
+    if (daily_ && daily_->Names(state_.board)) aids[kDailyKey] = FormatDate(daily_->date);
 }
 
-void CTessarimView::RestoreDailyNote(const QSettings& aids) {
+void CTessarimView::RestoreDailyNote(const KeptAids& aids) {
     // Kept with the game it names; as untrusted as the rest of the aids.
     daily_.reset();
-    const std::string text = aids.value(kDailyKey).toString().toStdString();
-    if (const std::optional<CalendarDate> date = ParseDate(text)) {
+    const auto kept = aids.find(kDailyKey);
+    if (kept == aids.end()) return;
+    if (const std::optional<CalendarDate> date = ParseDate(kept->second)) {
         daily_ = DailyNote::Of(*date, state_.board);
     }
 }

@@ -58,8 +58,13 @@ void CTessarimView::CreateCommands() {
     add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
     add(ID_LOWER_BUTTON, [this] { PressButton(TargetKind::LowerButton); });
     add(ID_MODE_SWITCH, [this] { PressButton(TargetKind::ModeSwitch); });
-    commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     UpdateCommands();
+}
+
+void CTessarimView::Retranslate(QImage sheet) {
+    sheet_ = sheet.convertToFormat(QImage::Format_RGB32);
+    UpdateCommands();
+    update();
 }
 
 void CTessarimView::UpdateCommands() {
@@ -88,6 +93,7 @@ void CTessarimView::UpdateCommands() {
     commands_.value(ID_LOWER_BUTTON)
         ->setText(
             tr("%1(&S)\tCtrl+Enter", "the lower button's face").arg(FaceText(LowerFace(state_))));
+    commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     enable(ID_MODE_SWITCH, ModeSwitchShown(state_));
     LookForKeptGame();
 }

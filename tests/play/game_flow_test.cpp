@@ -15,6 +15,7 @@
 #include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
@@ -665,8 +666,9 @@ std::string GeneratorFields(const GameState& s) {
 
 TEST_F(GameFlowTest, APuzzleOfChosenStarsIsTheSameMadeAheadOrNot) {
     // The flow prepares the next puzzle on a worker while the game goes on; the reference
-    // makes each one in the foreground at the moment it is asked for.
-    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    // makes each one in the foreground at the moment it is asked for. The slice is the last
+    // three seeds, quick ones.
+    for (std::uint32_t seed = test::SweepSize(1u, 8u); seed <= 10; ++seed) {
         const int stars = 1 + static_cast<int>(seed) % 5;
         SCOPED_TRACE(testing::Message() << "seed " << seed << " stars " << stars);
         GameState reference;

@@ -122,7 +122,7 @@ class BookViewTest : public ::testing::Test {
         QImage expected = shown;
         QPainter painter(&expected);
         painter.setFont(view.font());
-        PaintAssistPanel(painter, state.GamePhase, text);
+        PaintAssistPanel(painter, state.GamePhase, QString::fromUtf8(text));
         return expected.copy(kPanel);
     }
 

@@ -38,6 +38,8 @@ class ScriptedFileDialogs final : public PuzzleFileDialogs {
     void ShowSaveFailure(QWidget* /*owner*/, const QString& path, const QString& reason) override {
         failures.push_back({path, reason});
     }
+    void ShowKeptElsewhere(QWidget* /*owner*/) override { ++keptElsewhere; }
+    int keptElsewhere = 0;
 
     std::optional<QString> openAnswer;  // nothing: the player cancels
     std::optional<QString> saveAnswer;
