@@ -122,7 +122,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                                   .arg(daily_->date.year)
                                   .arg(daily_->date.month)
                                   .arg(daily_->date.day);
-        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
+        PaintAssistPanel(painter, state_.GamePhase, title);
     }
 }
 
