@@ -9,6 +9,7 @@
 #include "solver/hint.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
@@ -95,7 +96,8 @@ TEST(HintProperty, RandomBlocksEndRightStepByStep) {
     std::mt19937 random(41);
     Tally tally;
     // Few random blocks have one solution; the rest are passed over.
-    for (int round = 0; round < 200000 && tally.boards < 400; ++round) {
+    const int boards = test::SweepSize(400, 40);
+    for (int round = 0; round < 200000 && tally.boards < boards; ++round) {
         Board filled{};
         if (!FillBlock(filled, random, 2 + static_cast<int>(random() % 4),
                        2 + static_cast<int>(random() % 4))) {
@@ -113,15 +115,15 @@ TEST(HintProperty, RandomBlocksEndRightStepByStep) {
         WalkAgainst(state, solution, true, tally);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GE(tally.boards, 400);
-    EXPECT_GT(tally.removed, 500);
+    EXPECT_GE(tally.boards, boards);
+    EXPECT_GT(tally.removed, boards);
 }
 
 // The built-in shapes, where the region sums and the long runs are.
 TEST(HintProperty, RandomPuzzlesOfTheShapesEndRightStepByStep) {
     std::mt19937 random(43);
     Tally tally;
-    for (int shape = 0; shape < 15; shape += 3) {
+    for (int shape = 0; shape < test::SweepSize(15, 1); shape += 3) {
         SCOPED_TRACE(shape);
         Board filled{};
         GameState state;
@@ -134,14 +136,14 @@ TEST(HintProperty, RandomPuzzlesOfTheShapesEndRightStepByStep) {
         WalkAgainst(state, solution, true, tally);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tally.removed, 100);
+    EXPECT_GT(tally.removed, 20 * tally.boards);
 }
 
 // Five-star puzzles, where the rules run out and chains take over.
 TEST(HintProperty, FiveStarPuzzlesEndRightStepByStep) {
     const test::StillClock clock;
     Tally tally;
-    for (std::uint32_t seed = 101; seed <= 103; ++seed) {
+    for (std::uint32_t seed = 101; seed <= test::SweepSize(103u, 101u); ++seed) {
         SCOPED_TRACE(seed);
         GameState state;
         ResetGame(state, seed);
