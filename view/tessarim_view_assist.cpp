@@ -103,6 +103,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
+            if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {

@@ -51,7 +51,7 @@ Share WalkStarPuzzles(int stars, std::uint32_t firstSeed, std::uint32_t lastSeed
     return share;
 }
 
-// The slice under the sanitizers: the first two seeds of each.
+// Seeds 1 to 20, the measure; the sanitizers walk the first two.
 TEST(HintWalk, FiveStarPuzzlesEndRight) {
     EXPECT_GT(WalkStarPuzzles(5, 1, test::SweepSize(20u, 2u)).hints, 0);
 }
