@@ -1,9 +1,9 @@
 #include "generator/generator.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "generator/solve_pool.h"
+#include "generator/usable_cores.h"
 #include "model/line_walk.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
@@ -107,30 +107,31 @@ int NextCellDigit(const DigitBounds& used, int current, int after) {
 }
 
 // What a worker does with a candidate: the same steps the generator takes in order.
-void SolveCellTry(const Candidate& candidate, CandidateSolve& out) {
+void SolveCellTry(const Candidate& candidate, CandidateSolve& out, const std::atomic<bool>* stop) {
     out.variant = candidate.solution;
     out.variant.at(candidate.x, candidate.y).value() = static_cast<std::int8_t>(candidate.digit);
     out.state.board = out.variant;
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state, out.variant);
+    SolvePuzzle(out.state, out.variant, stop);
 }
 
-void SolveRevision(const Candidate& candidate, CandidateSolve& out) {
+void SolveRevision(const Candidate& candidate, CandidateSolve& out, const std::atomic<bool>* stop) {
     out.variant = candidate.solution;
     out.state.board = candidate.best;
     ReviseLineOn(out.state.board, out.variant, candidate.x, candidate.y, candidate.across,
                  candidate.highest);
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state, out.variant);
+    SolvePuzzle(out.state, out.variant, stop);
 }
 
-void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out) {
+void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out,
+                       const std::atomic<bool>& stop) {
     if (candidate.revision)
-        SolveRevision(candidate, out);
+        SolveRevision(candidate, out, &stop);
     else
-        SolveCellTry(candidate, out);
+        SolveCellTry(candidate, out, &stop);
 }
 
 void ClearWhiteCells(Board& board) {
@@ -508,8 +509,7 @@ void DeriveClues(Board& board) {
 }
 
 int DefaultGeneratorThreads() {
-    const auto hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(hardware, 1, kMostDefaultThreads);
+    return std::clamp(UsableCores(), 1, kMostDefaultThreads);
 }
 
 PuzzleGenerator::PuzzleGenerator(int threads) : threads_(std::max(threads, 1)) {

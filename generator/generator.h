@@ -20,7 +20,8 @@ class RandomSource {
 
 class SolvePool;
 
-// The threads a generation uses unless told otherwise: the hardware's, at most 8.
+// The threads a generation uses unless told otherwise: the cores the process may use, at
+// most 8.
 int DefaultGeneratorThreads();
 
 // On success the board holds the new puzzle (black cells with clues, white cells all zero),

@@ -47,7 +47,7 @@ const CandidateSolve& SolvePool::WaitFront() {
         // Nothing runs ahead of it, and a worker would take a while to wake for it.
         front.state = SlotState::Running;
         lock.unlock();
-        work_(front.candidate, front.solve);
+        work_(front.candidate, front.solve, front.stop);
         lock.lock();
         front.state = SlotState::Done;
         return front.solve;
@@ -67,7 +67,12 @@ void SolvePool::DropAll() {
     std::lock_guard lock(mutex_);
     for (int k = 0; k < count_; ++k) {
         SlotData& slot = slots_[Slot(k)];
-        slot.state = slot.state == SlotState::Running ? SlotState::Dropped : SlotState::Free;
+        if (slot.state == SlotState::Running) {
+            slot.state = SlotState::Dropped;
+            slot.stop.store(true, std::memory_order_relaxed);
+        } else {
+            slot.state = SlotState::Free;
+        }
     }
     head_ = 0;
     count_ = 0;
@@ -89,7 +94,7 @@ void SolvePool::WorkerLoop() {
         if (stop_) return;
         next->state = SlotState::Running;
         lock.unlock();
-        work_(next->candidate, next->solve);
+        work_(next->candidate, next->solve, next->stop);
         lock.lock();
         next->state = next->state == SlotState::Dropped ? SlotState::Free : SlotState::Done;
         done_.notify_all();

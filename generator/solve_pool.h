@@ -6,6 +6,7 @@
 // lock; a solve runs without it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -37,8 +38,9 @@ struct CandidateSolve {
 
 class SolvePool {
   public:
-    // Solves the candidate into the outcome.
-    using Work = void (*)(const Candidate&, CandidateSolve&);
+    // Solves the candidate into the outcome; may end early, with nothing of use, once `stop`
+    // reads true.
+    using Work = void (*)(const Candidate&, CandidateSolve&, const std::atomic<bool>& stop);
 
     // `threads` workers and twice as many slots; threads >= 1.
     SolvePool(int threads, Work work);
@@ -71,7 +73,8 @@ class SolvePool {
     // until PopFront or DropAll. When no worker has taken it yet, the caller solves it.
     const CandidateSolve& WaitFront();
     void PopFront();
-    // Forgets every queued candidate; those being solved finish into nothing.
+    // Forgets every queued candidate; those being solved are told to stop, and end into
+    // nothing.
     void DropAll();
 
   private:
@@ -80,6 +83,7 @@ class SolvePool {
         Candidate candidate;
         CandidateSolve solve;
         SlotState state = SlotState::Free;
+        std::atomic<bool> stop{false};  // its solve is no longer wanted
     };
 
     std::size_t Slot(int k) const {
@@ -91,6 +95,7 @@ class SolvePool {
         const int free = FreeSlot();
         if (free < 0) return false;
         fill(slots_[static_cast<std::size_t>(free)].candidate);
+        slots_[static_cast<std::size_t>(free)].stop.store(false, std::memory_order_relaxed);
         Enqueue(free, state);
         lock.unlock();
         if (state == SlotState::Queued) wake_.notify_one();
