@@ -17,10 +17,11 @@ constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 constexpr int kMostDefaultThreads = 8;
-// How far ahead the stages solve: one candidate for each worker. A revision is accepted about
-// a third of the time and a single-cell try about one time in twelve, so much of it is
-// wasted, but the workers would otherwise wait. Looking further ahead measured slower: the
-// workers still busy with dropped candidates delay the ones that count.
+// How far ahead the stages solve: the candidate the generator solves and one for each worker.
+// A revision is accepted about a third of the time and a single-cell try about one time in
+// twelve, so much of it is wasted, but the workers would otherwise wait; a dropped solve
+// stops at its next trial. Looking further ahead measured slower: the workers still busy
+// with dropped candidates delay the ones that count.
 
 class EngineSource final : public RandomSource {
   public:
@@ -329,7 +330,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         pool_->SubmitForCaller([&](Candidate& c) { FillRevision(c, draw); });
     }
     // The stage stops after `left` revisions, and a stage with few open cells makes none.
-    while (pool_->Count() < std::min(left, pool_->Workers()) && !pool_->Full()) {
+    while (pool_->Count() < std::min(left, pool_->Depth()) && !pool_->Full()) {
         RevisionDraw next{};
         do {
             next.x = DrawFrom(ahead_, 9) + 1;
@@ -442,7 +443,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
     int nx = pool_->Back().x;
     int ny = pool_->Back().y;
     int nd = pool_->Back().digit;
-    while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
+    while (pool_->Count() < pool_->Depth() && NextCellTry(nx, ny, nd))
         pool_->Submit(fill(nx, ny, nd));
     Commit(pool_->WaitFront());
     pool_->PopFront();
@@ -513,7 +514,8 @@ int DefaultGeneratorThreads() {
 }
 
 PuzzleGenerator::PuzzleGenerator(int threads) : threads_(std::max(threads, 1)) {
-    if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_, SolveAnyCandidate);
+    // The generator's own thread is one of them.
+    if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_ - 1, SolveAnyCandidate);
 }
 
 PuzzleGenerator::~PuzzleGenerator() = default;

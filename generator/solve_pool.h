@@ -42,7 +42,8 @@ class SolvePool {
     // reads true.
     using Work = void (*)(const Candidate&, CandidateSolve&, const std::atomic<bool>& stop);
 
-    // `threads` workers and twice as many slots; threads >= 1.
+    // `threads` workers, and twice as many slots as there are threads with the caller's.
+    // threads >= 1.
     SolvePool(int threads, Work work);
     ~SolvePool();
     SolvePool(const SolvePool&) = delete;
@@ -52,6 +53,8 @@ class SolvePool {
     bool Empty() const { return count_ == 0; }
     int Count() const { return count_; }
     int Workers() const { return static_cast<int>(threads_.size()); }
+    // How many candidates to keep queued: the one the caller solves and one for each worker.
+    int Depth() const { return Workers() + 1; }
     bool Full() const;
     const Candidate& Front() const { return slots_[Slot(0)].candidate; }
     const Candidate& Back() const { return slots_[Slot(count_ - 1)].candidate; }
@@ -69,8 +72,10 @@ class SolvePool {
         return Queue(fill, SlotState::ForCaller);
     }
 
-    // Waits until the oldest candidate is solved and returns its outcome, which stays valid
-    // until PopFront or DropAll. When no worker has taken it yet, the caller solves it.
+    // Returns the outcome of the oldest candidate, which stays valid until the next call,
+    // PopFront or DropAll. When no worker has taken it yet, the caller solves it; when one is
+    // on it, the caller solves it as well and takes whichever outcome comes first (they are
+    // the same), and the slower solve stops.
     const CandidateSolve& WaitFront();
     void PopFront();
     // Forgets every queued candidate; those being solved are told to stop, and end into
@@ -113,8 +118,11 @@ class SolvePool {
     int count_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;  // workers: something is queued, or stop
-    std::condition_variable done_;  // the generator: a slot finished
     bool stop_ = false;
+    // The caller's own solve of a candidate a worker is on, and the flag that stops it.
+    CandidateSolve callerSolve_;
+    std::atomic<bool> callerStop_{false};
+    SlotData* racing_ = nullptr;
     std::vector<std::thread> threads_;
 };
 
