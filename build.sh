@@ -3,18 +3,26 @@
 #   ./build.sh run [ARGS...]   build and start the game (ARGS go to the game)
 #   ./build.sh test            build and run every test
 #   ./build.sh test-asan       the same tests under the address and undefined sanitizers
+#                              (the long sweeps only in part: see HACKING.md)
+#   ./build.sh build [PRESET]  install what is missing and build (default: the default preset)
+# The tests run as many at once as this machine has cores.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-  qt6-base-dev qt6-translations-l10n libxcb1-dev
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
+  locales
   xvfb xauth
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
+  poppler-utils
 )
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
 install_packages() {
   local missing=()
@@ -23,17 +31,30 @@ install_packages() {
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+  # On sudo's own command line: sudo resets the environment it was started in.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+}
+
+# The tests also run under the locale of the game's own players, whose system messages are
+# Japanese. Listed in /etc/locale.gen, so that a later locale-gen keeps it.
+install_locale() {
+  locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8' && return
+  echo "Generating the ja_JP.UTF-8 locale"
+  grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo 'ja_JP.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen
 }
 
 build() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1"
+}
+
+run_tests() {
+  ctest --preset "$1" -j "$(nproc)"
 }
 
 command=${1:-}
@@ -51,16 +72,22 @@ case "$command" in
     ;;
   test)
     install_packages
+    install_locale
     build default
-    ctest --preset default
+    run_tests default
     ;;
   test-asan)
     install_packages
+    install_locale
     build asan
-    ctest --preset asan
+    run_tests asan
+    ;;
+  build)
+    install_packages
+    build "${1:-default}"
     ;;
   *)
-    echo "usage: $0 run [ARGS...] | test | test-asan" >&2
+    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET]" >&2
     exit 2
     ;;
 esac

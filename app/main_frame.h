@@ -1,10 +1,12 @@
-// The main window: the menu and the accelerators, command routing to the view, the
-// document, itself and the application, and the window's fixed size.
+// The main window: the menu and the accelerators over the view's and the application's
+// command actions, and the window's fixed size.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
 
-#include "view/command_target.h"
+#include "translations/language.h"
 
 class QMenu;
 
@@ -12,13 +14,23 @@ namespace tessarim {
 
 class CTessarimView;
 
-class CMainFrame : public QMainWindow, public CommandTarget {
+// The application's own commands, which the window's menu and keys carry out.
+struct AppCommands {
+    std::function<void()> about;        // バージョン
+    std::function<void()> newDocument;  // Ctrl+N
+    std::function<void()> howToPlay;    // 遊び方, F1
+    // The language: the kept choice, and a new one, which the window then speaks.
+    std::function<LanguageChoice()> language;
+    std::function<void(LanguageChoice)> chooseLanguage;
+};
+
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 
   public:
-    // The view becomes the client area; the document and the application are asked for the
-    // commands the view does not take, in that order.
-    CMainFrame(CTessarimView* view, CommandTarget& document, CommandTarget& application);
+    // The view becomes the client area; its command actions go into the menu beside the
+    // application's.
+    CMainFrame(CTessarimView* view, AppCommands application);
 
     CTessarimView* View() const { return view_; }
 
@@ -27,35 +39,49 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     // The accelerator table: one hidden action per command, with its keys.
     const QList<QAction*>& Accelerators() const { return accelerators_; }
 
-    // Offers the command to each target in turn; false when nobody took it.
+    // Carries out a command as its menu item or key does; false when it has no handler (the
+    // cut and pane keys).
     bool RouteCommand(int id);
-    // Lets the targets set the check marks of a menu's items.
-    void UpdateMenu(QMenu* menu);
 
     // 430 x 400 outside, as far as the window system tells the size of its frame, and in any
     // case a client area that holds the whole layout.
     void SizeWindow();
+    // The window's size at scale k (the window system's frame not counted), and whether the
+    // screen's free area holds it with that frame.
+    // A scale it does not hold is disabled (the palette would be off the screen), and a
+    // kept scale falls back to the largest it holds, again whenever the window changes screen.
+    QSize WindowSizeAt(int k) const;
+    bool ScaleFits(int k) const;
+    void FitScalesToScreen();
 
-    // The frame adds no commands of its own.
-    bool OnCmdMsg(int /*id*/) override { return false; }
+    // The menus again, in the language now installed.
+    void Retranslate();
 
   protected:
     // The game in progress is kept when the window closes.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void CreateMenuBar();
     void CreateMenus();
     void CreateHelpMenu();
+    void CreateGameMenu();
     void FillRecentMenu();
     void CreateEditMenu();
     void CreateAccelerators();
-    QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
+    // The action that carries out command `id`: the view's or the window's own.
+    QAction* Handler(int id) const;
+    // Places the handler of `id` in `menu` (none: the menu bar) under `text`.
+    QAction* AddCommand(QMenu* menu, const QString& text, int id);
+    QAction* OwnCommand(int id, std::function<void()> handler);
 
     CTessarimView* view_;
-    CommandTarget& document_;
-    CommandTarget& application_;
+    AppCommands application_;
+    QHash<int, QAction*> own_;  // the application's commands and the window's
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;
+    bool watchingScreen_ = false;
 };
 
 }  // namespace tessarim

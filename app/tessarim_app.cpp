@@ -4,20 +4,26 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/tessarim_doc.h"
 #include "model/file_io.h"
 #include "view/beeper.h"
-#include "view/command_ids.h"
 #include "view/file_dialogs.h"
+#include "view/help_dialog.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
@@ -45,6 +51,27 @@ QString LoadFailure(const QString& argument, const std::string& message) {
     const QString why = QFile::decodeName(message.c_str());
     if (NamesPath(message, ArgumentPath(argument).string())) return why;
     return QStringLiteral("%1: %2").arg(Shown(argument), why);
+}
+
+// The player's settings, opened by their own path: QSettings reads its file when it is
+// opened, so a FIFO there would hang the start and a folder would fail it. Such a file is left
+// alone and the game runs on settings it does not keep; `refused` then names the file.
+std::unique_ptr<QSettings> OpenSettings(QString& refused) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/tessarim/tessarim.conf");
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        refused = path;
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
+}
+
+std::vector<std::string> DesktopLanguages() {
+    std::vector<std::string> tags;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        tags.push_back(tag.toStdString());
+    return tags;
 }
 
 void SetIdentity() {
@@ -191,17 +218,36 @@ CTessarimApp::CTessarimApp(int& argc, char** argv) : QApplication(argc, argv) {
     SetIdentity();
     setDesktopFileName(QStringLiteral("tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
-    LoadTranslations();
+    LoadTranslations(ChooseLanguage(LanguageChoice::Automatic, DesktopLanguages()));
 }
 
 CTessarimApp::~CTessarimApp() = default;
 
-void CTessarimApp::LoadTranslations() {
-    // The game speaks Japanese whatever the desktop's language, so Qt's own dialogs do too.
-    if (qtTranslator_.load(QStringLiteral("qtbase_ja"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+void CTessarimApp::LoadTranslations(Language language) {
+    removeTranslator(&ownTranslator_);
+    removeTranslator(&qtTranslator_);
+    language_ = language;
+    // The Japanese texts are the sources: only English needs the game's own translation.
+    if (language == Language::English &&
+        ownTranslator_.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm"))) {
+        installTranslator(&ownTranslator_);
+    }
+    const QString qtTexts = QStringLiteral("qtbase_") + QString::fromLatin1(LanguageCode(language));
+    if (qtTranslator_.load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
+}
+
+QSettings& CTessarimApp::SettingsFor(const ShellOverrides& overrides) {
+    if (overrides.settings) return *overrides.settings;
+    if (!ownSettings_) {
+        ownSettings_ = OpenSettings(refusedSettings_);
+        if (!refusedSettings_.isEmpty()) {
+            Complain(QStringLiteral("%1: not a regular file; the settings are not kept")
+                         .arg(refusedSettings_));
+        }
+    }
+    return *ownSettings_;
 }
 
 CTessarimView* CTessarimApp::View() const {
@@ -227,6 +273,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         std::printf("tessarim %s\n", qPrintable(applicationVersion()));
         return 0;
     }
+    // The player's choice of language, else the desktop's, for the window and the page.
+    LoadTranslations(
+        ChooseLanguage(Preferences(SettingsFor(overrides)).Language(), DesktopLanguages()));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (parser.isSet(screenshot) && parser.isSet(printPdf))) {
         Complain(
@@ -263,6 +312,16 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         return written != 0 ? written : (loadFailed ? 1 : 0);
     }
     frame_->show();
+    if (!refusedSettings_.isEmpty()) {
+        // Said once, beside the game rather than in its way.
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                    tr("設定ファイル %1 は普通のファイルではないので読みません。\n"
+                                       "設定は初めのままで、保存されません。")
+                                        .arg(refusedSettings_),
+                                    QMessageBox::Ok, frame_.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return std::nullopt;
 }
 
@@ -271,13 +330,14 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     document_ = std::make_unique<CTessarimDoc>();
     state_ = GameState{};
 
-    QSettings* settings = overrides.settings;
-    if (!settings) {
-        if (!ownSettings_) ownSettings_ = std::make_unique<QSettings>();
-        settings = ownSettings_.get();
+    QSettings& settings = SettingsFor(overrides);
+    recent_ = std::make_unique<RecentFiles>(settings);
+    preferences_ = std::make_unique<Preferences>(settings, overrides.dataFolder);
+    // A save of the kept game killed on its way left its temporary file; a start sweeps it.
+    if (withPreferences) {
+        const QString folder = preferences_->KeptGamePath().section(QLatin1Char('/'), 0, -2);
+        SweepStaleTemporaries(QFile::encodeName(folder).toStdString());
     }
-    recent_ = std::make_unique<RecentFiles>(*settings);
-    preferences_ = std::make_unique<Preferences>(*settings, overrides.dataFolder);
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
@@ -289,13 +349,19 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
     };
-    auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
+    auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(language_), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());
         view->SetShowCombinations(preferences_->ShowCombinations());
     }
-    frame_ = std::make_unique<CMainFrame>(view, *document_, *this);
+    AppCommands commands;
+    commands.about = [this] { OnAppAbout(); };
+    commands.newDocument = [this] { OnFileNew(); };
+    commands.howToPlay = [this] { ShowHelp(); };
+    commands.language = [this] { return preferences_->Language(); };
+    commands.chooseLanguage = [this](LanguageChoice choice) { ChooseUiLanguage(choice); };
+    frame_ = std::make_unique<CMainFrame>(view, std::move(commands));
 }
 
 int CTessarimApp::WriteScreenshot(const std::filesystem::path& path) {
@@ -339,25 +405,32 @@ int CTessarimApp::WritePdf(const std::filesystem::path& path, const QString& puz
     return 0;
 }
 
-bool CTessarimApp::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_APP_ABOUT:
-            OnAppAbout();
-            return true;
-        case ID_FILE_NEW:
-            OnFileNew();
-            return true;
-        case ID_APP_EXIT:
-            if (frame_) frame_->close();
-            return true;
-        default:
-            return false;
-    }
-}
-
 void CTessarimApp::OnAppAbout() {
     CAboutDlg about(frame_.get());
     about.exec();
+}
+
+void CTessarimApp::ShowHelp() {
+    // One page beside the game, raised when asked again; a new language gets a new page.
+    if (help_ && help_->PageLanguage() != language_) {
+        help_->close();
+        help_ = nullptr;
+    }
+    if (!help_) {
+        help_ = new HelpDialog(language_, frame_.get());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void CTessarimApp::ChooseUiLanguage(LanguageChoice choice) {
+    preferences_->SetLanguage(choice);
+    LoadTranslations(ChooseLanguage(choice, DesktopLanguages()));
+    if (!frame_) return;
+    View()->Retranslate(LoadSpriteSheet(language_));
+    frame_->Retranslate();
 }
 
 void CTessarimApp::OnFileNew() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -12,7 +13,7 @@
 
 #include "generator/clock.h"
 #include "model/game_state.h"
-#include "view/command_target.h"
+#include "translations/language.h"
 
 class QSettings;
 
@@ -20,6 +21,7 @@ namespace tessarim {
 
 class Beeper;
 class CMainFrame;
+class HelpDialog;
 class CTessarimDoc;
 class CTessarimView;
 class PrintDialogs;
@@ -41,7 +43,7 @@ struct ShellOverrides {
 QStringList ArgumentsFromBytes(int argc, char** argv);
 std::filesystem::path ArgumentPath(const QString& argument);
 
-class CTessarimApp : public QApplication, public CommandTarget {
+class CTessarimApp : public QApplication {
     Q_OBJECT
 
   public:
@@ -64,24 +66,36 @@ class CTessarimApp : public QApplication, public CommandTarget {
 
     void OnAppAbout();
     void OnFileNew();
-    bool OnCmdMsg(int id) override;
+    // 遊び方: the help page of the window's language.
+    void ShowHelp();
+    // A language chosen from the menu: kept, and spoken at once by the window.
+    void ChooseUiLanguage(LanguageChoice choice);
 
     GameState& State() { return state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     CTessarimView* View() const;
     RecentFiles* Recent() const { return recent_.get(); }
+    // The language the window speaks: the desktop's at construction, then the one
+    // InitInstance chose with the kept settings.
+    Language UiLanguage() const { return language_; }
 
   private:
-    void LoadTranslations();
+    // Installs the translators of `language` in place of any before: the game's English
+    // texts, and Qt's own (dialogs, standard buttons) in the same language.
+    void LoadTranslations(Language language);
+    QSettings& SettingsFor(const ShellOverrides& overrides);
     // Without preferences the window keeps no game and takes no scale of the player's.
     void BuildWindow(const ShellOverrides& overrides, bool withPreferences);
     int WriteScreenshot(const std::filesystem::path& path);
     int WritePdf(const std::filesystem::path& path, const QString& puzzle);
 
+    QTranslator ownTranslator_;
     QTranslator qtTranslator_;
+    Language language_ = Language::Japanese;
     GameState state_;
     SteadyClock clock_;
     std::unique_ptr<QSettings> ownSettings_;
+    QString refusedSettings_;  // a settings file that is not a regular file, left alone
     std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Beeper> ownBeeper_;
@@ -89,6 +103,7 @@ class CTessarimApp : public QApplication, public CommandTarget {
     std::unique_ptr<PrintDialogs> ownPrinting_;
     std::unique_ptr<CTessarimDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
+    QPointer<HelpDialog> help_;
 };
 
 }  // namespace tessarim

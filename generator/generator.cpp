@@ -530,6 +530,27 @@ void PuzzleGenerator::Generate(GameState& state, const Clock& clock, std::option
     Generation(state, clock, random, pool_.get(), &random.engine()).Run(shape);
 }
 
+void CommitGeneration(GameState& state, const GameState& made) {
+    state.board = made.board;
+    state.StatusCode = made.StatusCode;
+    state.TrialCount = made.TrialCount;
+    state.CombinationMask = made.CombinationMask;
+    state.UnplacedCount = made.UnplacedCount;
+    state.ChangeFlag = made.ChangeFlag;
+    state.ContradictionFlag = made.ContradictionFlag;
+    state.Snapshot = made.Snapshot;
+    state.SnapshotUnplacedCount = made.SnapshotUnplacedCount;
+    state.SolutionBoard = made.SolutionBoard;
+    state.VariantBoard = made.VariantBoard;
+    state.BestState = made.BestState;
+    state.GeneratedShape = made.GeneratedShape;
+    state.GeneratorSolveCount = made.GeneratorSolveCount;
+    state.GeneratorFillCount = made.GeneratorFillCount;
+    state.GeneratorRevisionCount = made.GeneratorRevisionCount;
+    state.GeneratorCellTryCount = made.GeneratorCellTryCount;
+    state.Random = made.Random;
+}
+
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,
                     std::optional<int> shape) {
     PuzzleGenerator().Generate(state, clock, random, shape);

@@ -57,6 +57,12 @@ class PuzzleGenerator {
     std::unique_ptr<SolvePool> pool_;
 };
 
+// Writes into `state` every field a generation writes, from `made`, a state a generation (or
+// a row of them) ran on: the board and the rating, the status, the random source, the
+// solver's bookkeeping, the generator's boards and counts. What the game keeps (the phase,
+// the mode, the sounds, the selection, PuzzleReady, EmptyCount) stays as it is.
+void CommitGeneration(GameState& state, const GameState& made);
+
 // One generation with a generator of the default threads.
 void GeneratePuzzle(GameState& state, const Clock& clock, std::optional<int> shape = {});
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,

@@ -1,9 +1,11 @@
 #include "model/board_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
 #include "model/game_state.h"
+#include "model/status_text.h"
 
 namespace tessarim {
 
@@ -26,73 +28,74 @@ std::string CellToken(const Cell& cell) {
     return "?";  // not a value the text form can carry
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
+// A line of the text and its number in the text as given, counted from 1.
+struct Line {
+    int number = 0;
+    std::string_view text;
+};
+
+std::vector<Line> Lines(std::string_view text) {
+    std::vector<Line> lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            break;
-        }
-        parts.push_back(text.substr(start, end - start));
+    for (int number = 1; start <= text.size(); ++number) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back({number, line});
         start = end + 1;
     }
-    return parts;
+    return lines;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
 }
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        while (i < line.size() && IsSpace(line[i]))
             ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+        while (i < line.size() && !IsSpace(line[i]))
             ++i;
         if (i > start) tokens.push_back(line.substr(start, i - start));
     }
     return tokens;
 }
 
-// An empty part is 0; otherwise 1..127, which is what a clue byte can hold.
-bool ParseSum(std::string_view part, std::int8_t& sum) {
-    if (part.empty()) {
-        sum = 0;
-        return true;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc{} || end != part.data() + part.size()) return false;
-    if (value < 1 || value > 127) return false;
-    sum = static_cast<std::int8_t>(value);
-    return true;
+std::string_view Stripped(std::string_view line) {
+    while (!line.empty() && IsSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsSpace(line.back()))
+        line.remove_suffix(1);
+    return line;
 }
 
-bool ParseToken(std::string_view token, Cell& cell) {
-    cell = Cell{};
-    if (token == "#") {
-        cell.value() = kBlack;
-        return true;
+// What tessarim-cli prints around a board: new's seed and difficulty, solve's outcome and
+// trial count, show's header values and difficulty.
+bool IsToolLine(std::string_view line) {
+    static constexpr std::string_view kLabels[] = {
+        "seed",       "trials",      "difficulty",    "GamePhase",  "SetupMode",
+        "SoundMuted", "PuzzleReady", "SelectedValue", "StatusCode", "EmptyCount"};
+    line = Stripped(line);
+    for (const std::string_view label : kLabels) {
+        if (line.size() > label.size() + 1 && line.starts_with(label) &&
+            line.substr(label.size(), 2) == ": ") {
+            return true;
+        }
     }
-    if (token == ".") return true;
-    if (token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
-        cell.value() = static_cast<std::int8_t>(kDigitBase + (token[0] - '0'));
-        return true;
+    for (int code = 1; code < kStatusCodeCount; ++code) {
+        if (line == StatusWords(static_cast<Status>(code))) return true;
     }
-    const std::size_t slash = token.find('\\');
-    if (slash == std::string_view::npos || token.size() == 1) return false;
-    cell.value() = kBlack;
-    return ParseSum(token.substr(0, slash), cell.downSum()) &&
-           ParseSum(token.substr(slash + 1), cell.acrossSum());
+    return false;
 }
 
-Result Fault(int line, int token, std::string_view what) {
-    std::string message = "line " + std::to_string(line);
-    if (token > 0) message += ", token " + std::to_string(token);
-    message += ": ";
-    message += what;
-    return Failure(std::move(message));
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A token as a message shows it: control bytes escaped, so that a hostile text cannot
@@ -115,11 +118,59 @@ std::string Shown(std::string_view token) {
     return shown;
 }
 
-// Why a token is not a cell: a sum outside what a clue byte holds gets the range named.
-std::string NotACell(std::string_view token) {
-    std::string what = "'" + Shown(token) + "' is not a cell";
-    if (token.find('\\') != std::string_view::npos) what += " (a sum is from 1 to 127)";
-    return what;
+// Reads one side of a sum token, empty or digits, into `sum`: empty is no sum. Returns why
+// the number is not a sum, or an empty text.
+std::string ParseSum(std::string_view part, std::string_view side, SumRange range,
+                     std::int8_t& sum) {
+    sum = 0;
+    if (part.empty()) return {};
+    int value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    const bool inByte = error == std::errc{} && value >= 1 && value <= 127;
+    if (range == SumRange::AnyClueByte) {
+        if (!inByte) return "a sum is from 1 to 127";
+    } else if (!inByte || value < kFewestSum || value > kMostSum) {
+        return "the " + std::string(side) + " sum " + Shown(part) + " is not one the palette " +
+               "offers (" + std::to_string(kFewestSum) + " to " + std::to_string(kMostSum) + ")";
+    }
+    sum = static_cast<std::int8_t>(value);
+    return {};
+}
+
+// Reads a token into `cell`; returns why it is not a cell, or an empty text.
+std::string ParseToken(std::string_view token, SumRange range, Cell& cell) {
+    cell = Cell{};
+    if (token == "#") {
+        cell.value() = kBlack;
+        return {};
+    }
+    if (token == ".") return {};
+    if (token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
+        cell.value() = static_cast<std::int8_t>(kDigitBase + (token[0] - '0'));
+        return {};
+    }
+    const std::string notACell = "'" + Shown(token) + "' is not a cell";
+    const std::size_t slash = token.find('\\');
+    if (slash == std::string_view::npos || token.size() == 1) return notACell;
+    cell.value() = kBlack;
+    const std::string_view down = token.substr(0, slash);
+    const std::string_view across = token.substr(slash + 1);
+    // A malformed token is not a cell at all; a well-formed one may carry a sum out of range.
+    if (!(down.empty() || AllDigits(down)) || !(across.empty() || AllDigits(across))) {
+        return notACell;
+    }
+    std::string why = ParseSum(down, "down", range, cell.downSum());
+    if (why.empty()) why = ParseSum(across, "across", range, cell.acrossSum());
+    if (why.empty() || range == SumRange::Palette) return why;
+    return notACell + " (" + why + ")";
+}
+
+Result Fault(int line, int token, std::string_view what) {
+    std::string message = "line " + std::to_string(line);
+    if (token > 0) message += ", token " + std::to_string(token);
+    message += ": ";
+    message += what;
+    return Failure(std::move(message));
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -138,15 +189,15 @@ std::string FormatBoard(const Board& board) {
     return text;
 }
 
-Result ParseBoard(std::string_view text, Board& board) {
+Result ParseBoard(std::string_view text, Board& board, SumRange sums) {
     // Editors on some systems start a UTF-8 text with one.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string_view> lines = Split(text, '\n');
-    for (auto& line : lines) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    }
-    while (!lines.empty() && Tokens(lines.back()).empty())
+    std::vector<Line> lines = Lines(text);
+    while (!lines.empty() && (Tokens(lines.back().text).empty() || IsToolLine(lines.back().text)))
         lines.pop_back();
+    const auto boardStart = std::find_if(lines.begin(), lines.end(),
+                                         [](const Line& line) { return !IsToolLine(line.text); });
+    lines.erase(lines.begin(), boardStart);
     if (lines.empty()) return Failure("the text is empty: expected 10 lines");
     if (lines.size() != kVisibleSide) {
         return Failure("expected 10 lines, found " + std::to_string(lines.size()));
@@ -155,18 +206,20 @@ Result ParseBoard(std::string_view text, Board& board) {
     Board parsed{};
     ClearBoard(parsed);
     for (int y = 0; y < kVisibleSide; ++y) {
-        const auto tokens = Tokens(lines[static_cast<std::size_t>(y)]);
+        const Line& line = lines[static_cast<std::size_t>(y)];
+        const auto tokens = Tokens(line.text);
         if (tokens.size() != kVisibleSide) {
-            return Fault(y + 1, 0, "expected 10 tokens, found " + std::to_string(tokens.size()));
+            return Fault(line.number, 0,
+                         "expected 10 tokens, found " + std::to_string(tokens.size()));
         }
         for (int x = 0; x < kVisibleSide; ++x) {
-            const std::string_view token = tokens[static_cast<std::size_t>(x)];
             Cell& cell = parsed.at(x, y);
-            if (!ParseToken(token, cell)) {
-                return Fault(y + 1, x + 1, NotACell(token));
+            if (const std::string why = ParseToken(tokens[static_cast<std::size_t>(x)], sums, cell);
+                !why.empty()) {
+                return Fault(line.number, x + 1, why);
             }
             if (IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
-                return Fault(y + 1, x + 1, "the clue row and column must be black");
+                return Fault(line.number, x + 1, "the clue row and column must be black");
             }
         }
     }

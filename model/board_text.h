@@ -6,6 +6,11 @@
 //   .      an empty white cell
 //   1..9   a white cell holding that digit
 // The wall (row and column 10) is implied. Only the cell values and the sums are carried.
+//
+// The labelled lines tessarim-cli prints around a board ("seed: ", "trials: ", the outcome
+// of a solve before it; "difficulty: " and show's header values after it) are skipped where
+// they stand, before the first board line and after the last, so that the tool's output reads
+// back as it is.
 #pragma once
 
 #include <string>
@@ -16,11 +21,21 @@
 
 namespace tessarim {
 
+// The sums the set-up palette offers and the solver makes a run of; the screen draws no
+// other.
+inline constexpr int kFewestSum = 3;
+inline constexpr int kMostSum = 45;
+
+// Which sums a text may carry: what a player can give a puzzle, or any value of a clue byte
+// (for fixtures that build boards the palette cannot, such as a clue the solver ignores).
+enum class SumRange { Palette, AnyClueByte };
+
 std::string FormatBoard(const Board& board);
 
 // Builds a board from the text form: black frame, the given cells, every other byte 0. A
-// byte-order mark before the first line is skipped. On failure the board is left as it was
-// and the message names the line and token of the first fault.
-Result ParseBoard(std::string_view text, Board& board);
+// byte-order mark before the first line is skipped, and so are the tool's labelled lines.
+// On failure the board is left as it was and the message names the line (counted in the
+// text as given) and the token of the first fault.
+Result ParseBoard(std::string_view text, Board& board, SumRange sums = SumRange::Palette);
 
 }  // namespace tessarim

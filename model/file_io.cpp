@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -77,6 +79,41 @@ Result FinalTarget(const std::filesystem::path& requested, std::filesystem::path
     return Failure(requested.string() + " is a loop of symbolic links");
 }
 
+// The temporary files' names: ".tessarim-PID-N.tmp", both in lower-case hex, N at most 10
+// digits.
+constexpr std::string_view kTemporaryPrefix = ".tessarim-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kMostPidDigits = 8;
+constexpr std::size_t kMostCounterDigits = 10;
+
+bool LowerHex(std::string_view digits, std::size_t most) {
+    if (digits.empty() || digits.size() > most) return false;
+    for (const char c : digits) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// The process a temporary file of our naming belongs to, or 0 for any other name.
+pid_t TemporaryOwner(std::string_view leaf) {
+    if (!leaf.starts_with(kTemporaryPrefix) || !leaf.ends_with(kTemporarySuffix)) return 0;
+    leaf.remove_prefix(kTemporaryPrefix.size());
+    leaf.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dash = leaf.find('-');
+    if (dash == std::string_view::npos) return 0;
+    const std::string_view pid = leaf.substr(0, dash);
+    if (!LowerHex(pid, kMostPidDigits) || !LowerHex(leaf.substr(dash + 1), kMostCounterDigits)) {
+        return 0;
+    }
+    std::uint32_t value = 0;  // eight hex digits at most: it fits
+    std::from_chars(pid.data(), pid.data() + pid.size(), value, 16);
+    return value > 0 && value <= 0x7fffffffU ? static_cast<pid_t>(value) : 0;
+}
+
+bool ProcessGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 // Creates a new, empty temporary file in `folder` under a name of bounded length, so that a
 // target whose name is as long as the system allows can still be written. Created with 0666,
 // which the kernel masks with the umask (and any default ACL of the folder).
@@ -138,6 +175,28 @@ Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, Rea
     return result;
 }
 
+int SweepStaleTemporaries(const std::filesystem::path& folder) {
+    const pid_t self = ::getpid();
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    std::error_code error;  // the iterator's own steps report through it, never by throwing
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t owner = TemporaryOwner(entry->path().filename().native());
+        if (owner == 0 || owner == self) continue;
+        struct stat info {};
+        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid()) {
+            continue;
+        }
+        const auto written = std::chrono::system_clock::from_time_t(info.st_mtime);
+        if (now - written < std::chrono::seconds(kStaleTemporarySeconds)) continue;
+        if (!ProcessGone(owner)) continue;
+        if (::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool NamesPath(std::string_view message, std::string_view path) {
     if (path.empty()) return false;
     for (std::size_t at = message.find(path); at != std::string_view::npos;
@@ -183,6 +242,8 @@ Result WriteFileReplacing(const std::filesystem::path& requested, std::string_vi
     if ((folderInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return Failure("the folder " + folder.string() + " is read-only");
     }
+    // What a save killed on its way left here goes now.
+    SweepStaleTemporaries(folder);
     std::string temp;
     const int fd = CreateTemporary(folder, temp);
     if (fd < 0) return Failure(ErrnoText("cannot create a file in " + folder.string()));

@@ -40,6 +40,17 @@ Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit,
 Result WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                           bool (*proceedToRename)() = nullptr);
 
+// Removes from `folder` the temporary files that a write of WriteFileReplacing left when its
+// process was killed: only names of that write's own making (".tessarim-PID-N.tmp", PID
+// and N in lower-case hex), only regular files of this user, only when process PID is gone
+// and the file was last written at least kStaleTemporarySeconds ago, so that no save in
+// flight loses its file (not even one of another machine sharing the folder). Nothing else
+// is touched; a folder that cannot be read is left as it is. Returns how many went.
+// WriteFileReplacing sweeps the folder it writes to.
+int SweepStaleTemporaries(const std::filesystem::path& folder);
+
+inline constexpr int kStaleTemporarySeconds = 60;
+
 // Whether a message of the two functions above names `path` already (as a word of its own,
 // at the start or after a space), so that a caller does not put the name in front again.
 bool NamesPath(std::string_view message, std::string_view path);

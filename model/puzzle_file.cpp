@@ -108,6 +108,11 @@ std::string EncodePuzzleFile(const GameState& state) {
 }
 
 Result DecodePuzzleFile(std::string_view image, GameState& state) {
+    Readiness stored{};
+    return DecodePuzzleFile(image, state, stored);
+}
+
+Result DecodePuzzleFile(std::string_view image, GameState& state, Readiness& storedReady) {
     Result result;
     if (image.size() < kPuzzleFileReadSize) {
         result = Failure("the file ends after " + std::to_string(image.size()) + " of " +
@@ -123,6 +128,7 @@ Result DecodePuzzleFile(std::string_view image, GameState& state) {
             state.board = fields.board;
             state.CombinationMask = fields.mask;
             state.StatusCode = static_cast<Status>(fields.status);
+            storedReady = static_cast<Readiness>(fields.puzzleReady);
             state.PuzzleReady = Readiness::Ready;
             state.EmptyCount = CountEmptyCells(state.board);
             return result;

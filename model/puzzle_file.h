@@ -38,6 +38,10 @@ std::string EncodePuzzleFile(const GameState& state);
 // counted as at the start of play.
 Result DecodePuzzleFile(std::string_view image, GameState& state);
 
+// The same, and on success `storedReady` is what the file itself says of PuzzleReady (the
+// state's becomes Ready), for a copy that keeps the file as it was.
+Result DecodePuzzleFile(std::string_view image, GameState& state, Readiness& storedReady);
+
 // Saves through WriteFileReplacing: a failed save leaves any old file as it was and no
 // temporary file behind; a link stays a link.
 Result WritePuzzleFile(const GameState& state, const std::filesystem::path& path);

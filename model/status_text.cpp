@@ -31,12 +31,25 @@ std::string_view StatusText(Status code) {
     return index < kStatusTexts.size() ? kStatusTexts[index] : std::string_view{};
 }
 
+std::string_view StatusWords(Status code) {
+    std::string_view text = StatusText(code);
+    while (text.ends_with("\u3000"))
+        text.remove_suffix(std::string_view("\u3000").size());
+    return text;
+}
+
+int StarCount(std::int16_t trialCount) {
+    if (trialCount < 3) return 1;
+    if (trialCount <= 5) return 2;
+    if (trialCount <= 8) return 3;
+    if (trialCount <= 11) return 4;
+    return 5;
+}
+
 std::string_view DifficultyStars(std::int16_t trialCount) {
-    if (trialCount < 3) return "★☆☆☆☆";
-    if (trialCount <= 5) return "★★☆☆☆";
-    if (trialCount <= 8) return "★★★☆☆";
-    if (trialCount <= 11) return "★★★★☆";
-    return "★★★★★";
+    static constexpr std::array<std::string_view, 5> kStars = {"★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆",
+                                                               "★★★★★"};
+    return kStars[static_cast<std::size_t>(StarCount(trialCount) - 1)];
 }
 
 }  // namespace tessarim

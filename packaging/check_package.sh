@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# check_package.sh BUILD_DIR: builds the Debian package from the build and checks it as the
-# desktop and Debian tools would: the file list, the desktop entry, the AppStream metainfo,
-# lintian (no errors), and that the MIME type claims puzzle files and only them.
+# check_package.sh BUILD_DIR: builds the Debian packages from the build (the game, tessarim,
+# and the command-line tool, tessarim-cli) and checks them as the desktop and Debian tools
+# would: the file lists, what each depends on, the hardened programs, the desktop entry, the
+# AppStream metainfo, lintian (not one tag, informational ones included), and that the MIME
+# type claims puzzle files and only them.
 # Exits 77 (skipped) when a tool is missing, except where every test must run.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
 missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli lintian \
+for tool in cpack dpkg-deb dpkg-shlibdeps file readelf desktop-file-validate appstreamcli lintian \
   update-mime-database gio; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
@@ -28,37 +30,92 @@ fail() {
 (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
 packages=("$work"/out/*.deb)
-[ ${#packages[@]} -eq 1 ] || { echo "FAIL: expected one package, got ${packages[*]}"; exit 1; }
-deb=${packages[0]}
-echo "package: $(basename "$deb")"
+game=$(printf '%s\n' "${packages[@]}" | grep '/tessarim_[^/]*\.deb$' || true)
+cli=$(printf '%s\n' "${packages[@]}" | grep '/tessarim-cli_[^/]*\.deb$' || true)
+[ ${#packages[@]} -eq 2 ] && [ -f "$game" ] && [ -f "$cli" ] ||
+  { echo "FAIL: expected the packages tessarim and tessarim-cli, got ${packages[*]}"; exit 1; }
+echo "packages: $(basename "$game") $(basename "$cli")"
 
-# Every file the package installs, and nothing else.
-dpkg-deb -c "$deb" | awk '$NF !~ /\/$/ { sub(/^\./, "", $NF); print $NF }' | sort >"$work/files"
-sort >"$work/expected" <<'LIST'
+# Every file each package installs, and nothing else.
+files_of() {
+  dpkg-deb -c "$1" | awk '$NF !~ /\/$/ { sub(/^\./, "", $NF); print $NF }' | sort
+}
+files_of "$game" >"$work/game.files"
+sort >"$work/game.expected" <<'LIST'
 /usr/games/tessarim
-/usr/games/tessarim-cli
+/usr/lib/tessarim/tessarim-book
 /usr/share/applications/tessarim.desktop
 /usr/share/doc/tessarim/changelog.gz
 /usr/share/doc/tessarim/copyright
+/usr/share/doc-base/tessarim
+/usr/share/doc/tessarim/html/en/example-puzzle.png
+/usr/share/doc/tessarim/html/en/example-solved.png
+/usr/share/doc/tessarim/html/en/hint.png
+/usr/share/doc/tessarim/html/en/index.html
+/usr/share/doc/tessarim/html/en/playing.png
+/usr/share/doc/tessarim/html/en/setup-auto.png
+/usr/share/doc/tessarim/html/en/setup-manual.png
+/usr/share/doc/tessarim/html/ja/example-puzzle.png
+/usr/share/doc/tessarim/html/ja/example-solved.png
+/usr/share/doc/tessarim/html/ja/hint.png
+/usr/share/doc/tessarim/html/ja/index.html
+/usr/share/doc/tessarim/html/ja/playing.png
+/usr/share/doc/tessarim/html/ja/setup-auto.png
+/usr/share/doc/tessarim/html/ja/setup-manual.png
 /usr/share/icons/hicolor/32x32/apps/tessarim.png
 /usr/share/icons/hicolor/32x32/mimetypes/application-x-tessarim-puzzle.png
 /usr/share/icons/hicolor/scalable/apps/tessarim.svg
 /usr/share/icons/hicolor/scalable/mimetypes/application-x-tessarim-puzzle.svg
-/usr/share/man/man6/tessarim-cli.6.gz
 /usr/share/man/man6/tessarim.6.gz
 /usr/share/metainfo/io.github.tessarim.tessarim.metainfo.xml
 /usr/share/mime/packages/tessarim.xml
 LIST
-diff -u "$work/expected" "$work/files" || fail "the package's file list (- expected, + packed)"
+diff -u "$work/game.expected" "$work/game.files" || fail "the game's file list (- expected, + packed)"
+files_of "$cli" >"$work/cli.files"
+sort >"$work/cli.expected" <<'LIST'
+/usr/games/tessarim-cli
+/usr/share/doc/tessarim-cli/changelog.gz
+/usr/share/doc/tessarim-cli/copyright
+/usr/share/man/man6/tessarim-cli.6.gz
+LIST
+diff -u "$work/cli.expected" "$work/cli.files" || fail "the tool's file list (- expected, + packed)"
 
-dpkg-deb -x "$deb" "$work/root"
+# The tool needs the C++ runtime and nothing of Qt; the game needs a Japanese face and Qt's
+# Japanese texts, and recommends the tool.
+field() { dpkg-deb -f "$1" "$2"; }
+echo "tessarim-cli Depends: $(field "$cli" Depends)"
+echo "tessarim Depends: $(field "$game" Depends)"
+echo "tessarim Recommends: $(field "$game" Recommends)"
+for dependency in $(field "$cli" Depends | tr -d ' ' | tr ',' ' '); do
+  case "${dependency%%(*}" in
+    libc6 | libgcc-s1 | libstdc++6) ;;
+    *) fail "tessarim-cli depends on $dependency" ;;
+  esac
+done
+field "$game" Depends | grep -q 'fonts-ipafont-gothic | fonts-japanese-gothic' ||
+  fail "tessarim does not depend on a Japanese face"
+field "$game" Depends | grep -qw 'qt6-translations-l10n' ||
+  fail "tessarim does not depend on Qt's translations"
+field "$game" Recommends | grep -qw 'tessarim-cli' || fail "tessarim does not recommend the tool"
+
+dpkg-deb -x "$game" "$work/root"
+dpkg-deb -x "$cli" "$work/root"
+# The programs hardened as Debian builds them: immediate binding behind read-only
+# relocations, and no compiler notes.
+for program in "$work"/root/usr/games/* "$work"/root/usr/lib/tessarim/*; do
+  readelf -d "$program" | grep -q 'BIND_NOW' || fail "$(basename "$program") binds lazily"
+  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$(basename "$program") has no RELRO"
+  ! readelf -SW "$program" | grep -q '\.comment' || fail "$(basename "$program") keeps .comment"
+done
 share=$work/root/usr/share
 desktop-file-validate "$share/applications/tessarim.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
-# lintian runs as root here (CI); it says so on stderr, which is not a finding.
-lintian --fail-on error --info "$deb" 2>"$work/lintian.err" | tee "$work/lintian.out" ||
-  fail "lintian reports errors"
+# Not one lintian tag, informational ones included. It runs as root here (CI) and says so
+# on stderr, which is not a finding.
+lintian --fail-on error,warning,info --display-info "$game" "$cli" 2>"$work/lintian.err" |
+  tee "$work/lintian.out" || fail "lintian reports tags"
+[ ! -s "$work/lintian.out" ] || fail "lintian reports tags"
 grep -v 'running with root privileges' "$work/lintian.err" || true
 
 # The MIME type, as a desktop reads it: a puzzle file is one by its contents under any name;
@@ -82,6 +139,10 @@ for name in puzzle.sum puzzle.sm2 saved-game MD5.sum go.sum; do
     *) [ "$type" != application/x-tessarim-puzzle ] || fail "$name is taken for a puzzle" ;;
   esac
 done
+
+# The installed tool finds the game's book drawing where the package puts it.
+"$work/root/usr/games/tessarim-cli" book --count 1 --seed 1 -o "$work/book.pdf" 2>"$work/book.err" ||
+  { cat "$work/book.err"; fail "tessarim-cli book with the installed tessarim-book"; }
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -1,6 +1,22 @@
-# Run by CPack before it packs the staged files: Debian keeps the programs of a game in
-# /usr/games, while a plain `cmake --install` keeps GNUInstallDirs' bindir.
-set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-file(GLOB programs "${root}/bin/*")
-file(COPY ${programs} DESTINATION "${root}/games" USE_SOURCE_PERMISSIONS)
-file(REMOVE_RECURSE "${root}/bin")
+# Run by CPack before it packs the staged files of each package. Debian keeps the programs of
+# a game in /usr/games, while a plain `cmake --install` keeps GNUInstallDirs' bindir; and it
+# ships programs without the compiler's notes (.comment), as dh_strip leaves them.
+file(GLOB roots LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*${CPACK_PACKAGING_INSTALL_PREFIX}")
+foreach(root IN LISTS roots)
+  file(GLOB programs "${root}/bin/*")
+  # The game's private programs (tessarim-book) stay where they are, stripped the same way.
+  file(GLOB private "${root}/lib/tessarim/*")
+  foreach(program IN LISTS programs private)
+    execute_process(COMMAND ${CPACK_TESSARIM_STRIP} --remove-section=.comment
+                            --remove-section=.note ${program}
+                    RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+      message(FATAL_ERROR "cannot strip ${program}")
+    endif()
+  endforeach()
+  if(NOT programs)
+    continue()
+  endif()
+  file(COPY ${programs} DESTINATION "${root}/games" USE_SOURCE_PERMISSIONS)
+  file(REMOVE_RECURSE "${root}/bin")
+endforeach()

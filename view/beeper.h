@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "view/game_flow.h"
+#include "play/game_flow.h"
 
 namespace tessarim {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-#include "view/play_session.h"
+#include "play/play_session.h"
 
 namespace tessarim {
 

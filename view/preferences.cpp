@@ -11,6 +11,7 @@ namespace {
 const QString kScaleKey = QStringLiteral("View/Scale");
 const QString kStarsKey = QStringLiteral("Play/Stars");
 const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
+const QString kLanguageKey = QStringLiteral("View/Language");
 
 }  // namespace
 
@@ -46,6 +47,15 @@ bool Preferences::ShowCombinations() const {
 
 void Preferences::SetShowCombinations(bool show) {
     settings_.setValue(kCombinationsKey, show);
+    settings_.sync();
+}
+
+LanguageChoice Preferences::Language() const {
+    return LanguageChoiceFromKey(settings_.value(kLanguageKey).toString().toStdString());
+}
+
+void Preferences::SetLanguage(LanguageChoice choice) {
+    settings_.setValue(kLanguageKey, QString::fromLatin1(LanguageChoiceKey(choice)));
     settings_.sync();
 }
 

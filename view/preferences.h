@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "translations/language.h"
+
 class QSettings;
 
 namespace tessarim {
@@ -26,6 +28,10 @@ class Preferences {
     // Whether the panel shows the combinations of the runs through a cell while playing.
     bool ShowCombinations() const;
     void SetShowCombinations(bool show);
+
+    // The language the player chose over the desktop's (自動 / 日本語 / English).
+    LanguageChoice Language() const;
+    void SetLanguage(LanguageChoice choice);
 
     // The kept game: the puzzle file, in the data folder.
     QString KeptGamePath() const;

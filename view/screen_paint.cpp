@@ -1,13 +1,15 @@
 #include "view/screen_paint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
 #include "model/status_text.h"
+#include "play/button_faces.h"
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "solver/rating.h"
-#include "view/screen_layout.h"
-#include "view/sheet_palette.h"
 
 namespace tessarim {
 namespace {
@@ -37,12 +39,63 @@ void WidePenRectangle(QPainter& painter, const PixelRect& r, const QColor& colou
                      colour);
 }
 
-// Text placed by the top-left corner of its first character cell.
-void TextAt(QPainter& painter, int x, int y, std::string_view utf8) {
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(x, y + metrics.ascent()),
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+QString Utf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+// Text placed by the top-left corner of its first character cell.
+void TextAt(QPainter& painter, int x, int y, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+// The status line's words for each code, as the translations know them: the core's texts
+// without their padding.
+constexpr const char* kStatusLineContext = "tessarim::StatusLine";
+constexpr const char* kStatusSources[] = {
+    "",
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題が成立していません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "この問題は解けません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "正解はこれ"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "おめでとう！"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題が読めません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題に別解があります．"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題作成中！"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "もう一度やり直して下さい"),
+};
+static_assert(std::size(kStatusSources) == kStatusCodeCount);
+
+// A translation, padded with full-width spaces to the width of the padded Japanese it
+// stands for, so that the opaque background still covers the longest message.
+QString Padded(const QFontMetrics& metrics, QString text, const QString& japanese) {
+    const int width = metrics.horizontalAdvance(japanese);
+    while (metrics.horizontalAdvance(text) < width)
+        text += QChar(0x3000);
+    return text;
+}
+
+}  // namespace
+
+QString StatusLineText(const QFontMetrics& metrics, Status status) {
+    const auto index = static_cast<std::size_t>(status);
+    const QString japanese = Utf8(StatusText(status));
+    if (index >= std::size(kStatusSources)) return japanese;
+    const char* source = kStatusSources[index];
+    const QString words = QCoreApplication::translate(kStatusLineContext, source);
+    // Untranslated, the line is the core's text exactly, padding and all.
+    if (words == QString::fromUtf8(source)) return japanese;
+    return Padded(metrics, words, japanese);
+}
+
+QString DifficultyLabelText(const QFontMetrics& metrics) {
+    const char* source = QT_TRANSLATE_NOOP("tessarim::StatusLine", "難易度＝");
+    const QString words = QCoreApplication::translate(kStatusLineContext, source);
+    const QString japanese = Utf8(kDifficultyLabel);
+    if (words == QString::fromUtf8(source)) return japanese;
+    return Padded(metrics, words, japanese);
+}
+
+namespace {
 
 const Sprite& BannerOf(Phase phase) {
     switch (phase) {
@@ -75,13 +128,15 @@ bool ShowsDifficulty(const GameState& state, Status status) {
 void StatusLine(QPainter& painter, const GameState& state, Status status) {
     painter.setPen(Colour(palette::kStatusText));
     const auto code = static_cast<int>(status);
-    if (code >= 0 && code <= 7) TextAt(painter, kStatusX, kStatusY, StatusText(status));
+    const QFontMetrics metrics(painter.font());
+    if (code >= 0 && code <= 7)
+        TextAt(painter, kStatusX, kStatusY, StatusLineText(metrics, status));
     if (ShowsDifficulty(state, status)) {
-        TextAt(painter, kDifficultyX, kStatusY, kDifficultyLabel);
-        TextAt(painter, kStarsX, kStatusY, DifficultyStars(state.TrialCount));
+        TextAt(painter, kDifficultyX, kStatusY, DifficultyLabelText(metrics));
+        TextAt(painter, kStarsX, kStatusY, Utf8(DifficultyStars(state.TrialCount)));
     }
     if (status == Status::TryAgain) {
-        TextAt(painter, kStatusX, kStatusY, StatusText(Status::TryAgain));
+        TextAt(painter, kStatusX, kStatusY, StatusLineText(metrics, Status::TryAgain));
     }
 }
 
@@ -197,45 +252,45 @@ void PaletteStrip(QPainter& painter, const GameState& state, const QImage& sheet
     }
 }
 
-void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
-    const Sprite* modeSwitch = nullptr;
-    const Sprite* upper = &kButtonAnotherPuzzle;
-    const Sprite* lower = &kButtonDoOver;
-    switch (state.GamePhase) {
-        case Phase::Setup:
-            if (state.SetupMode == Setup::Auto) {
-                modeSwitch = &kSwitchAutoSprite;
-                upper = state.PuzzleReady == Readiness::Reset ? &kButtonChoosePuzzle
-                                                              : &kButtonAnotherPuzzle;
-                lower = &kButtonSolve;
-            } else {
-                modeSwitch = &kSwitchManualSprite;
-                upper = &kButtonClear;
-                lower = &kButtonSolveManual;
-            }
-            break;
-        case Phase::Playing:
-            lower = &kButtonSeeAnswer;
-            break;
-        case Phase::AnswerShown:
-        case Phase::Solved:
+const Sprite& FaceSprite(ButtonFace face) {
+    switch (face) {
+        case ButtonFace::ChoosePuzzle:
+            return kButtonChoosePuzzle;
+        case ButtonFace::AnotherPuzzle:
+            return kButtonAnotherPuzzle;
+        case ButtonFace::Clear:
+            return kButtonClear;
+        case ButtonFace::Solve:
+            return kButtonSolve;
+        case ButtonFace::SolveManual:
+            return kButtonSolveManual;
+        case ButtonFace::SeeAnswer:
+            return kButtonSeeAnswer;
+        case ButtonFace::DoOver:
             break;
     }
-    if (modeSwitch) Blit(painter, kSwitchX, kSwitchY, sheet, *modeSwitch);
-    Blit(painter, kUpperButtonX, kUpperButtonY, sheet, *upper);
-    Blit(painter, kLowerButtonX, kLowerButtonY, sheet, *lower);
+    return kButtonDoOver;
 }
 
-// A 2-pixel frame over the cell's square, its shared frame lines included.
-void CursorFrame(QPainter& painter, const PlayAids& aids) {
-    const QRect square(CellLeft(aids.cursorColumn), CellTop(aids.cursorRow), kCellSprite,
-                       kCellSprite);
-    const QColor blue = Colour(palette::kCursor);
-    constexpr int w = 2;
-    painter.fillRect(square.left(), square.top(), square.width(), w, blue);
-    painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, blue);
-    painter.fillRect(square.left(), square.top(), w, square.height(), blue);
-    painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), blue);
+void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
+    if (ModeSwitchShown(state)) {
+        Blit(painter, kSwitchX, kSwitchY, sheet,
+             state.SetupMode == Setup::Auto ? kSwitchAutoSprite : kSwitchManualSprite);
+    }
+    Blit(painter, kUpperButtonX, kUpperButtonY, sheet, FaceSprite(UpperFace(state)));
+    Blit(painter, kLowerButtonX, kLowerButtonY, sheet, FaceSprite(LowerFace(state)));
+}
+
+// A frame `w` pixels wide along the inside of `square`.
+void FillFrame(QPainter& painter, const QRect& square, const QColor& colour, int w) {
+    painter.fillRect(square.left(), square.top(), square.width(), w, colour);
+    painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, colour);
+    painter.fillRect(square.left(), square.top(), w, square.height(), colour);
+    painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), colour);
+}
+
+QRect CellSquare(int column, int row) {
+    return {CellLeft(column), CellTop(row), kCellSprite, kCellSprite};
 }
 
 }  // namespace
@@ -265,7 +320,6 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     report.shownStatus = status;
 
     BoardCells(painter, state, sheet, aids.notes);
-    if (aids.cursorShown) CursorFrame(painter, aids);
     PaletteStrip(painter, state, sheet);
     Buttons(painter, state, sheet);
     painter.restore();
@@ -273,14 +327,17 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
 }
 
 void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width) {
-    const QColor colour = Colour(rgb);
-    const int x = CellLeft(column);
-    const int y = CellTop(row);
-    constexpr int n = kCellSprite;
-    painter.fillRect(x, y, n, width, colour);
-    painter.fillRect(x, y + n - width, n, width, colour);
-    painter.fillRect(x, y, width, n, colour);
-    painter.fillRect(x + n - width, y, width, n, colour);
+    FillFrame(painter, CellSquare(column, row), Colour(rgb), width);
+}
+
+void PaintCursorFrame(QPainter& painter, int column, int row) {
+    FillFrame(painter, CellSquare(column, row), Colour(palette::kCursor), 2);
+}
+
+void PaintHintFrame(QPainter& painter, int column, int row) {
+    constexpr int inset = 2;
+    FillFrame(painter, CellSquare(column, row).adjusted(inset, inset, -inset, -inset),
+              Colour(palette::kHintFrame), 2);
 }
 
 void PaintRefusalFrame(QPainter& painter, int column, int row) {
@@ -309,11 +366,14 @@ QFont AssistPanelFont(QFont base, const QString& text) {
 }
 
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
+    PaintAssistPanel(painter, phase, Utf8(utf8));
+}
+
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
     painter.save();
     const PixelRect& r = kAssistPanelRect;
     painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
                      Colour(palette::PhaseColour(phase)));
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     painter.setFont(AssistPanelFont(painter.font(), text));
     painter.setPen(Colour(palette::kStatusText));
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -321,8 +381,10 @@ void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
     painter.restore();
 }
 
-QImage LoadSpriteSheet() {
-    return QImage(QStringLiteral(":/tessarim/sprites.png")).convertToFormat(QImage::Format_RGB32);
+QImage LoadSpriteSheet(Language language) {
+    const QString name = language == Language::English ? QStringLiteral(":/tessarim/sprites_en.png")
+                                                       : QStringLiteral(":/tessarim/sprites.png");
+    return QImage(name).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace tessarim

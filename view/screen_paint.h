@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -10,7 +11,8 @@
 #include <string_view>
 
 #include "model/game_state.h"
-#include "view/play_notes.h"
+#include "play/play_notes.h"
+#include "translations/language.h"
 
 class QPainter;
 
@@ -35,13 +37,10 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
                         Status status);
 
 // What the play aids add to the picture: the player's notes in empty cells while playing,
-// drawn as the answer draws its candidate marks, and the keyboard cursor's frame. With no
-// notes and no cursor the picture is the one above, pixel for pixel.
+// drawn as the answer draws its candidate marks. With no notes the picture is the one above,
+// pixel for pixel.
 struct PlayAids {
     const Notes* notes = nullptr;
-    bool cursorShown = false;
-    int cursorColumn = 1;
-    int cursorRow = 1;
 };
 PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
                         Status status, const PlayAids& aids);
@@ -57,17 +56,31 @@ void PaintRefusalFrame(QPainter& painter, int column, int row);
 // A frame `width` pixels wide, in one of the sheet's colours, over the 25 x 25 picture of a
 // cell: the helps mark cells with it.
 void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, int width);
+// The hinted cell: an orange frame two pixels wide, two pixels inside the cell's picture,
+// where the keyboard cursor's blue frame leaves it visible.
+void PaintHintFrame(QPainter& painter, int column, int row);
+// The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
+// lines included. Drawn after the helps' frames, so that none of them hides it.
+void PaintCursorFrame(QPainter& painter, int column, int row);
 
 // The helps' words in the free panel right of the board, wrapped, in the status line's
 // colour on the phase colour.
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text);
 // Where the panel's words go, and the face they are drawn in: `base` at the panel's size, or
 // smaller for a text that would not fit otherwise.
 QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The sprite sheet from the program's resources, converted for fast copies.
-QImage LoadSpriteSheet();
+// The status line's message and the label before the stars, in the language installed: with
+// no translation, the core's texts exactly (StatusText, kDifficultyLabel); a translation is
+// padded with full-width spaces to the same width in `metrics`.
+QString StatusLineText(const QFontMetrics& metrics, Status status);
+QString DifficultyLabelText(const QFontMetrics& metrics);
+
+// The sprite sheet from the program's resources, converted for fast copies: the buttons
+// with their Japanese captions, or with their English ones (every picture in the same place).
+QImage LoadSpriteSheet(Language language = Language::Japanese);
 
 }  // namespace tessarim

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -12,17 +14,18 @@
 #include <QSettings>
 #include <QtMath>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/kept_game.h"
+#include "play/screen_layout.h"
 #include "view/beeper.h"
-#include "view/command_ids.h"
 #include "view/file_dialogs.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/recent_files.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
 
 #if defined(TESSARIM_HAVE_XCB)
@@ -66,6 +69,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
+    CreateCommands();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -99,6 +103,13 @@ void CTessarimView::SetScale(int k) {
     setMinimumSize(layout::kLayoutWidth * scale_, layout::kLayoutHeight * scale_);
     updateGeometry();
     update();
+    UpdateCommands();
+}
+
+void CTessarimView::OnViewScale(int k) {
+    SetScale(k);
+    if (services_.preferences) services_.preferences->SetScale(scale_);
+    emit windowSizeRequested();
 }
 
 QRect CTessarimView::ToScreen(const PixelRect& r) const {
@@ -118,16 +129,18 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PlayAids aids{&session_.notes(), session_.CursorShown(), session_.cursor().column,
-                        session_.cursor().row};
-    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    const PaintReport report =
+        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
+    if (session_.CursorShown())
+        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
+    if (reset) UpdateCommands();  // the first paint's reset is a change of game
     if (reset || first) emit windowSizeRequested();
 }
 
@@ -183,6 +196,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         keptPhase_ = state_.GamePhase;
         KeepGame();
     }
+    UpdateCommands();
 }
 
 void CTessarimView::Flash(CellRef cell) {
@@ -200,89 +214,11 @@ void CTessarimView::EndFlash() {
 
 // --- Commands -------------------------------------------------------------------------------
 
-bool CTessarimView::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_FILE_OPEN:
-            LoadPuzzleFile();
-            return true;
-        // Ctrl+S saves the puzzle as well: the document holds nothing worth a file.
-        case ID_FILE_SAVE:
-        case ID_FILE_SAVE_AS:
-            SavePuzzleFile();
-            return true;
-        case ID_SETUP_AUTO:
-            OnSetupAuto();
-            return true;
-        case ID_SETUP_MANUAL:
-            OnSetupManual();
-            return true;
-        case ID_SOUND_ON:
-            OnSoundOn();
-            return true;
-        case ID_SOUND_OFF:
-            OnSoundOff();
-            return true;
-        case ID_FILE_PRINT:
-            OnFilePrint();
-            return true;
-        case ID_FILE_PRINT_DIRECT:
-            OnFilePrint(true);
-            return true;
-        case ID_FILE_PRINT_PREVIEW:
-            OnFilePrintPreview();
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            SetScale(id - ID_VIEW_SCALE_1 + 1);
-            if (services_.preferences) services_.preferences->SetScale(scale_);
-            emit windowSizeRequested();
-            return true;
-        case ID_RESUME_GAME:
-            ResumeGame();
-            return true;
-        default:
-            if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + RecentFiles::kLength) {
-                OpenRecent(id - ID_RECENT_FILE_1);
-                return true;
-            }
-            return OnAssistCmdMsg(id) || OnEditCmdMsg(id);
-    }
-}
-
-bool CTessarimView::OnUpdateCmdUI(int id, CmdUI& ui) {
-    switch (id) {
-        case ID_SETUP_AUTO:
-            OnUpdateSetupAuto(ui);
-            return true;
-        case ID_SETUP_MANUAL:
-            OnUpdateSetupManual(ui);
-            return true;
-        case ID_SOUND_ON:
-            OnUpdateSoundOn(ui);
-            return true;
-        case ID_SOUND_OFF:
-            OnUpdateSoundOff(ui);
-            return true;
-        case ID_VIEW_SCALE_1:
-        case ID_VIEW_SCALE_2:
-        case ID_VIEW_SCALE_3:
-            ui.SetCheck(scale_ == id - ID_VIEW_SCALE_1 + 1);
-            return true;
-        case ID_RESUME_GAME:
-            ui.Enable(services_.preferences &&
-                      QFileInfo::exists(services_.preferences->KeptGamePath()));
-            return true;
-        default:
-            return OnUpdateAssistCmdUI(id, ui) || OnUpdateEditCmdUI(id, ui);
-    }
-}
-
 void CTessarimView::OnSetupAuto() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupAuto(); }));
+    CarryOut(flow_.SetupAuto());
 }
 void CTessarimView::OnSetupManual() {
-    CarryOut(session_.Replacing([this] { return flow_.SetupManual(); }));
+    CarryOut(flow_.SetupManual());
 }
 void CTessarimView::OnSoundOn() {
     CarryOut(flow_.SoundOn());
@@ -291,74 +227,48 @@ void CTessarimView::OnSoundOff() {
     CarryOut(flow_.SoundOff());
 }
 
-void CTessarimView::OnUpdateSetupAuto(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Auto);
-}
-void CTessarimView::OnUpdateSetupManual(CmdUI& ui) {
-    ui.SetCheck(state_.SetupMode == Setup::Manual);
-}
-void CTessarimView::OnUpdateSoundOn(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 0);
-}
-void CTessarimView::OnUpdateSoundOff(CmdUI& ui) {
-    ui.SetCheck(state_.SoundMuted == 1);
-}
-
 // --- Files ----------------------------------------------------------------------------------
 
 void CTessarimView::KeepGame() {
-    if (!services_.preferences) return;
-    // An Auto set-up with no puzzle made or loaded yet holds nothing to come back to; keeping
-    // it would replace the game of an earlier session when the window is only opened and
-    // closed.
-    if (state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Auto &&
-        state_.PuzzleReady != Readiness::Ready)
-        return;
+    if (!services_.preferences || !OwnsKeptGame()) return;
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
-    if (!WritePuzzleFile(state_, ToPath(path))) return;
-    // Beside it, what the puzzle file has no room for: the notes and the star level.
-    QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-    QStringList notes;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
-            if (const DigitSet marks = session_.notes().at(x, y))
-                notes << QStringLiteral("%1%2:%3").arg(x).arg(y).arg(marks);
-        }
+    KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
+    KeepDailyNote(aids);
+    if (!flow_.Keep(ToPath(path), std::move(aids))) return;
+    UpdateCommands();  // there is a game to resume now
+}
+
+bool CTessarimView::OwnsKeptGame() {
+    if (keptLock_ && keptLock_->isLocked()) return true;
+    // Two windows of one player share the kept game: the first one keeps it, and the other
+    // says once that its game will not be kept, rather than replace the first one's.
+    if (!keptLock_) {
+        const QString path = services_.preferences->KeptGamePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        keptLock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     }
-    aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
-    aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
-    aids.sync();
+    if (keptLock_->tryLock(0)) return true;
+    if (!toldKeptElsewhere_) {
+        toldKeptElsewhere_ = true;
+        services_.files->ShowKeptElsewhere(window());
+    }
+    return false;
 }
 
 void CTessarimView::ResumeGame() {
     if (!services_.preferences) return;
     Result result;
-    const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
+    KeptAids aids;
+    const Outcome outcome =
+        flow_.Resume(ToPath(services_.preferences->KeptGamePath()), aids, result);
     if (result) {
-        session_.Restart();
-        // The aids are read as untrusted as the file: anything unexpected is left out.
-        const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-        Notes notes;
-        const QStringList entries = aids.value(QStringLiteral("Notes"))
-                                        .toString()
-                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& entry : entries) {
-            const QStringList parts = entry.split(QLatin1Char(':'));
-            bool cellOk = false, marksOk = false;
-            const int cell = parts.value(0).toInt(&cellOk);
-            const int marks = parts.value(1).toInt(&marksOk);
-            const int x = cell / 10, y = cell % 10;
-            if (parts.size() != 2 || !cellOk || !marksOk || x < 1 || x > 9 || y < 1 || y > 9 ||
-                state_.board.at(x, y).value() != 0)
-                continue;
-            notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
-        }
-        session_.RestoreNotes(notes);
-        const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
-        SetStarLevel(stars);
-        if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
+        RestoreDailyNote(aids);
+        int stars = flow_.StarLevel();
+        const std::string& kept = aids["stars"];
+        if (!kept.empty()) stars = std::atoi(kept.c_str());
+        OnStarLevel(stars);
         update();
     }
     CarryOut(outcome);
@@ -372,8 +282,17 @@ void CTessarimView::OpenRecent(int index) {
     const QStringList paths = services_.recent->Paths();
     if (index < 0 || index >= paths.size()) return;
     const QString path = paths[index];
-    // A file that no longer loads says so on the status line and leaves the list.
-    if (!LoadPuzzleFrom(path)) services_.recent->Remove(path);
+    // A file that no longer loads says so on the status line, leaves the list, and says why
+    // beside the game, in a box that does not stop it.
+    const Result loaded = LoadPuzzleFrom(path);
+    if (loaded) return;
+    services_.recent->Remove(path);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                tr("%1 を開けません。").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, window());
+    box->setInformativeText(QString::fromStdString(loaded.message));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CTessarimView::LoadPuzzleFile() {
@@ -390,7 +309,6 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
-    if (result) session_.Restart();
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());
@@ -440,8 +358,8 @@ void CTessarimView::PrintJob(QPrinter& printer, CPrintInfo& info) {
     if (!painter.begin(&printer)) {
         services_.printing->ShowPrintFailure(
             window(), printer.outputFileName().isEmpty()
-                          ? QStringLiteral("プリンタを使えません。")
-                          : QStringLiteral("%1 に書き込めません。").arg(printer.outputFileName()));
+                          ? tr("プリンタを使えません。")
+                          : tr("%1 に書き込めません。").arg(printer.outputFileName()));
         return;
     }
     OnBeginPrinting(painter, info);

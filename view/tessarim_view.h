@@ -4,20 +4,30 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
-#include "view/assist.h"
-#include "view/command_target.h"
-#include "view/game_flow.h"
-#include "view/play_session.h"
+#include "play/assist.h"
+#include "play/button_faces.h"
+#include "play/daily_note.h"
+#include "play/game_flow.h"
+#include "play/play_session.h"
+#include "view/book_dialog.h"
 
+class QAction;
 class QPainter;
 class QPrinter;
+class QSettings;
 
 namespace tessarim {
 
@@ -28,6 +38,9 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
 
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
+
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
     Beeper* beeper;
@@ -37,6 +50,8 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    BookDialogs* books = nullptr;              // none: the real dialogs
+    std::function<CalendarDate()> today = {};  // none: the local date of the system clock
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -47,7 +62,7 @@ struct CPrintInfo {
     bool direct = false;
 };
 
-class CTessarimView : public QWidget, public CommandTarget {
+class CTessarimView : public QWidget {
     Q_OBJECT
 
   public:
@@ -56,6 +71,8 @@ class CTessarimView : public QWidget, public CommandTarget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    // For tests, which look at the flash while it lasts however slow the machine is.
+    void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
     // The paint: everything, from the game state (see PaintScreen).
     void OnDraw(QPainter& painter);
@@ -74,32 +91,32 @@ class CTessarimView : public QWidget, public CommandTarget {
     // The same for a name as the system gave it, byte for byte, which need not be UTF-8.
     Result LoadPuzzleFrom(const std::filesystem::path& path);
 
-    // Settings commands and their menu state.
+    // Settings commands.
     void OnSetupAuto();
-    void OnUpdateSetupAuto(CmdUI& ui);
     void OnSetupManual();
-    void OnUpdateSetupManual(CmdUI& ui);
     void OnSoundOn();
-    void OnUpdateSoundOn(CmdUI& ui);
     void OnSoundOff();
-    void OnUpdateSoundOff(CmdUI& ui);
 
     // Print commands: the print dialog and a printer, or the preview.
     void OnFilePrint(bool direct = false);
     void OnFilePrintPreview();
 
-    // Edit commands and their menu state (enabled only when they can act).
+    // Edit commands (their actions enabled only when they can act).
     void OnEditUndo();
     void OnEditRedo();
     void OnEditCopy();
     void OnEditPaste();
     void OnNotesFill();
     void OnNotesClear();
-    bool OnEditCmdMsg(int id);
-    bool OnUpdateEditCmdUI(int id, CmdUI& ui);
 
-    bool OnCmdMsg(int id) override;
-    bool OnUpdateCmdUI(int id, CmdUI& ui) override;
+    // The view's commands as actions (their own file): each carries its command id as data
+    // and calls its handler when triggered; the main window gives them their texts and
+    // places them in its menu. Their checks and enablement are set whenever the game or a
+    // setting changes. Null for a command that is not the view's.
+    QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
@@ -107,22 +124,34 @@ class CTessarimView : public QWidget, public CommandTarget {
     // back at 1x, so every region works at every scale.
     void SetScale(int k);
     int Scale() const { return scale_; }
+    // The scale command: the scale, kept, and the window sized to it.
+    void OnViewScale(int k);
 
     // The 補助 menu's helps (their own file): the stars of new puzzles, a hint, a check of
     // the player's digits, the combinations of the runs through a cell.
     void SetStarLevel(int stars);
     void OnHint();
+    // The painted buttons from the keyboard and the ゲーム menu: a press on them.
+    void PressButton(TargetKind button);
     void OnCheckDigits();
     void SetShowCombinations(bool show);
-    bool OnAssistCmdMsg(int id);
-    bool OnUpdateAssistCmdUI(int id, CmdUI& ui);
+    // The menu's choices of the same, kept for the next session.
+    void OnStarLevel(int stars);
+    void OnShowCombinations();
 
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // The 補助 menu's puzzle of the day and puzzle book (their own file).
+    void OnDailyPuzzle();
+    void OnPrintBook();
+
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
+    // Whether there is a kept game to resume: a file another session may have written or
+    // removed, so the menu looks again each time it opens.
+    void LookForKeptGame();
     void OpenRecent(int index);
     QStringList RecentPaths() const;
 
@@ -140,6 +169,10 @@ class CTessarimView : public QWidget, public CommandTarget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void CreateCommands();
+    // Sets every command action's check and enablement from the game and the settings.
+    void UpdateCommands();
+    static QString FaceText(ButtonFace face);
     void CarryOut(const Outcome& outcome);
     void Flash(CellRef cell);
     QRect ToScreen(const PixelRect& rect) const;
@@ -153,13 +186,19 @@ class CTessarimView : public QWidget, public CommandTarget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
     void PrintJob(QPrinter& printer, CPrintInfo& info);
+    void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
+    BookDialogs& Books();
+    // The day of the puzzle on the board beside the kept game.
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
     GameFlow flow_;
-    PlaySession session_{state_, flow_};  // the cursor, the notes, the history
+    PlaySession session_{state_, flow_};  // the keys and the edit menu
     QImage sheet_;
     ViewServices services_;
     bool painted_ = false;
@@ -173,9 +212,14 @@ class CTessarimView : public QWidget, public CommandTarget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
+    std::optional<DailyNote> daily_;  // the last puzzle of the day made, while on the board
+    std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim

@@ -1,22 +1,52 @@
 // The view's helps from the 補助 menu: puzzles of chosen stars, hints, the check of the
 // player's digits and the combinations panel. The decisions are the play layer's (assist.h);
 // here they become panels, marks and repaints.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QtMath>
 
-#include "view/command_ids.h"
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "view/preferences.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
-#include "view/sheet_palette.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
+namespace {
+
+// The play layer's fixed panel texts, for the translations; a text missing here shows as
+// the play layer has it.
+constexpr const char* kPanelContext = "tessarim::Panel";
+[[maybe_unused]] constexpr const char* kPanelSources[] = {
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部の数字が正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、ヒントを出せません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、確かめられません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "まだ数字が入っていません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "今のところ全部正しいです。"),
+};
+
+}  // namespace
+
+QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
+        return QString::fromStdString(panel.text);  // the hint's reason, as the solver words it
+    }
+    if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
+        const int wrong = static_cast<int>(panel.wrong.size());
+        return QCoreApplication::translate("tessarim::Panel", "違う数字が %n 個あります。",
+                                           "the number of wrong digits", wrong);
+    }
+    return QCoreApplication::translate(kPanelContext, panel.text.c_str());
+}
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
+    UpdateCommands();
 }
 
 void CTessarimView::SetShowCombinations(bool show) {
@@ -25,18 +55,20 @@ void CTessarimView::SetShowCombinations(bool show) {
     setMouseTracking(show);
     if (!show) hovered_.reset();
     update(ToScreen(layout::kAssistPanelRect));
+    UpdateCommands();
 }
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
-        // The same hint asked for again: its digit goes in as the player's own move, through
-        // the palette and the cell, so the move check, undo and the end of the game apply.
-        const Hint hint = assist_.hint;
+        // The same hint asked for again: its digit goes in as the player's own move, so the
+        // move check, undo and the end of the game apply.
         const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
-        CarryOut(flow_.Act(Button::Left, {TargetKind::DigitBox, 0, 0, 0, hint.digit}, paintNow));
-        CarryOut(flow_.Act(Button::Left, Target::Cell(hint.x, hint.y, kAcrossHalf), paintNow));
+        Outcome outcome;
+        for (const Move& move : HintMoves(assist_.hint))
+            flow_.Apply(move, paintNow, outcome);
+        CarryOut(outcome);
         return;
     }
     assist_ = HintPanel(state_, &session_.notes());
@@ -69,17 +101,25 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
-            PaintCellFrame(painter, hint.x, hint.y, palette::kBlue, 2);
+            PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
-        PaintAssistPanel(painter, state_.GamePhase, assist_.text);
+        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }
     if (const auto cell = CombinationsCell()) {
         PaintAssistPanel(painter, state_.GamePhase,
                          CombinationsPanelText(state_.board, cell->column, cell->row));
+        return;
+    }
+    if (daily_ && daily_->Names(state_.board)) {
+        const QString title = tr("%1年%2月%3日の問題")
+                                  .arg(daily_->date.year)
+                                  .arg(daily_->date.month)
+                                  .arg(daily_->date.day);
+        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
     }
 }
 
@@ -96,53 +136,14 @@ void CTessarimView::mouseMoveEvent(QMouseEvent* event) {
     if (state_.GamePhase == Phase::Playing) update(ToScreen(layout::kAssistPanelRect));
 }
 
-bool CTessarimView::OnAssistCmdMsg(int id) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        SetStarLevel(id - ID_STARS_ANY);
-        if (services_.preferences) services_.preferences->SetStarLevel(id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-            OnHint();
-            return true;
-        case ID_CHECK_DIGITS:
-            OnCheckDigits();
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            SetShowCombinations(!showCombinations_);
-            if (services_.preferences)
-                services_.preferences->SetShowCombinations(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
+void CTessarimView::OnStarLevel(int stars) {
+    SetStarLevel(stars);
+    if (services_.preferences) services_.preferences->SetStarLevel(flow_.StarLevel());
 }
 
-bool CTessarimView::OnUpdateAssistCmdUI(int id, CmdUI& ui) {
-    if (id >= ID_STARS_ANY && id <= ID_STARS_5) {
-        ui.SetCheck(flow_.StarLevel() == id - ID_STARS_ANY);
-        return true;
-    }
-    switch (id) {
-        case ID_HINT:
-        case ID_CHECK_DIGITS:
-            ui.Enable(state_.GamePhase == Phase::Playing);
-            return true;
-        case ID_SHOW_COMBINATIONS:
-            ui.SetCheck(showCombinations_);
-            return true;
-        default:
-            return false;
-    }
-}
-
-// --- The aids beside the kept game --------------------------------------------------------
-
-QString CTessarimView::KeptAidsPath() const {
-    QString path = services_.preferences->KeptGamePath();
-    path.chop(4);  // ".sum"
-    return path + QStringLiteral(".ini");
+void CTessarimView::OnShowCombinations() {
+    SetShowCombinations(!showCombinations_);
+    if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
 }
 
 }  // namespace tessarim

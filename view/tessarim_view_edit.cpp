@@ -6,10 +6,9 @@
 #include <QMouseEvent>
 #include <QtMath>
 
-#include "view/command_ids.h"
+#include "play/screen_layout.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
-#include "view/screen_layout.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
@@ -73,56 +72,6 @@ void CTessarimView::OnNotesFill() {
 
 void CTessarimView::OnNotesClear() {
     CarryOut(session_.ClearNotes());
-}
-
-bool CTessarimView::OnEditCmdMsg(int id) {
-    switch (id) {
-        case ID_EDIT_UNDO:
-            OnEditUndo();
-            return true;
-        case ID_EDIT_REDO:
-            OnEditRedo();
-            return true;
-        case ID_EDIT_COPY:
-            OnEditCopy();
-            return true;
-        case ID_EDIT_PASTE:
-            OnEditPaste();
-            return true;
-        case ID_NOTES_FILL:
-            OnNotesFill();
-            return true;
-        case ID_NOTES_CLEAR:
-            OnNotesClear();
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CTessarimView::OnUpdateEditCmdUI(int id, CmdUI& ui) {
-    switch (id) {
-        case ID_EDIT_UNDO:
-            ui.Enable(session_.CanUndo());
-            return true;
-        case ID_EDIT_REDO:
-            ui.Enable(session_.CanRedo());
-            return true;
-        case ID_EDIT_COPY:
-            ui.Enable(true);
-            return true;
-        case ID_EDIT_PASTE:
-            ui.Enable(session_.CanPaste());
-            return true;
-        case ID_NOTES_FILL:
-            ui.Enable(session_.CanFillNotes());
-            return true;
-        case ID_NOTES_CLEAR:
-            ui.Enable(session_.CanClearNotes());
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace tessarim

@@ -1,9 +1,9 @@
 # Painting and the view widget.
 target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/beeper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/command_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_dialogs.cpp
@@ -11,7 +11,10 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screen_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_assist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_book.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/book_dialog.cpp
 )
 
 # The view pushes a repaint out to the X server at once before the generator blocks.

@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QProcess>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "model/puzzle_file.h"
@@ -12,6 +15,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
+#include "view/screen_paint.h"
 
 namespace tessarim {
 namespace {
@@ -22,6 +26,13 @@ struct Outcome {
     int status;
     QString out, err;
 };
+
+// The system's message for an error number in the locale the tests run under, which the
+// program started from them shares (QApplication took it from the environment): Japanese
+// for the game's own players, English under C.
+QString SystemMessage(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 class CommandLineTest : public ::testing::Test {
   protected:
@@ -41,6 +52,8 @@ class CommandLineTest : public ::testing::Test {
         }
         // The recent-file list goes to a folder of the test's own.
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        // The desktop's language, whatever the machine's: Qt reads LANGUAGE first.
+        environment.insert(QStringLiteral("LANGUAGE"), language);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Path(""));
         process.start(program, arguments);
@@ -77,6 +90,7 @@ class CommandLineTest : public ::testing::Test {
     }
 
     TempDir dir;
+    QString language = QStringLiteral("C");
 };
 
 const QRect kStatusArea(30, 30, 270, 20);
@@ -97,7 +111,53 @@ TEST_F(CommandLineTest, ScreenshotOfAFreshStartShowsTheSetUpScreen) {
     EXPECT_TRUE(AllOf(shot, kStatusArea, rgb::kTeal));
 }
 
+// The desktop's language picks the buttons' faces: Japanese under C and ja, English else.
+TEST_F(CommandLineTest, ScreenshotWearsTheDesktopsLanguage) {
+    const struct {
+        const char* language;
+        Language shown;
+    } cases[] = {{"C", Language::Japanese},
+                 {"ja_JP", Language::Japanese},
+                 {"en_US", Language::English},
+                 {"de_DE", Language::English}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        language = QString::fromLatin1(c.language);
+        const Outcome run = Tessarim({QStringLiteral("--screenshot"), Path("shot.png")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QImage shot = QImage(Path("shot.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage sheet = LoadSpriteSheet(c.shown);
+        EXPECT_EQ(shot.copy(300, 70, 100, 30),
+                  sheet.copy(kChooseSrc.x, kChooseSrc.y, kChooseSrc.w, kChooseSrc.h));
+        EXPECT_EQ(shot.copy(300, 120, 100, 30),
+                  sheet.copy(kSolveSrc.x, kSolveSrc.y, kSolveSrc.w, kSolveSrc.h));
+    }
+}
+
 // One paint: the message a file brings is in the picture, not cleared by a second paint.
+// A settings file that is not a regular file is left alone, at once: a FIFO would hang the
+// start in its open, a folder would fail it. The game starts on defaults and says so.
+TEST_F(CommandLineTest, SettingsThatAreNotARegularFileAreRefusedAtOnce) {
+    const struct {
+        const char* kind;
+        int (*make)(const char* path);
+    } cases[] = {
+        {"fifo", [](const char* path) { return mkfifo(path, 0600); }},
+        {"folder", [](const char* path) { return mkdir(path, 0700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(dir / "config");
+        std::filesystem::create_directories(dir / "config/tessarim");
+        const std::string settings = (dir / "config/tessarim/tessarim.conf").string();
+        ASSERT_EQ(c.make(settings.c_str()), 0);
+        const Outcome run = Tessarim({QStringLiteral("--screenshot"), QStringLiteral("shot.png")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromStdString(settings))) << run.err.toStdString();
+        EXPECT_FALSE(QImage(Path("shot.png")).isNull());
+    }
+}
+
 TEST_F(CommandLineTest, ScreenshotOfALoadedGameShowsItAndItsMessage) {
     const QString game = SaveGame("game.sum", Status::AnotherSolution);
     const Outcome run = Tessarim({QStringLiteral("--screenshot"), Path("shot.png"), game});
@@ -156,7 +216,7 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
         {{pdf, Path("old.pdf"), Path("folder")}, 1, QStringLiteral("folder is a directory")},
         {{shot, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
         {{pdf, Path("folder"), game}, 1, QStringLiteral("folder is not a regular file")},
-        {{shot, Path("none/shot.png"), game}, 1, QStringLiteral("No such file or directory")},
+        {{shot, Path("none/shot.png"), game}, 1, SystemMessage(ENOENT)},
     };
     for (const Case& c : cases) {
         const Outcome run = Tessarim(c.arguments);
@@ -187,13 +247,11 @@ TEST_F(CommandLineTest, HostileFilesEndWithAStatusAndKeepTheOldOutput) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(tiny))
         ++files;
-    std::system(("umount '" + tiny.string() + "'").c_str());
+    EXPECT_EQ(std::system(("umount '" + tiny.string() + "'").c_str()), 0);
     EXPECT_EQ(png.status, 1) << png.err.toStdString();
     EXPECT_EQ(page.status, 1) << page.err.toStdString();
-    EXPECT_TRUE(png.err.contains(QStringLiteral("No space left on device")))
-        << png.err.toStdString();
-    EXPECT_TRUE(page.err.contains(QStringLiteral("No space left on device")))
-        << page.err.toStdString();
+    EXPECT_TRUE(png.err.contains(SystemMessage(ENOSPC))) << png.err.toStdString();
+    EXPECT_TRUE(page.err.contains(SystemMessage(ENOSPC))) << page.err.toStdString();
     EXPECT_EQ(oldPng, "old picture");
     EXPECT_EQ(oldPdf, "old page");
     EXPECT_EQ(files, 3);

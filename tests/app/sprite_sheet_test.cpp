@@ -33,9 +33,16 @@ void PrintTo(const Source& source, std::ostream* out) {
     *out << source.name;
 }
 
+QImage Drawn(Language language) {
+    return art::ToSheetColours(art::DrawSpriteSheet(language), false).image;
+}
+
+// Both sheets, Japanese and English, pass every check of a sheet.
 const Source kSources[] = {
     {"committed", [] { return QImage(QStringLiteral(":/tessarim/sprites.png")); }},
-    {"drawn", [] { return art::ToSheetColours(art::DrawSpriteSheet(), false).image; }},
+    {"drawn", [] { return Drawn(Language::Japanese); }},
+    {"committedEnglish", [] { return QImage(QStringLiteral(":/tessarim/sprites_en.png")); }},
+    {"drawnEnglish", [] { return Drawn(Language::English); }},
 };
 
 class SpriteSheet : public ::testing::TestWithParam<Source> {
@@ -222,7 +229,7 @@ TEST_P(SpriteSheet, SumPaletteAndItsHighlightedRows) {
     EXPECT_TRUE(Only({379, 274, 17, 17}, kWhite));  // and in the highlighted row
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, SpriteSheet, ::testing::ValuesIn(kSources),
+INSTANTIATE_TEST_SUITE_P(Sheets, SpriteSheet, ::testing::ValuesIn(kSources),
                          [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(Artwork, TheCommittedSheetIsWhatTheGeneratorDraws) {
@@ -232,9 +239,71 @@ TEST(Artwork, TheCommittedSheetIsWhatTheGeneratorDraws) {
                                   << " is not installed; the sheet would be drawn differently");
         }
     }
-    EXPECT_EQ(QImage(QStringLiteral(":/tessarim/sprites.png")),
-              art::ToSheetColours(art::DrawSpriteSheet(), false).image)
+    EXPECT_EQ(QImage(QStringLiteral(":/tessarim/sprites.png")), Drawn(Language::Japanese))
         << "the artwork changed: draw the sheet again (cmake --build ... --target sprites)";
+    EXPECT_EQ(QImage(QStringLiteral(":/tessarim/sprites_en.png")), Drawn(Language::English))
+        << "the artwork changed: draw the sheet again (cmake --build ... --target sprites)";
+}
+
+QRect Rect(const art::ButtonFace& face) {
+    return {face.x, face.y, face.width, face.height};
+}
+
+// Every button's caption has its English face in the same rectangle, in Latin letters only;
+// the rest of the sheet is the Japanese one pixel for pixel.
+TEST(EnglishSheet, TheSameButtonsWithEnglishCaptions) {
+    const std::vector<art::ButtonFace> japanese = art::ButtonFaces(Language::Japanese);
+    const std::vector<art::ButtonFace> english = art::ButtonFaces(Language::English);
+    ASSERT_EQ(english.size(), japanese.size());
+    ASSERT_EQ(japanese.size(), 7u);
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        SCOPED_TRACE(english[i].caption.toStdString());
+        EXPECT_EQ(Rect(english[i]), Rect(japanese[i]));
+        EXPECT_FALSE(english[i].caption.isEmpty());
+        for (const QChar c : english[i].caption)
+            EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << "U+" << int{c.unicode()};
+    }
+
+    const QImage ja =
+        QImage(QStringLiteral(":/tessarim/sprites.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage en =
+        QImage(QStringLiteral(":/tessarim/sprites_en.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(en.size(), ja.size());
+    QImage outside = en;
+    QImage outsideJa = ja;
+    for (const art::ButtonFace& face : english) {
+        SCOPED_TRACE(face.caption.toStdString());
+        const QRect button = Rect(face);
+        // The frame and bevel are the Japanese button's; the caption inside is not.
+        for (int inset = 0; inset < 2; ++inset) {
+            const QRect ring = button.adjusted(inset, inset, -inset, -inset);
+            for (const QRect edge : {QRect(ring.left(), ring.top(), ring.width(), 1),
+                                     QRect(ring.left(), ring.bottom(), ring.width(), 1),
+                                     QRect(ring.left(), ring.top(), 1, ring.height()),
+                                     QRect(ring.right(), ring.top(), 1, ring.height())}) {
+                EXPECT_EQ(en.copy(edge), ja.copy(edge)) << "inset " << inset;
+            }
+        }
+        const QRect inside = button.adjusted(2, 2, -2, -2);
+        EXPECT_NE(en.copy(inside), ja.copy(inside));
+        // A caption that fits keeps a pixel of the face between itself and the bevel.
+        const QRgb faceColour = en.pixel(inside.topLeft());
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            EXPECT_EQ(en.pixel(x, inside.top()), faceColour) << x;
+            EXPECT_EQ(en.pixel(x, inside.bottom()), faceColour) << x;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            EXPECT_EQ(en.pixel(inside.left(), y), faceColour) << y;
+            EXPECT_EQ(en.pixel(inside.right(), y), faceColour) << y;
+        }
+        for (QImage* sheet : {&outside, &outsideJa}) {
+            for (int y = button.top(); y <= button.bottom(); ++y) {
+                for (int x = button.left(); x <= button.right(); ++x)
+                    sheet->setPixel(x, y, 0xFF000000);
+            }
+        }
+    }
+    EXPECT_EQ(outside, outsideJa) << "the English sheet differs outside its buttons";
 }
 
 TEST(Icons, TwoSmallIconsInTheSheetColours) {

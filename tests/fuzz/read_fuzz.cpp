@@ -86,7 +86,7 @@ void CheckPuzzle(std::string_view bytes, Kind kind) {
     ResetGame(expected, 1);
     ResetGame(loaded, 1);
     const Result direct = DecodePuzzleFile(bytes.substr(0, kPuzzleFileReadSize), expected);
-    int storedReady = -1;
+    auto storedReady = static_cast<Readiness>(-1);
     const Source source(bytes, kind);
     const Result read = cli::LoadPuzzleSource(source.name(), loaded, storedReady);
     CheckMessage(read);
@@ -94,7 +94,9 @@ void CheckPuzzle(std::string_view bytes, Kind kind) {
         loaded.StatusCode != expected.StatusCode) {
         std::abort();
     }
-    if (read.ok && storedReady != static_cast<unsigned char>(bytes[3])) std::abort();
+    if (read.ok && static_cast<int>(storedReady) != static_cast<unsigned char>(bytes[3])) {
+        std::abort();
+    }
     // An empty pipe is refused as such, anything else as the bytes themselves are.
     const std::string why =
         bytes.empty() && kind == Kind::Pipe ? "nothing to read" : direct.message;

@@ -10,6 +10,7 @@
 #include "generator/generator.h"
 #include "model/status_text.h"
 #include "support/clocks.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
@@ -108,11 +109,12 @@ TEST(ByStars, PreparedOnAWorkerThreadEqualsTheForeground) {
         ByStarsResult here;
         ByStarsResult background;
     };
-    // More seeds where a delivery is quick: the high levels take many generations each.
+    // More seeds where a delivery is quick: the high levels take many generations each. The
+    // slice is the last seed of each level, a quick one: still ten generations at once.
     const std::uint32_t seeds[] = {0, 12, 12, 8, 4, 4};
     std::vector<std::unique_ptr<Case>> cases;
     for (int stars = kFewestStars; stars <= kMostStars; ++stars) {
-        for (std::uint32_t seed = 1; seed <= seeds[stars]; ++seed) {
+        for (std::uint32_t seed = test::SweepSize(1u, seeds[stars]); seed <= seeds[stars]; ++seed) {
             auto c = std::make_unique<Case>();
             c->stars = stars;
             ResetGame(c->foreground, seed * 1000 + static_cast<std::uint32_t>(stars));
@@ -144,7 +146,7 @@ TEST(ByStars, PreparedOnAWorkerThreadEqualsTheForeground) {
         EXPECT_EQ(c->prepared.StatusCode, c->foreground.StatusCode);
         EXPECT_TRUE(c->prepared.Random == c->foreground.Random);
     }
-    EXPECT_EQ(cases.size(), 40u);
+    EXPECT_EQ(cases.size(), test::SweepSize(40u, 5u));
 }
 
 }  // namespace

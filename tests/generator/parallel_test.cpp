@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generator/generator.h"
+#include "support/sweep.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -83,7 +84,9 @@ TEST_P(ThreadCounts, LeaveEveryFieldAsOneThreadDoes) {
     PuzzleGenerator four(4);
     PuzzleGenerator eight(8);
     int revised = 0, singleCell = 0;
-    for (std::uint32_t seed = first; seed < first + kSeedsPerChunk; ++seed) {
+    // The slice: the first ten, which take both stages and a second fill.
+    const std::uint32_t seeds = test::SweepSize(kSeedsPerChunk, 10u);
+    for (std::uint32_t seed = first; seed < first + seeds; ++seed) {
         const GameState expected = Generated(one, seed);
         revised += expected.GeneratorRevisionCount > 0 ? 1 : 0;
         singleCell += expected.GeneratorCellTryCount > 0 ? 1 : 0;
@@ -117,7 +120,8 @@ class CountingSource final : public RandomSource {
 TEST(Generator, ThreadsLeaveACallersSourceAsOneThreadDoes) {
     PuzzleGenerator one(1);
     PuzzleGenerator eight(8);
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    // The slice: ten seeds, each of which takes both stages.
+    for (std::uint32_t seed = 1; seed <= test::SweepSize(30u, 10u); ++seed) {
         GameState a, b;
         ResetGame(a, 1);
         ResetGame(b, 1);

@@ -61,7 +61,7 @@ TEST(BoardText, RoundTrips) {
             }
         }
         Board parsed{};
-        ASSERT_TRUE(ParseBoard(FormatBoard(shaped), parsed)) << t;
+        ASSERT_TRUE(ParseBoard(FormatBoard(shaped), parsed, SumRange::AnyClueByte)) << t;
         EXPECT_EQ(parsed, shaped) << t;
     }
 }
@@ -100,7 +100,7 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         {"\\16 9 7", "\\16 99 7", "line 2, token 2"},
         {"\\16 9 7", "\\1a 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\128 9 7",
-         "line 2, token 1: '\\128' is not a cell (a sum is from 1 to 127)"},
+         "line 2, token 1: the across sum 128 is not one the palette offers (3 to 45)"},
         {"\\16 9 7", "\\ 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\-4 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\1\\6 9 7", "line 2, token 1"},
@@ -134,6 +134,85 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         Board board{};
         const Result result = ParseBoard(text, board);
         EXPECT_EQ(result.message, message) << text.size();
+    }
+}
+
+// The palette offers the sums 3 to 45, and the screen draws no other: a text that a player
+// gives (a paste, an import) carries those only. Fixtures may build any clue byte.
+TEST(BoardText, TakesOnlyTheSumsThePaletteOffers) {
+    struct Case {
+        std::string_view token;    // in place of the across sum 16 of row 1
+        std::string_view palette;  // the fault under the palette's range, or "" when accepted
+        std::string_view anyByte;  // the same with any clue byte
+    };
+    const Case cases[] = {
+        {"\\3", "", ""},
+        {"\\45", "", ""},
+        {"45\\3", "", ""},
+        {"\\2", "line 2, token 1: the across sum 2 is not one the palette offers (3 to 45)", ""},
+        {"\\1", "the across sum 1 is not", ""},
+        {"46\\", "line 2, token 1: the down sum 46 is not one the palette offers (3 to 45)", ""},
+        {"\\99", "the across sum 99 is not", ""},
+        {"\\127", "the across sum 127 is not", ""},
+        {"7\\46", "the across sum 46 is not", ""},
+        {"\\128", "the across sum 128 is not", "'\\128' is not a cell (a sum is from 1 to 127)"},
+        {"\\0", "the across sum 0 is not", "'\\0' is not a cell (a sum is from 1 to 127)"},
+        {"\\99999999999999999999999999", "the across sum 999999999999999999999999... is not",
+         "is not a cell (a sum is from 1 to 127)"},
+    };
+    for (const Case& c : cases) {
+        std::string text(kSmall);
+        text.replace(text.find("\\16 "), 3, c.token);
+        for (const SumRange range : {SumRange::Palette, SumRange::AnyClueByte}) {
+            const std::string_view expected = range == SumRange::Palette ? c.palette : c.anyByte;
+            Board board{};
+            const Result result = ParseBoard(text, board, range);
+            SCOPED_TRACE(std::string(c.token) + (range == SumRange::Palette ? " palette" : " any"));
+            EXPECT_EQ(result.ok, expected.empty()) << result.message;
+            EXPECT_NE(result.message.find(expected), std::string::npos) << result.message;
+        }
+    }
+}
+
+// What tessarim-cli prints around a board reads back: the lines before the board and after
+// it are skipped, and a fault is still named by its line in the text as given.
+TEST(BoardText, SkipsTheToolsOwnLinesAroundTheBoard) {
+    const std::string board(kSmall);
+    struct Case {
+        std::string text;
+        std::string_view fault;  // "" when the board reads
+    };
+    const Case cases[] = {
+        {"seed: 1234\n" + board + "difficulty: ★★☆☆☆ trials: 3\n", ""},
+        {board + "difficulty: ★★☆☆☆ trials: 3\r\n\n", ""},
+        {"正解はこれ\ntrials: 0\n" + board, ""},
+        {"この問題は解けません\ntrials: 2\n" + board, ""},
+        {board + "GamePhase: 0\nSetupMode: 1\nSoundMuted: 0\nPuzzleReady: 2\nSelectedValue: 3\n"
+                 "StatusCode: 0\nEmptyCount: 12\ndifficulty: none (the solver cannot finish it)\n",
+         ""},
+        {"\xEF\xBB\xBFseed: 7  \n" + board, ""},
+        // A fault in the board names its line in the text as given.
+        {"seed: 1\ntrials: 2\n" + std::string(board).replace(board.find("\\16 9 7"), 7, "\\16 x 7"),
+         "line 4, token 2"},
+        // Only the tool's own labels, and only around the board.
+        {"notes: mine\n" + board, "expected 10 lines, found 11"},
+        {"seed:1234\n" + board, "expected 10 lines, found 11"},
+        {"seed: \n" + board, "expected 10 lines, found 11"},
+        {std::string(board).insert(board.find("# # # \\3"), "trials: 1\n"),
+         "expected 10 lines, found 11"},
+        {"seed: 1\n", "the text is empty"},
+    };
+    Board expected{};
+    ASSERT_TRUE(ParseBoard(kSmall, expected));
+    for (const Case& c : cases) {
+        Board parsed{};
+        const Result result = ParseBoard(c.text, parsed);
+        EXPECT_EQ(result.ok, c.fault.empty()) << c.text << "\n" << result.message;
+        if (result) {
+            EXPECT_EQ(parsed, expected) << c.text;
+        } else {
+            EXPECT_NE(result.message.find(c.fault), std::string::npos) << result.message;
+        }
     }
 }
 

@@ -333,7 +333,7 @@ TEST(PuzzleFile, SaveIntoAFullDeviceKeepsTheOldFile) {
     const Result result = WritePuzzleFile(GameInProgress(), target);
     const std::string old = test::ReadFileBytes(target);
     const int files = FilesIn(mountPoint);
-    std::system(("umount '" + mountPoint.string() + "'").c_str());
+    EXPECT_EQ(std::system(("umount '" + mountPoint.string() + "'").c_str()), 0);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("cannot write"), std::string::npos) << result.message;
     EXPECT_EQ(old, "old contents");

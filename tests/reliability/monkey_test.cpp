@@ -30,17 +30,16 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/tessarim_doc.h"
 #include "model/puzzle_file.h"
+#include "play/command_ids.h"
+#include "play/screen_layout.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "view/beeper.h"
-#include "view/command_ids.h"
 #include "view/edit_dialogs.h"
 #include "view/file_dialogs.h"
 #include "view/print_dialogs.h"
 #include "view/recent_files.h"
-#include "view/screen_layout.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
 
@@ -78,6 +77,7 @@ class ScriptedFiles final : public PuzzleFileDialogs {
     std::optional<QString> ChooseOpenPath(QWidget*, const QString&) override { return Take(); }
     std::optional<QString> ChooseSavePath(QWidget*, const QString&) override { return Take(); }
     void ShowSaveFailure(QWidget*, const QString&, const QString&) override { ++failures; }
+    void ShowKeptElsewhere(QWidget*) override {}
 
     std::optional<QString> next;
     int failures = 0;
@@ -106,12 +106,6 @@ class PrintToFile final : public PrintDialogs {
 
   private:
     QString path_;
-};
-
-// The application's place in the routing; the monkey sends none of its commands.
-class NoCommands final : public CommandTarget {
-  public:
-    bool OnCmdMsg(int /*id*/) override { return false; }
 };
 
 // Qt's warnings while the stream runs: a painter or a printer complaining is a fault too.
@@ -248,7 +242,7 @@ class Monkey {
           recent_(settings_) {
         const ViewServices services{&beeper_, &files_, &printing_, &recent_, &edits_};
         view_ = new CTessarimView(state_, clock_, LoadSpriteSheet(), services);
-        frame_ = std::make_unique<CMainFrame>(view_, document_, application_);
+        frame_ = std::make_unique<CMainFrame>(view_, AppCommands{});  // the monkey sends none
         frame_->show();
         static_cast<void>(QTest::qWaitForWindowExposed(frame_.get()));
         QCoreApplication::processEvents();
@@ -535,10 +529,7 @@ class Monkey {
         const auto pick = static_cast<std::size_t>(Below(4));
         Log(std::string("menu: ") + names[pick]);
         if (!Command(ids[pick])) return "nobody took the command";
-        // The check marks, as the menu shows them when it opens.
-        for (QAction* entry : frame_->menuBar()->actions()) {
-            if (QMenu* menu = entry->menu()) frame_->UpdateMenu(menu);
-        }
+        // The check marks, as the menu shows them (they follow the settings at once).
         const auto checked = [&](int id) { return frame_->CommandAction(id)->isChecked(); };
         if (checked(ID_SETUP_AUTO) != (state_.SetupMode == Setup::Auto) ||
             checked(ID_SETUP_MANUAL) != (state_.SetupMode == Setup::Manual) ||
@@ -747,8 +738,17 @@ class Monkey {
             const std::string changed = StateDiffers(before, state_);
             if (!changed.empty()) return std::string(names[pick]) + " changed " + changed;
         }
-        if (pick == 0 || pick == 1) {
-            if (state_.GamePhase != before.GamePhase) return "undo or redo changed the phase";
+        if ((pick == 0 || pick == 1) && !StateDiffers(before, state_).empty()) {
+            // A step walked can be walked back to the game exactly as it was, phase and all.
+            const GameState walked = state_;
+            CTessarimView* view = frame_->View();
+            pick == 0 ? view->OnEditRedo() : view->OnEditUndo();
+            const std::string back = StateDiffers(before, state_);
+            if (!back.empty()) return std::string(names[pick]) + " walked back differs in " + back;
+            pick == 0 ? view->OnEditUndo() : view->OnEditRedo();
+            const std::string again = StateDiffers(walked, state_);
+            if (!again.empty())
+                return std::string(names[pick]) + " walked again differs in " + again;
         }
         return {};
     }
@@ -804,8 +804,6 @@ class Monkey {
     PrintToFile printing_;
     QSettings settings_;
     RecentFiles recent_;
-    CTessarimDoc document_;
-    NoCommands application_;
     CTessarimView* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CMainFrame> frame_;
 

@@ -10,7 +10,8 @@ namespace tessarim::test {
 
 Board BoardFromText(std::string_view text) {
     Board board{};
-    const Result result = ParseBoard(text, board);
+    // Fixtures build boards the palette cannot, such as a clue that registers no run.
+    const Result result = ParseBoard(text, board, SumRange::AnyClueByte);
     EXPECT_TRUE(result.ok) << result.message << "\n" << text;
     return board;
 }

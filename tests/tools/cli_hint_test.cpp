@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "cli_run.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
 namespace {
+
+using test::Quoted;
 
 struct CliRun {
     int status = -1;
@@ -17,33 +20,14 @@ struct CliRun {
     std::string err;  // standard error
 };
 
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-CliRun Cli(const std::string& args) {
+// `environment`: assignments for the tool's environment, as sh reads them before a command.
+CliRun Cli(const std::string& args, const std::string& environment = "") {
     test::TempDir dir;
     const auto err = dir / "stderr.txt";
-    const std::string command =
-        Quote(TESSARIM_CLI) + " " + args + " </dev/null 2>" + Quote(err.string());
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = test::ReadFileBytes(err);
-    return run;
+    const std::string prefix = environment.empty() ? "" : environment + " ";
+    const test::ShellRun run = test::RunShell(prefix + test::Tool() + " " + args +
+                                              " </dev/null 2>" + Quoted(err.string()));
+    return {run.status, run.out, test::ReadFileBytes(err)};
 }
 
 // A puzzle file of the board in text form, in the given phase, with a header that a load
@@ -70,6 +54,37 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
     return at;
 }
 
+// The reason speaks the locale's language, or the one --lang names.
+TEST(CliHint, TheReasonSpeaksTheLocalesLanguageOrTheChosenOne) {
+    test::TempDir dir;
+    const std::string file = Quoted(SaveBoard(dir, "start.sum", test::kTwoByTwo).string());
+    const struct {
+        const char* environment;
+        const char* options;
+        const char* expected;  // null: refused as bad arguments
+    } cases[] = {
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE=en LANG=C.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=ja_JP.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8", "", "This cell can only hold"},
+        {"LC_ALL=de_DE.UTF-8 LANGUAGE= LANG=ja_JP.UTF-8", "", "This cell can only hold"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE=ja:en LANG=en_US.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", " --lang en", "This cell can only hold"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8", " --lang ja", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", " --lang fr", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + c.options);
+        const CliRun run = Cli("hint " + file + c.options, c.environment);
+        if (!c.expected) {
+            EXPECT_EQ(run.status, 64);
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
 TEST(CliHint, HintsUntilTheBoardIsCompleteEnteringOneDigitEach) {
     test::TempDir dir;
     auto file = SaveBoard(dir, "start.sum", test::kTwoByTwo);
@@ -78,7 +93,7 @@ TEST(CliHint, HintsUntilTheBoardIsCompleteEnteringOneDigitEach) {
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
         const auto next = dir / ("step" + std::to_string(step) + ".sum");
-        const CliRun run = Cli("hint " + Quote(file.string()) + " -o " + Quote(next.string()));
+        const CliRun run = Cli("hint " + Quoted(file.string()) + " -o " + Quoted(next.string()));
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         const std::size_t newline = run.out.find('\n');
         ASSERT_NE(newline, std::string::npos);
@@ -95,8 +110,8 @@ TEST(CliHint, HintsUntilTheBoardIsCompleteEnteringOneDigitEach) {
         EXPECT_EQ(after[CellOffset(x, y)], static_cast<char>(kDigitBase + digit + 48));
         file = next;
     }
-    const CliRun done = Cli("hint " + Quote(file.string()));
-    EXPECT_EQ(done.status, 5) << done.out;
+    const CliRun done = Cli("hint " + Quoted(file.string()));
+    EXPECT_EQ(done.status, 6) << done.out;
 }
 
 TEST(CliHint, WrongDigitAndOtherOutcomes) {
@@ -105,7 +120,7 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     wrongBoard.replace(wrongBoard.find("\\7 . ."), 6, "\\7 . 3");
     const auto wrong = SaveBoard(dir, "wrong.sum", wrongBoard, Phase::Setup);
     const auto out = dir / "out.sum";
-    const CliRun run = Cli("hint " + Quote(wrong.string()) + " -o " + Quote(out.string()));
+    const CliRun run = Cli("hint " + Quoted(wrong.string()) + " -o " + Quoted(out.string()));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "2 2 0 wrong-digit\nこのマスの数字が違います。\n");
     EXPECT_EQ(test::ReadFileBytes(out), test::ReadFileBytes(wrong));  // nothing entered
@@ -113,25 +128,26 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     std::string twoWays(test::kTwoByTwo);
     twoWays.replace(twoWays.find("# 4\\ 6\\"), 7, "# 3\\ 3\\");
     twoWays.replace(twoWays.find("\\7 ."), 4, "\\3 .");
-    const CliRun stuck = Cli("hint " + Quote(SaveBoard(dir, "stuck.sum", twoWays).string()));
+    const CliRun stuck = Cli("hint " + Quoted(SaveBoard(dir, "stuck.sum", twoWays).string()));
     EXPECT_EQ(stuck.status, 2) << stuck.out << stuck.err;
 
     std::string broken(test::kTwoByTwo);
     broken.replace(broken.find("\\3 . . #"), 8, "\\3 . . .");
     const CliRun contradiction =
-        Cli("hint " + Quote(SaveBoard(dir, "broken.sum", broken).string()));
+        Cli("hint " + Quoted(SaveBoard(dir, "broken.sum", broken).string()));
     EXPECT_EQ(contradiction.status, 1) << contradiction.out << contradiction.err;
 
     const auto garbage = dir / "garbage.sum";
     test::WriteFileBytes(garbage, "not a puzzle");
-    EXPECT_EQ(Cli("hint " + Quote(garbage.string())).status, 4);
-    EXPECT_EQ(Cli("hint " + Quote((dir / "absent.sum").string())).status, 4);
+    EXPECT_EQ(Cli("hint " + Quoted(garbage.string())).status, 4);
+    EXPECT_EQ(Cli("hint " + Quoted((dir / "absent.sum").string())).status, 4);
     EXPECT_EQ(Cli("hint").status, 64);
     EXPECT_EQ(Cli("hint a.sum b.sum").status, 64);
     EXPECT_EQ(Cli("hint --colour red").status, 64);
-    const CliRun unsaved = Cli("hint " + Quote(SaveBoard(dir, "ok.sum", test::kTwoByTwo).string()) +
-                               " -o " + Quote((dir / "no" / "x.sum").string()));
-    EXPECT_EQ(unsaved.status, 6) << unsaved.err;
+    const CliRun unsaved =
+        Cli("hint " + Quoted(SaveBoard(dir, "ok.sum", test::kTwoByTwo).string()) + " -o " +
+            Quoted((dir / "no" / "x.sum").string()));
+    EXPECT_EQ(unsaved.status, 5) << unsaved.err;
     const CliRun help = Cli("hint --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: tessarim-cli hint", 0), 0u);

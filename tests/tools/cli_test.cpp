@@ -1,52 +1,39 @@
 // tessarim-cli run as a real process: output and exit status on good and bad input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "cli_run.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;  // standard output and standard error together
-};
+using CliRun = test::ShellRun;  // standard output and standard error together
 
 std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
+    return test::Quoted(text);
 }
 
 // Runs a shell command line; a run that hangs is stopped after two minutes (status 124), a
 // bound far above what a sanitizer build takes on a machine busy with the other tests.
 CliRun Shell(const std::string& line) {
-    const std::string command = "timeout -k 5 120 sh -c " + Quote(line);
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return test::RunShell(line);
 }
 
 const std::string kTool = Quote(TESSARIM_CLI);
@@ -59,6 +46,49 @@ CliRun Cli(const std::string& args, const std::string& stdinText = "") {
 }
 
 using test::kTwoByTwo;
+
+// A FIFO with bytes waiting in it before the tool starts, as a writer that opened it first
+// leaves them (a plain `cat > fifo &` races the tool to the open, and the tool does not wait
+// for a writer). The test holds the writer's end until the tool has read every byte, so that
+// a tool reading to the end then sees it, or until the tool has ended, however long it takes
+// to start.
+class HeldFifo {
+  public:
+    HeldFifo(const std::filesystem::path& path, std::string_view bytes) : path_(path) {
+        if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
+        fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0 || ::write(fd_, bytes.data(), bytes.size()) != std::ssize(bytes))
+            ADD_FAILURE() << "cannot fill " << path;
+    }
+    HeldFifo(const HeldFifo&) = delete;
+    HeldFifo& operator=(const HeldFifo&) = delete;
+    ~HeldFifo() { Close(); }
+
+    std::string Name() const { return Quote(path_.string()); }
+
+    CliRun Run(const std::string& line) {
+        std::atomic<bool> ended{false};
+        std::thread writer([&] {
+            int unread = 1;
+            while (!ended && ::ioctl(fd_, FIONREAD, &unread) == 0 && unread > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Close();
+        });
+        const CliRun run = Shell(line);
+        ended = true;
+        writer.join();
+        return run;
+    }
+
+  private:
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
 
 TEST(Cli, NewIsRepeatableAndSavesAPlayablePuzzle) {
     test::TempDir dir;
@@ -218,7 +248,7 @@ TEST(Cli, BadInputGivesAMessageAndAStatus) {
         {"import " + Quote(millionLines.string()) + x, 4,
          "lines.txt: expected 10 lines, found 61442"},
         {"import " + Quote((dir / "bigsum.txt").string()) + x, 4,
-         "line 2, token 1: '128\\' is not a cell (a sum is from 1 to 127)"},
+         "line 2, token 1: the down sum 128 is not one the palette offers (3 to 45)"},
         {"import " + Quote(empty.string()) + x, 4, "empty.txt: the text is empty"},
         {"import " + fifo + x, 4, "fifo: nothing to read (a FIFO or pipe that no one writes to)"},
         {"solve " + fifo, 4, "fifo: nothing to read"},
@@ -257,37 +287,24 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
     ASSERT_EQ(Cli("import " + Quote(text.string()) + " -o " + Quote(file.string())).status, 0);
     const std::string f = Quote(file.string());
     const std::string ready = "PuzzleReady: 2\n";
-    // A writer that holds the FIFO open before the tool starts and a second after (a plain
-    // `cat > fifo &` races the tool to the open): the tool must read what waits there once.
-    // The second lives long enough for a sanitizer build to start on a busy machine, and
-    // keeps away from the output, which the test reads to its end. Each case has a FIFO of
-    // its own: show stops at the status byte, and what it leaves stays in the FIFO while the
-    // second writer lives.
-    int fifos = 0;
-    const auto throughFifo = [&](const std::string& source, std::string& fifo) {
-        const auto path = dir / ("fifo" + std::to_string(++fifos));
-        if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
-        fifo = Quote(path.string());
-        return "exec 3<>" + fifo + "; cat " + source +
-               " >&3; sleep 5 >/dev/null 2>&1 & exec 3>&-; ";
-    };
-    std::string showFifo;
-    std::string importFifo;
-    const std::string showThroughFifo = throughFifo(f, showFifo);
-    const std::string importThroughFifo = throughFifo(Quote(text.string()), importFifo);
+    // The tool must read what waits in a FIFO once. Each case has a FIFO of its own: show
+    // stops at the status byte, and what it leaves stays in the FIFO while the writer holds it.
+    HeldFifo showFifo(dir / "show.fifo", test::ReadFileBytes(file));
+    HeldFifo importFifo(dir / "import.fifo", kTwoByTwo);
     struct Case {
         std::string line;
         int status;
         std::string expected;
+        HeldFifo* fifo = nullptr;
     };
     const Case cases[] = {
         {"cat " + f + " | " + kTool + " show /dev/stdin 2>&1", 0, ready},
         {"cat " + f + " | " + kTool + " show - 2>&1", 0, ready},
         {"cat " + f + " | " + kTool + " solve - 2>&1", 0, "正解はこれ"},
-        {showThroughFifo + kTool + " show " + showFifo + " 2>&1", 0, ready},
-        {importThroughFifo + kTool + " import " + importFifo + " -o " +
-             Quote((dir / "fromfifo.sum").string()) + " 2>&1",
-         0, ""},
+        {kTool + " show " + showFifo.Name() + " 2>&1", 0, ready, &showFifo},
+        {kTool + " import " + importFifo.Name() + " -o " + Quote((dir / "fromfifo.sum").string()) +
+             " 2>&1",
+         0, "", &importFifo},
         {kTool + " show " + f + " 2>&1 >/dev/full", 74,
          "the output could not be written: No space left on device"},
         {kTool + " new --seed 3 2>&1 >/dev/full", 74, "the output could not be written"},
@@ -297,7 +314,7 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
          "the output could not be written"},
     };
     for (const Case& c : cases) {
-        const CliRun run = Shell(c.line);
+        const CliRun run = c.fifo ? c.fifo->Run(c.line) : Shell(c.line);
         EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.out;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.line << "\n" << run.out;
     }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,13 +22,17 @@ namespace {
 
 using test::TempDir;
 
+// How long a test waits for the dialogs before it fails: far longer than they take on a slow
+// machine busy with other tests. A passing test waits only as long as the dialog takes.
+constexpr int kPatienceMilliseconds = 60000;
+
 // Calls `answer` with the first modal dialog of type T to come up (polling, since the
-// dialog only exists once the command runs its event loop). Gives up after two seconds.
+// dialog only exists once the command runs its event loop).
 template <typename T>
 void WhenShown(std::function<void(T*)> answer) {
     auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
+    const QDeadlineTimer deadline(kPatienceMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, answer] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
@@ -38,7 +43,7 @@ void WhenShown(std::function<void(T*)> answer) {
                 ADD_FAILURE() << "the dialog stayed open";
                 dialog->reject();
             });
-        } else if (++*tries > 200) {
+        } else if (deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no dialog came up";
@@ -148,8 +153,9 @@ TEST(FileDialogs, BothDialogsListTheGamesOwnSaves) {
         WhenShown<QFileDialog>([&](QFileDialog* dialog) {
             auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
             // The folder is read in the background: wait until both puzzle files show.
-            for (int i = 0; i < 200 && view && view->model()->rowCount(view->rootIndex()) < 2; ++i)
-                QTest::qWait(10);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [view] { return !view || view->model()->rowCount(view->rootIndex()) >= 2; },
+                kPatienceMilliseconds));
             if (view) {
                 for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
                     listed << view->model()->index(r, 0, view->rootIndex()).data().toString();

@@ -12,10 +12,11 @@
 #include <QTest>
 #include <vector>
 
+#include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
-#include "view/command_ids.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
 #include "view/recent_files.h"
@@ -81,15 +82,14 @@ class KeysTest : public ::testing::Test {
     }
 
     bool Enabled(int id) {
-        QAction action;
-        CmdUI ui(&action);
-        EXPECT_TRUE(view.OnUpdateCmdUI(id, ui)) << std::hex << id;
-        return action.isEnabled();
+        const QAction* action = view.CommandAction(id);
+        EXPECT_NE(action, nullptr) << std::hex << id;
+        return action && action->isEnabled();
     }
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
@@ -188,8 +188,33 @@ TEST_F(KeysTest, TheCursorIsABlueFrameOnceAKeyIsUsed) {
     EXPECT_FALSE(AnyOf(Shown(), QRect(Px(2) + 2, Py(1), 21, 2), kCursorBlue));
 }
 
+// On the hinted cell the cursor keeps its blue frame and the hint its orange one inside it.
+TEST_F(KeysTest, TheCursorAndTheHintFrameShowTogetherOnOneCell) {
+    constexpr QRgb kHintOrange = 0xFFFF8000;
+    Play(kTwoByTwo);
+    Command(view, ID_HINT);
+    QPoint hinted;
+    for (int x = 1; x <= 2; ++x) {
+        for (int y = 1; y <= 2; ++y) {
+            if (AllOf(Shown(), QRect(Px(x) + 2, Py(y) + 2, 21, 2), kHintOrange)) hinted = {x, y};
+        }
+    }
+    ASSERT_NE(hinted, QPoint()) << "no cell shows the hint's frame";
+    Type(Qt::Key_Home);  // the cursor appears on the first row's first cell
+    for (int x = 1; x < hinted.x(); ++x)
+        Type(Qt::Key_Right);
+    for (int y = 1; y < hinted.y(); ++y)
+        Type(Qt::Key_Down);
+    const QImage shown = Shown();
+    const QRect cell(Px(hinted.x()), Py(hinted.y()), 25, 25);
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left(), cell.top(), 25, 2), kCursorBlue));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left(), cell.top(), 2, 25), kCursorBlue));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left() + 2, cell.top() + 2, 21, 2), kHintOrange));
+    EXPECT_TRUE(AllOf(shown, QRect(cell.left() + 2, cell.bottom() - 3, 21, 2), kHintOrange));
+}
+
 TEST_F(KeysTest, TheCombinationsPanelFollowsTheCursor) {
-    view.OnCmdMsg(ID_SHOW_COMBINATIONS);
+    Command(view, ID_SHOW_COMBINATIONS);
     Play(kTwoByTwo);  // the runs through (1, 1) and (2, 1) differ in their down sums
     const QRect panel(302, 152, 96, 136);
     Type(Qt::Key_Right);
@@ -232,10 +257,10 @@ TEST_F(KeysTest, NotesShowAsTheAnswersCandidateMarks) {
     // The edit menu's notes commands, enabled while playing.
     EXPECT_TRUE(Enabled(ID_NOTES_FILL));
     EXPECT_TRUE(Enabled(ID_NOTES_CLEAR));
-    EXPECT_TRUE(view.OnCmdMsg(ID_NOTES_CLEAR));
+    EXPECT_TRUE(Command(view, ID_NOTES_CLEAR));
     EXPECT_FALSE(Enabled(ID_NOTES_CLEAR));
     EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, kEmptySrc, kInterior));
-    EXPECT_TRUE(view.OnCmdMsg(ID_NOTES_FILL));
+    EXPECT_TRUE(Command(view, ID_NOTES_FILL));
     EXPECT_TRUE(SameArea(
         Shown().copy(Px(2), Py(2), 25, 25),
         [] {
@@ -245,6 +270,32 @@ TEST_F(KeysTest, NotesShowAsTheAnswersCandidateMarks) {
             return cell;
         }(),
         kInterior));
+}
+
+TEST_F(KeysTest, TheCommandsStatesFollowTheGameWithoutAMenuOpening) {
+    const auto checked = [&](int id) { return view.CommandAction(id)->isChecked(); };
+    EXPECT_FALSE(Enabled(ID_HINT));
+    EXPECT_FALSE(Enabled(ID_CHECK_DIGITS));
+    Play(kTwoByTwo);
+    EXPECT_TRUE(Enabled(ID_HINT));
+    EXPECT_TRUE(Enabled(ID_CHECK_DIGITS));
+    Click({350, 135});  // the answer
+    EXPECT_FALSE(Enabled(ID_HINT));
+    EXPECT_FALSE(Enabled(ID_CHECK_DIGITS));
+
+    view.SetScale(2);
+    view.SetStarLevel(3);
+    view.SetShowCombinations(true);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(checked(ID_VIEW_SCALE_1 + k - 1), k == 2) << k;
+    for (int stars = 0; stars <= 5; ++stars)
+        EXPECT_EQ(checked(ID_STARS_ANY + stars), stars == 3) << stars;
+    EXPECT_TRUE(checked(ID_SHOW_COMBINATIONS));
+    Command(view, ID_SHOW_COMBINATIONS);
+    EXPECT_FALSE(checked(ID_SHOW_COMBINATIONS));
+    Command(view, ID_SOUND_OFF);
+    EXPECT_TRUE(checked(ID_SOUND_OFF));
+    EXPECT_FALSE(checked(ID_SOUND_ON));
 }
 
 TEST_F(KeysTest, TheGameEndingDigitCannotBeUndone) {
@@ -259,7 +310,7 @@ TEST_F(KeysTest, TheGameEndingDigitCannotBeUndone) {
     EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
     EXPECT_FALSE(Enabled(ID_EDIT_REDO));
     const Board board = state.board;
-    EXPECT_TRUE(view.OnCmdMsg(ID_EDIT_UNDO));
+    EXPECT_TRUE(Command(view, ID_EDIT_UNDO));
     EXPECT_EQ(state.board, board);
     EXPECT_EQ(state.GamePhase, Phase::Solved);
     EXPECT_EQ(state.EmptyCount, 0);
@@ -271,21 +322,21 @@ TEST_F(KeysTest, UndoAfterARefusedDigitDoesNothingAndAfterADigitTakesItBack) {
     EXPECT_EQ(beeper.sounds, std::vector<Beep>{Beep::Refusal});
     EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
     const Board board = state.board;
-    view.OnCmdMsg(ID_EDIT_UNDO);
+    Command(view, ID_EDIT_UNDO);
     EXPECT_EQ(state.board, board);
     EXPECT_EQ(state.EmptyCount, 4);
 
     Type(Qt::Key_1);
     Type(Qt::Key_Right);
     EXPECT_EQ(state.EmptyCount, 3);
-    view.OnCmdMsg(ID_EDIT_UNDO);
+    Command(view, ID_EDIT_UNDO);
     EXPECT_EQ(state.board, board);
     EXPECT_EQ(state.EmptyCount, 4);
     // Inside the red frame of the refused 9, which is still flashing there.
     const QRect inside(2, 2, 21, 21);
     EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, kEmptySrc, inside));
     EXPECT_TRUE(Enabled(ID_EDIT_REDO));
-    view.OnCmdMsg(ID_EDIT_REDO);
+    Command(view, ID_EDIT_REDO);
     EXPECT_EQ(state.EmptyCount, 3);
     EXPECT_TRUE(Shows(Shown(), {Px(1), Py(1)}, DigitSrc(1), inside));
 }
@@ -294,14 +345,14 @@ TEST_F(KeysTest, CopyThenPasteReproducesThePuzzle) {
     Click({350, 85});  // a generated puzzle
     const Board puzzle = state.board;
     EXPECT_TRUE(Enabled(ID_EDIT_COPY));
-    EXPECT_TRUE(view.OnCmdMsg(ID_EDIT_COPY));
+    EXPECT_TRUE(Command(view, ID_EDIT_COPY));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatBoard(puzzle));
 
-    view.OnCmdMsg(ID_SETUP_MANUAL);
+    Command(view, ID_SETUP_MANUAL);
     Click({350, 85});  // 画面クリア
     ASSERT_NE(state.board, puzzle);
     EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
-    EXPECT_TRUE(view.OnCmdMsg(ID_EDIT_PASTE));
+    EXPECT_TRUE(Command(view, ID_EDIT_PASTE));
     EXPECT_EQ(state.board, puzzle);
     EXPECT_EQ(state.SetupMode, Setup::Manual);
     EXPECT_TRUE(edits.failures.empty());
@@ -309,7 +360,7 @@ TEST_F(KeysTest, CopyThenPasteReproducesThePuzzle) {
 
     // Text that is no board: a message naming the line, and nothing changes.
     QGuiApplication::clipboard()->setText(QStringLiteral("# # #\n"));
-    view.OnCmdMsg(ID_EDIT_PASTE);
+    Command(view, ID_EDIT_PASTE);
     ASSERT_EQ(edits.failures.size(), 1u);
     EXPECT_TRUE(edits.failures[0].contains(QStringLiteral("line")))
         << edits.failures[0].toStdString();

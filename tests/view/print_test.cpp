@@ -384,6 +384,53 @@ TEST(PrintPage, CellsHolding21To29ShowTheirDigitInGreenAndOtherValuesNothing) {
     EXPECT_EQ(CellInteriorMismatches(page, 4, 7, Tone::White), 0);
 }
 
+// The board alone, as a book draws it: at the page's own place and size it is the page's
+// grid pixel for pixel; elsewhere and larger, the same squares moved and scaled.
+TEST(PrintBoard, IsThePagesGridMovedAndScaled) {
+    GameState state = test::StateWithBoard(kBlockBoard);
+    state.board.at(0, 1).acrossSum() = 12;
+    state.board.at(5, 5).value() = 27;
+    const Page page(state);
+    QImage alone = BlankImage(kUnitDpi, kPaper);
+    {
+        QPainter painter(&alone);
+        PrintBoard(painter, state.board, {15, 30}, 1.0);
+    }
+    int differ = 0;
+    for (int iy = 298; iy < alone.height(); ++iy) {  // below the title
+        for (int ix = 0; ix < alone.width(); ++ix)
+            differ += alone.pixel(ix, iy) != page.image().pixel(ix, iy);
+    }
+    EXPECT_EQ(differ, 0);
+
+    // Twice the size from (5 mm, 2 mm): cell (x, y) spans 14 mm from (5 + 14x, 2 + 14y).
+    QImage large(2000, 2000, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kUnitDpi / 0.0254));
+    large.setDotsPerMeterX(dotsPerMetre);
+    large.setDotsPerMeterY(dotsPerMetre);
+    large.fill(kPaper);
+    {
+        QPainter painter(&large);
+        PrintBoard(painter, state.board, {5, 2}, 2.0);
+    }
+    const auto tone = [&](int x, int y, double fx, double fy) {
+        return ToneOf(large.pixel(static_cast<int>(50 + 140 * (x + fx)),
+                                  static_cast<int>(20 + 140 * (y + fy))));
+    };
+    EXPECT_EQ(ToneOf(large.pixel(48, 500)), Tone::Paper);
+    EXPECT_EQ(ToneOf(large.pixel(1000, 18)), Tone::Paper);
+    EXPECT_EQ(ToneOf(large.pixel(1453, 500)), Tone::Paper);
+    EXPECT_EQ(ToneOf(large.pixel(500, 1423)), Tone::Paper);
+    EXPECT_EQ(tone(1, 1, 0.9, 0.6), Tone::Black) << "a block cell";
+    EXPECT_EQ(tone(1, 1, 0.5, 0.5), Tone::White) << "its diagonal";
+    EXPECT_EQ(tone(2, 2, 0.5, 0.5), Tone::White) << "an empty white cell";
+    EXPECT_EQ(tone(9, 9, 0.5, 0.5), Tone::White);
+    int green = 0;
+    for (double f = 0.2; f < 0.8; f += 0.01)
+        green += tone(5, 5, f, f) == Tone::Green || tone(5, 5, 1 - f, f) == Tone::Green;
+    EXPECT_GT(green, 5) << "the digit in cell 5,5";
+}
+
 TEST(PrintPage, RowAndColumn10AreNeverPrinted) {
     GameState state;
     ResetGame(state, 1);

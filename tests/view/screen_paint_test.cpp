@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/status_text.h"
+#include "play/game_flow.h"
 #include "screen_checks.h"
 #include "solver/rating.h"
 #include "support/fixtures.h"
-#include "view/game_flow.h"
 
 namespace tessarim {
 namespace {

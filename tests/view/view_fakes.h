@@ -2,6 +2,7 @@
 // remember what they were asked.
 #pragma once
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
 #include "view/print_dialogs.h"
+#include "view/tessarim_view.h"
 
 namespace tessarim::test {
 
@@ -36,6 +38,8 @@ class ScriptedFileDialogs final : public PuzzleFileDialogs {
     void ShowSaveFailure(QWidget* /*owner*/, const QString& path, const QString& reason) override {
         failures.push_back({path, reason});
     }
+    void ShowKeptElsewhere(QWidget* /*owner*/) override { ++keptElsewhere; }
+    int keptElsewhere = 0;
 
     std::optional<QString> openAnswer;  // nothing: the player cancels
     std::optional<QString> saveAnswer;
@@ -71,5 +75,15 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     int previewPages = -1;
     std::vector<QString> failures;
 };
+
+// Carries out command `id` through the handler of the view's action for it, whether or not
+// the action is enabled just then (tests set the game up directly; the actions' states have
+// tests of their own); false when the view has no such command.
+inline bool Command(CTessarimView& view, int id) {
+    QAction* action = view.CommandAction(id);
+    if (!action) return false;
+    emit action->triggered(action->isChecked());
+    return true;
+}
 
 }  // namespace tessarim::test

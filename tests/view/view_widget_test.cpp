@@ -12,11 +12,12 @@
 #include "generator/generator.h"
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
+#include "play/command_ids.h"
 #include "screen_checks.h"
 #include "solver/solver.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
-#include "view/command_ids.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
@@ -97,7 +98,7 @@ class ViewTest : public ::testing::Test {
     }
 
     void OnManualSetupOf(std::string_view board) {
-        view.OnCmdMsg(ID_SETUP_MANUAL);
+        Command(view, ID_SETUP_MANUAL);
         state.board = BoardFromText(board);
         Settle();
     }
@@ -110,7 +111,7 @@ class ViewTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;  // the generator bounds its time by it
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
@@ -153,7 +154,7 @@ TEST_F(ViewTest, RefusedPressesBeepUnlessSoundsAreOff) {
     Click(CellCentre(5, 5));
     EXPECT_EQ(beeper.sounds, std::vector<Beep>{Beep::Refusal});
 
-    view.OnCmdMsg(ID_SOUND_OFF);
+    Command(view, ID_SOUND_OFF);
     Click(CellCentre(5, 5));
     EXPECT_EQ(beeper.sounds.size(), 1u);
 }
@@ -165,10 +166,13 @@ TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
     state.GamePhase = Phase::Playing;
     state.board.at(1, 1).value() = 21;
     state.SelectedValue = 1;
-    view.OnCmdMsg(ID_SOUND_OFF);
+    Command(view, ID_SOUND_OFF);
     view.update();
     Shown();
 
+    // The flash lasts until the test shortens it, however slow the machine.
+    constexpr int kLongerThanTheTest = 3600 * 1000;
+    view.SetFlashMilliseconds(kLongerThanTheTest);
     Click(CellCentre(1, 1));  // occupied: refused
     const QRect frame(Px(1), Py(1), 25, 25);
     QImage shown = Shown();
@@ -177,16 +181,19 @@ TEST_F(ViewTest, ARefusedPressFlashesItsCell) {
     EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), QRect(2, 2, 21, 21)));  // inside
     EXPECT_TRUE(beeper.sounds.empty());
 
-    Click(CellCentre(2, 1));  // still playing meanwhile: 2 is refused too (1 in its row)
+    // Still playing meanwhile: 2 is refused too (1 in its row). Its flash, a short one, ends
+    // by the timer.
+    view.SetFlashMilliseconds(1);
+    Click(CellCentre(2, 1));
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
-    for (int i = 0; i < 100 && AnyOf(Shown(), frame.adjusted(0, 0, 24, 0), rgb::kRed); ++i)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !AnyOf(Shown(), frame.adjusted(0, 0, 24, 0), rgb::kRed); }, 60000));
     shown = Shown();
-    EXPECT_FALSE(AnyOf(shown, frame.adjusted(0, 0, 24, 0), rgb::kRed));
     EXPECT_TRUE(Shows(shown, {Px(1), Py(1)}, DigitSrc(1), kInterior));
     EXPECT_TRUE(Shows(shown, {Px(2), Py(1)}, kEmptySrc, kInterior));
 
     // A refused key flashes the same way.
+    view.SetFlashMilliseconds(kLongerThanTheTest);
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_1);  // at the cursor, which the last press put on (2, 1)
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
@@ -300,18 +307,18 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
     const QRect panel(302, 152, 96, 136);
     ASSERT_TRUE(AllOf(Shown(), panel, rgb::kGreen));  // no help asked: the old picture
 
-    view.OnCmdMsg(ID_HINT);
+    Command(view, ID_HINT);
     QImage shown = Shown();
     EXPECT_FALSE(AllOf(shown, panel, rgb::kGreen));  // the reason, in words
-    int framed = 0;                                  // the hinted cell is framed in blue
+    int framed = 0;  // the hinted cell is framed in orange, inside the cursor's place
     for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y)
-            framed += AllOf(shown, QRect(Px(x), Py(y), 25, 2), 0xFF0000FF);
+            framed += AllOf(shown, QRect(Px(x) + 2, Py(y) + 2, 21, 2), 0xFFFF8000);
     }
     EXPECT_EQ(framed, 1);
     const Board before = state.board;
 
-    view.OnCmdMsg(ID_HINT);  // the same hint again: its digit goes in
+    Command(view, ID_HINT);  // the same hint again: its digit goes in
     int entered = 0;
     for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y) {
@@ -324,7 +331,7 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
     EXPECT_EQ(state.EmptyCount, 3);
     EXPECT_TRUE(AllOf(Shown(), panel, rgb::kGreen));  // the board changed: the panel is gone
 
-    view.OnCmdMsg(ID_EDIT_UNDO);  // one step, like any move
+    Command(view, ID_EDIT_UNDO);  // one step, like any move
     EXPECT_EQ(state.board, before);
     EXPECT_EQ(state.EmptyCount, 4);
 }
@@ -335,7 +342,7 @@ TEST_F(ViewTest, TheCheckFramesTheWrongDigitsOnly) {
     state.board.at(1, 1).value() = 21;  // right
     state.board.at(2, 2).value() = 23;  // wrong
     view.update();
-    view.OnCmdMsg(ID_CHECK_DIGITS);
+    Command(view, ID_CHECK_DIGITS);
     const QImage shown = Shown();
     EXPECT_TRUE(AllOf(shown, QRect(Px(2), Py(2), 25, 2), rgb::kRed));
     // (The 25 x 25 pictures share their frame lines: the right one's own 24 x 24.)
@@ -352,14 +359,14 @@ TEST_F(ViewTest, SettingsCommandsChangeTheGameAndTheirChecks) {
     state.GamePhase = Phase::Playing;
     state.board.at(1, 1).value() = 21;
 
-    const auto paints = PaintsDuring([&] { EXPECT_TRUE(view.OnCmdMsg(ID_SETUP_MANUAL)); });
+    const auto paints = PaintsDuring([&] { EXPECT_TRUE(Command(view, ID_SETUP_MANUAL)); });
     EXPECT_EQ(state.GamePhase, Phase::Setup);
     EXPECT_EQ(state.SetupMode, Setup::Manual);
     EXPECT_EQ(state.board.at(1, 1).value(), 21);  // the board stays as it was
     ASSERT_EQ(paints.size(), 1u);
     EXPECT_TRUE(Whole(paints[0].region));
 
-    EXPECT_TRUE(PaintsDuring([&] { view.OnCmdMsg(ID_SOUND_OFF); }).empty());
+    EXPECT_TRUE(PaintsDuring([&] { Command(view, ID_SOUND_OFF); }).empty());
     EXPECT_EQ(state.SoundMuted, 1);
 
     const struct {
@@ -370,13 +377,11 @@ TEST_F(ViewTest, SettingsCommandsChangeTheGameAndTheirChecks) {
                  {ID_SOUND_ON, false},
                  {ID_SOUND_OFF, true}};
     for (const auto& m : marks) {
-        QAction action;
-        action.setEnabled(false);
-        CmdUI ui(&action);
-        EXPECT_TRUE(view.OnUpdateCmdUI(m.id, ui));
-        EXPECT_EQ(action.isChecked(), m.checked) << std::hex << m.id;
+        const QAction* action = view.CommandAction(m.id);
+        ASSERT_NE(action, nullptr) << std::hex << m.id;
+        EXPECT_EQ(action->isChecked(), m.checked) << std::hex << m.id;
     }
-    EXPECT_FALSE(view.OnCmdMsg(ID_EDIT_CUT));  // not the view's
+    EXPECT_FALSE(Command(view, ID_EDIT_CUT));  // not the view's
 }
 
 // --- Files ------------------------------------------------------------------------------------
@@ -510,7 +515,7 @@ TEST_F(ViewTest, PrintingAsksFirstAndPrintsOneA4Page) {
         printer.setOutputFileName(pdf);
         return true;
     };
-    EXPECT_TRUE(view.OnCmdMsg(ID_FILE_PRINT));
+    EXPECT_TRUE(Command(view, ID_FILE_PRINT));
     EXPECT_EQ(printing.printAsked, 1);
     EXPECT_TRUE(a4);
     EXPECT_FALSE(fullPage);
@@ -521,7 +526,7 @@ TEST_F(ViewTest, PrintingAsksFirstAndPrintsOneA4Page) {
 }
 
 TEST_F(ViewTest, PrintingCancelledOrImpossibleWritesNothing) {
-    EXPECT_TRUE(view.OnCmdMsg(ID_FILE_PRINT));  // the scripted dialog cancels
+    EXPECT_TRUE(Command(view, ID_FILE_PRINT));  // the scripted dialog cancels
     EXPECT_TRUE(printing.failures.empty());
 
     printing.confirm = [&](QPrinter& printer) {
@@ -529,13 +534,13 @@ TEST_F(ViewTest, PrintingCancelledOrImpossibleWritesNothing) {
         printer.setOutputFileName(Path("no-such-folder/page.pdf"));
         return true;
     };
-    view.OnCmdMsg(ID_FILE_PRINT);
+    Command(view, ID_FILE_PRINT);
     EXPECT_EQ(printing.failures.size(), 1u);
 }
 
 TEST_F(ViewTest, PreviewShowsExactlyOnePageWithoutAPrintDialog) {
     state.board = BoardFromText(kTwoByTwo);
-    EXPECT_TRUE(view.OnCmdMsg(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(Command(view, ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(printing.previewPages, 1);
     EXPECT_EQ(printing.printAsked, 0);
 }

@@ -1,107 +1,116 @@
 #include "cli_hint.h"
 
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "model/puzzle_file.h"
 #include "model/status_text.h"
 #include "solver/hint.h"
+#include "translations/language.h"
 
 namespace tessarim::cli {
 namespace {
 
 constexpr std::string_view kHintHelp =
-    "usage: tessarim-cli hint FILE [-o OUT]\n"
+    "usage: tessarim-cli hint FILE [-o OUT] [--lang ja|en]\n"
     "\n"
-    "Loads a puzzle file in set-up or in play (the digits on its board are the player's) and\n"
-    "prints the hint the game gives: first a line 'C R D RULE' (column and row of the cell,\n"
-    "the digit it must hold, or 0 when the digit there is wrong, and the rule), then the\n"
-    "reason in Japanese. The rules: wrong-digit, single-combination, required-digit, pair,\n"
-    "sum-bounds, last-candidate, trial.\n"
+    "Loads a puzzle file (standard input for '-') in set-up or in play (the digits on its\n"
+    "board are the player's) and prints the hint the game gives: first a line 'C R D RULE'\n"
+    "(column and row of the cell, the digit it must hold, or 0 when the digit there is wrong,\n"
+    "and the rule), then the reason. The rules: wrong-digit, wrong-note, single-combination,\n"
+    "required-digit, pair, sum-bounds, last-candidate, forced-digit, naked-triple,\n"
+    "hidden-pair, hidden-triple, crossing-combinations, region-sum, chain, trial.\n"
     "\n"
-    "  -o OUT   save the game with the hint's digit entered (nothing is entered for\n"
-    "           wrong-digit); the rest of the file stays as it was\n"
+    "  -o OUT       save the game with the hint's digit entered (nothing is entered for\n"
+    "               wrong-digit); the rest of the file stays as it was\n"
+    "  --lang LANG  the reason in Japanese (ja) or English (en); without it, the locale's\n"
+    "               language: Japanese under ja and the C locale, English otherwise\n"
     "\n"
-    "Exit status: 0 a hint, 5 the board is complete and right, 1 the puzzle is not\n"
-    "well-formed and 2 the solver cannot finish it (no answer to hint towards), 4 the file\n"
-    "cannot be read, 6 OUT was not saved, 64 bad arguments.\n";
+    "Exit status:\n";
 
-constexpr int kExitHint = 0;
-constexpr int kExitContradiction = 1;
-constexpr int kExitStuck = 2;
-constexpr int kExitUnreadable = 4;
-constexpr int kExitComplete = 5;
-constexpr int kExitNotSaved = 6;
-constexpr int kExitUsage = 64;
-
-int Fail(int status, const std::string& message) {
-    std::cerr << "tessarim-cli: " << message << "\n";
-    if (status == kExitUsage) std::cerr << "Run 'tessarim-cli hint --help' for usage.\n";
-    return status;
+// The hint as the tool prints it: the line of numbers and the rule, then the reason.
+void PrintHint(const Hint& hint, std::ostream& out) {
+    out << hint.x << " " << hint.y << " " << hint.digit << " " << HintRuleName(hint.rule) << "\n"
+        << hint.text << "\n";
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (text.ends_with("\u3000"))
-        text.remove_suffix(3);
-    return text;
+// The locale's languages for messages, most preferred first, as POSIX reads them: LANGUAGE
+// (a list, which the C locale ignores), then the first of LC_ALL, LC_MESSAGES and LANG.
+std::vector<std::string> LocaleLanguages() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    std::vector<std::string> languages;
+    const bool plain =
+        locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX";
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && !plain) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    languages.push_back(locale.empty() ? "C" : locale);
+    return languages;
 }
 
-// A load marks the puzzle ready; the saved copy keeps what the file itself said.
-std::optional<Readiness> ReadinessInFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char header[4] = {};
-    if (!in.read(header, sizeof header)) return std::nullopt;
-    return static_cast<Readiness>(static_cast<unsigned char>(header[3]));
+HintLanguage LanguageOf(const Arguments& args) {
+    LanguageChoice choice = LanguageChoice::Automatic;
+    if (const auto lang = args.value("--lang")) {
+        if (*lang == "ja") {
+            choice = LanguageChoice::Japanese;
+        } else if (*lang == "en") {
+            choice = LanguageChoice::English;
+        } else {
+            throw UsageError{"--lang takes ja or en, not '" + std::string(*lang) + "'"};
+        }
+    }
+    return ChooseLanguage(choice, LocaleLanguages()) == Language::English ? HintLanguage::English
+                                                                          : HintLanguage::Japanese;
 }
 
 }  // namespace
 
-int RunHint(const std::vector<std::string_view>& args) {
-    std::optional<std::string> path;
-    std::optional<std::string> out;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") return std::cout << kHintHelp, 0;
-        if (args[i] == "-o") {
-            if (i + 1 >= args.size()) return Fail(kExitUsage, "-o needs a value");
-            out = std::string(args[++i]);
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            return Fail(kExitUsage, "unknown option '" + std::string(args[i]) + "'");
-        } else if (path) {
-            return Fail(kExitUsage, "expected one puzzle file");
-        } else {
-            path = std::string(args[i]);
-        }
+int RunHint(const Arguments& args) {
+    if (args.help()) {
+        std::cout << kHintHelp
+                  << ExitStatusTable({kExitDone, kExitMalformed, kExitStuck, kExitUnreadable,
+                                      kExitNotSaved, kExitComplete, kExitUsage});
+        return kExitDone;
     }
-    if (!path) return Fail(kExitUsage, "expected one puzzle file");
-
+    args.ExpectPositional(1, "one puzzle file");
+    const auto out = args.output();
+    const HintLanguage language = LanguageOf(args);
     GameState state;
-    ResetGame(state, 0);
-    if (const Result loaded = ReadPuzzleFile(state, *path); !loaded) {
-        return Fail(kExitUnreadable, *path + ": " + loaded.message);
+    Readiness storedReady{};
+    if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
+        return loaded;
     }
-    const Hint hint = FindHint(state);
+    const Hint hint = FindHint(state, nullptr, language);
     switch (hint.outcome) {
         case HintOutcome::Complete:
             std::cout << "complete\n";
             return kExitComplete;
         case HintOutcome::NoAnswer:
-            std::cout << Trimmed(StatusText(hint.solverStatus)) << "\n";
-            return hint.solverStatus == Status::Contradiction ? kExitContradiction : kExitStuck;
+            std::cout << StatusWords(hint.solverStatus) << "\n";
+            return hint.solverStatus == Status::Contradiction ? kExitMalformed : kExitStuck;
         case HintOutcome::Hint:
             break;
     }
-    std::cout << hint.x << " " << hint.y << " " << hint.digit << " " << HintRuleName(hint.rule)
-              << "\n"
-              << hint.text << "\n";
-    if (!out) return kExitHint;
-    if (const auto readiness = ReadinessInFile(*path)) state.PuzzleReady = *readiness;
+    PrintHint(hint, std::cout);
+    // A load marks the puzzle ready; the saved copy keeps what the file itself said.
+    state.PuzzleReady = storedReady;
     EnterHintDigit(state, hint);
-    if (const Result saved = WritePuzzleFile(state, *out); !saved) {
-        return Fail(kExitNotSaved, saved.message);
-    }
-    return kExitHint;
+    if (const int saved = SaveTo(out, state); saved != 0) return saved;
+    return kExitDone;
 }
 
 }  // namespace tessarim::cli

@@ -1,12 +1,11 @@
 // tessarim-cli hint: the hint the game gives for a saved game.
 #pragma once
 
-#include <string_view>
-#include <vector>
+#include "cli_common.h"
 
 namespace tessarim::cli {
 
 // The command's arguments after the word "hint"; returns the exit status.
-int RunHint(const std::vector<std::string_view>& args);
+int RunHint(const Arguments& args);
 
 }  // namespace tessarim::cli

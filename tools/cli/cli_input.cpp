@@ -22,15 +22,14 @@ Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out) {
     return ReadFileBounded(std::string(source), limit, out);
 }
 
-Result LoadPuzzleSource(std::string_view source, GameState& state, int& storedReady) {
+Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& storedReady) {
     ReadBytes read;
     if (Result result = ReadSource(source, kPuzzleFileReadSize, read); !result) {
         state.StatusCode = Status::Unreadable;
         return result;
     }
-    Result decoded = DecodePuzzleFile(read.bytes, state);
+    Result decoded = DecodePuzzleFile(read.bytes, state, storedReady);
     if (!decoded) return Failure(SourceName(source) + ": " + decoded.message);
-    storedReady = static_cast<unsigned char>(read.bytes[3]);
     return decoded;
 }
 

@@ -1,4 +1,4 @@
-// What the tool's commands read: a puzzle file for solve and show, a board's text for import,
+// What the tool's commands read: a puzzle file for solve, show and hint, a board's text for import,
 // each from a path or from standard input ("-"), read once.
 #pragma once
 
@@ -19,9 +19,9 @@ inline constexpr std::size_t kTextLimit = 64 * 1024;
 Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out);
 
 // Loads a puzzle file into `state` as the game does. `storedReady` is the file's own
-// PuzzleReady byte, which the load replaces by Ready. On failure `state` is unchanged but
-// for its StatusCode.
-Result LoadPuzzleSource(std::string_view source, GameState& state, int& storedReady);
+// PuzzleReady, which the load replaces by Ready. On failure `state` is unchanged but for its
+// StatusCode.
+Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& storedReady);
 
 // Parses a board's text; a text longer than kTextLimit is refused without reading it all.
 Result LoadBoardSource(std::string_view source, Board& board);

@@ -3,20 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli_book.h"
+#include "cli_common.h"
+#include "cli_daily.h"
 #include "cli_hint.h"
 #include "cli_input.h"
 #include "cli_stats.h"
@@ -34,24 +32,33 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tessarim-cli COMMAND [OPTIONS]\n"
+    "       tessarim-cli --version\n"
     "\n"
     "Commands:\n"
     "  new [--seed N] [--shape T | --stars K] [-o FILE]\n"
     "                                         make a puzzle and print it\n"
+    "  new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
+    "                                         the puzzle of the day\n"
     "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
     "  show FILE                              print a puzzle file's board and header\n"
-    "  hint FILE [-o OUT]                     the next step of a game, with its reason\n"
+    "  hint FILE [-o OUT] [--lang ja|en]      the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
+    "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
+    "                                         a puzzle book to print, with solutions\n"
     "\n"
-    "A FILE or TEXT of '-' is read from standard input. Every command exits with 74 when its\n"
-    "output cannot be written (a full disk, a closed pipe).\n"
+    "A FILE or TEXT of '-' is read from standard input (./- names a file '-'); the file after\n"
+    "-o is always a file. import and the window's paste read what new, solve and show print,\n"
+    "the lines they print around the board included.\n"
     "\n"
-    "Run 'tessarim-cli COMMAND --help' for the details of a command.\n";
+    "Run 'tessarim-cli COMMAND --help' for the details of a command.\n"
+    "\n"
+    "Exit status, the same for every command:\n";
 
 constexpr std::string_view kNewHelp =
     "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [-o FILE]\n"
+    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
     "\n"
     "Makes a puzzle as the game's new-puzzle button does in Auto mode and prints it in the\n"
     "board's text form, followed by its difficulty. The same seed gives the same puzzle on\n"
@@ -61,9 +68,13 @@ constexpr std::string_view kNewHelp =
     "  --shape T   use board shape T (0..14) instead of drawing one\n"
     "  --stars K   make puzzles in a row until one has K stars (1..5); the seed and K\n"
     "              name that puzzle\n"
+    "  --daily     the puzzle of the day, as the game makes it: the seed is the date as\n"
+    "              the number YYYYMMDD (2026-12-19 is the seed 20261219), with --stars K\n"
+    "              through the same star-level generation; without a date today's, in\n"
+    "              the local time zone, and the date is printed\n"
     "  -o FILE     also save the puzzle as a puzzle file, ready to play\n"
     "\n"
-    "Exit status: 0 made, 3 the generator gave up, 64 bad arguments, 5 the file was not saved.\n";
+    "Exit status:\n";
 
 constexpr std::string_view kSolveHelp =
     "usage: tessarim-cli solve FILE [-o OUT]\n"
@@ -74,8 +85,7 @@ constexpr std::string_view kSolveHelp =
     "\n"
     "  -o OUT   save the game with the answer shown\n"
     "\n"
-    "Exit status: 0 solved, 1 the puzzle is not well-formed, 2 the solver cannot finish it,\n"
-    "4 the file cannot be read, 5 OUT was not saved, 64 bad arguments.\n";
+    "Exit status:\n";
 
 constexpr std::string_view kShowHelp =
     "usage: tessarim-cli show FILE\n"
@@ -85,7 +95,7 @@ constexpr std::string_view kShowHelp =
     "rates a loaded puzzle: the stars and trial searches of a solve from its clues, or 'none'\n"
     "when the solver cannot finish it.\n"
     "\n"
-    "Exit status: 0 shown, 4 the file cannot be read, 64 bad arguments.\n";
+    "Exit status:\n";
 
 constexpr std::string_view kImportHelp =
     "usage: tessarim-cli import TEXT -o FILE\n"
@@ -97,11 +107,13 @@ constexpr std::string_view kImportHelp =
     "  D\\A    a black cell with down sum D and across sum A (either may be left out: \\16, 23\\)\n"
     "  .      an empty white cell\n"
     "  1..9   a white cell holding that digit\n"
-    "Row 0 and column 0 are the clue row and column and must be black. TEXT must be a regular\n"
-    "file, a pipe or standard input, and at most 64 KB long.\n"
+    "Row 0 and column 0 are the clue row and column and must be black, and a sum is one the\n"
+    "game's palette offers, 3 to 45. The lines new, solve and show print around a board\n"
+    "(seed:, trials:, the outcome of a solve, difficulty:, the header values) are skipped,\n"
+    "so their output imports as it is. TEXT must be a regular file, a pipe or standard\n"
+    "input, and at most 64 KB long.\n"
     "\n"
-    "Exit status: 0 saved, 4 TEXT cannot be read or parsed, 5 FILE was not saved,\n"
-    "64 bad arguments.\n";
+    "Exit status:\n";
 
 constexpr std::string_view kStatsHelp =
     "usage: tessarim-cli stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J]\n"
@@ -115,101 +127,12 @@ constexpr std::string_view kStatsHelp =
     "puzzles until one has K stars: the times are per delivered puzzle, and the puzzles made\n"
     "per delivery are shown too.\n"
     "\n"
-    "Exit status: 0 done, 64 bad arguments.\n";
+    "Exit status:\n";
 
-constexpr int kExitUsage = 64;
-constexpr int kExitUnreadable = 4;
-constexpr int kExitNotSaved = 5;
-constexpr int kExitGaveUp = 3;
-constexpr int kExitOutputLost = 74;
-
-struct UsageError {
-    std::string message;
-};
-
-int Fail(int status, const std::string& message) {
-    std::cerr << "tessarim-cli: " << message << "\n";
-    return status;
-}
-
-template <typename Number>
-Number ParseNumber(std::string_view text, std::string_view option, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
-        value > high) {
-        throw UsageError{std::string(option) + " takes a number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not '" + std::string(text) + "'"};
-    }
-    return value;
-}
-
-// The options of one command: named values and positional arguments.
-class Arguments {
-  public:
-    Arguments(std::vector<std::string_view> args, std::vector<std::string_view> valueOptions)
-        : valueOptions_(std::move(valueOptions)) {
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const std::string_view arg = args[i];
-            if (arg == "--help" || arg == "-h") {
-                help_ = true;
-            } else if (IsValueOption(arg)) {
-                if (i + 1 >= args.size()) throw UsageError{std::string(arg) + " needs a value"};
-                values_[std::string(arg)] = args[++i];
-            } else if (arg.size() > 1 && arg[0] == '-') {
-                throw UsageError{"unknown option '" + std::string(arg) + "'"};
-            } else {
-                positional_.push_back(arg);
-            }
-        }
-    }
-
-    bool help() const { return help_; }
-    const std::vector<std::string_view>& positional() const { return positional_; }
-    std::optional<std::string_view> value(std::string_view option) const {
-        const auto found = values_.find(std::string(option));
-        if (found == values_.end()) return std::nullopt;
-        return found->second;
-    }
-    void ExpectPositional(std::size_t count, std::string_view what) const {
-        if (positional_.size() != count) throw UsageError{"expected " + std::string(what)};
-    }
-
-  private:
-    bool IsValueOption(std::string_view arg) const {
-        return std::find(valueOptions_.begin(), valueOptions_.end(), arg) != valueOptions_.end();
-    }
-
-    std::vector<std::string_view> valueOptions_;
-    std::map<std::string, std::string_view> values_;
-    std::vector<std::string_view> positional_;
-    bool help_ = false;
-};
-
-// The status text without the full-width spaces that pad it for the status line.
-std::string_view Trimmed(std::string_view text) {
-    while (text.ends_with("\u3000"))
-        text.remove_suffix(3);
-    return text;
-}
-
-// Loads a puzzle file into a fresh game: 0, or the exit status of an unreadable file.
-// `storedReady` is the file's own PuzzleReady byte.
-int LoadFrom(std::string_view source, GameState& state, int& storedReady) {
-    ResetGame(state, 0);
-    if (const Result loaded = LoadPuzzleSource(source, state, storedReady); !loaded) {
-        return Fail(kExitUnreadable, loaded.message);
-    }
-    return 0;
-}
-
-// Saves the game to `out` when it is given: 0, or the exit status of a failed save.
-int SaveTo(std::optional<std::string_view> out, const GameState& state) {
-    if (!out) return 0;
-    if (const Result saved = WritePuzzleFile(state, std::string(*out)); !saved) {
-        return Fail(kExitNotSaved, saved.message);
-    }
-    return 0;
+// A command's help, ending with the statuses it returns.
+int PrintHelp(std::string_view text, std::initializer_list<int> statuses) {
+    std::cout << text << ExitStatusTable(statuses);
+    return kExitDone;
 }
 
 std::optional<int> ShapeOption(const Arguments& args) {
@@ -226,21 +149,29 @@ std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) 
     return ParseNumber<int>(*stars, "--stars", kFewestStars, kMostStars);
 }
 
-int New(const Arguments& args) {
-    if (args.help()) return std::cout << kNewHelp, 0;
+int New(const Arguments& args, const DailyOption& daily) {
+    if (args.help())
+        return PrintHelp(kNewHelp, {kExitDone, kExitGaveUp, kExitNotSaved, kExitUsage});
     args.ExpectPositional(0, "no arguments besides the options");
+    // Every argument is checked before a seed is drawn and announced.
     const std::optional<int> shape = ShapeOption(args);
-    GameState state;
+    const std::optional<int> stars = StarsOption(args, shape);
+    const auto out = args.output();
     std::uint32_t seed = 0;
-    if (const auto text = args.value("--seed")) {
+    if (daily.date) {
+        if (args.value("--seed") || shape) throw UsageError{"--daily takes no --seed or --shape"};
+        seed = DailySeed(*daily.date);
+        if (daily.today) std::cout << "date: " << FormatDate(*daily.date) << "\n";
+    } else if (const auto text = args.value("--seed")) {
         seed = ParseNumber<std::uint32_t>(*text, "--seed", 0, 4294967295u);
     } else {
         seed = static_cast<std::uint32_t>(std::time(nullptr));
         std::cout << "seed: " << seed << "\n";
     }
+    GameState state;
     ResetGame(state, seed);
     const SteadyClock clock;
-    if (const std::optional<int> stars = StarsOption(args, shape)) {
+    if (stars) {
         GeneratePuzzleWithStars(state, clock, *stars);
     } else {
         GeneratePuzzle(state, clock, shape);
@@ -253,41 +184,44 @@ int New(const Arguments& args) {
     state.PuzzleReady = Readiness::Ready;
     std::cout << FormatBoard(state.board) << "difficulty: " << DifficultyStars(state.TrialCount)
               << " trials: " << state.TrialCount << "\n";
-    return SaveTo(args.value("-o"), state);
+    return SaveTo(out, state);
 }
 
 int Solve(const Arguments& args) {
-    if (args.help()) return std::cout << kSolveHelp, 0;
+    if (args.help())
+        return PrintHelp(kSolveHelp, {kExitDone, kExitMalformed, kExitStuck, kExitUnreadable,
+                                      kExitNotSaved, kExitUsage});
     args.ExpectPositional(1, "one puzzle file");
+    const auto out = args.output();
     GameState state;
-    int storedReady = 0;
+    Readiness storedReady{};
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
         return loaded;
     }
     SolvePuzzle(state);
     state.GamePhase = Phase::AnswerShown;
     const Status outcome = state.StatusCode;
-    std::cout << Trimmed(StatusText(outcome)) << "\n"
+    std::cout << StatusWords(outcome) << "\n"
               << "trials: " << state.TrialCount << "\n"
               << FormatBoard(state.board);
-    if (const int saved = SaveTo(args.value("-o"), state); saved != 0) return saved;
+    if (const int saved = SaveTo(out, state); saved != 0) return saved;
     switch (outcome) {
         case Status::Solved:
-            return 0;
+            return kExitDone;
         case Status::Contradiction:
-            return 1;
+            return kExitMalformed;
         default:
-            return 2;
+            return kExitStuck;
     }
 }
 
 int Show(const Arguments& args) {
-    if (args.help()) return std::cout << kShowHelp, 0;
+    if (args.help()) return PrintHelp(kShowHelp, {kExitDone, kExitUnreadable, kExitUsage});
     args.ExpectPositional(1, "one puzzle file");
     GameState state;
     // A load always makes the puzzle ready; show what the file itself says, from the one read
     // (a pipe cannot be read twice).
-    int storedReady = 0;
+    Readiness storedReady{};
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
         return loaded;
     }
@@ -295,7 +229,7 @@ int Show(const Arguments& args) {
               << "\n"
               << "SetupMode: " << static_cast<int>(state.SetupMode) << "\n"
               << "SoundMuted: " << state.SoundMuted << "\n"
-              << "PuzzleReady: " << storedReady << "\n"
+              << "PuzzleReady: " << static_cast<int>(storedReady) << "\n"
               << "SelectedValue: " << state.SelectedValue << "\n"
               << "StatusCode: " << static_cast<int>(state.StatusCode) << "\n"
               << "EmptyCount: " << state.EmptyCount << "\n";
@@ -304,13 +238,14 @@ int Show(const Arguments& args) {
     } else {
         std::cout << "difficulty: " << DifficultyStars(trials) << " trials: " << trials << "\n";
     }
-    return 0;
+    return kExitDone;
 }
 
 int Import(const Arguments& args) {
-    if (args.help()) return std::cout << kImportHelp, 0;
+    if (args.help())
+        return PrintHelp(kImportHelp, {kExitDone, kExitUnreadable, kExitNotSaved, kExitUsage});
     args.ExpectPositional(1, "one text file, or '-' for standard input");
-    const auto out = args.value("-o");
+    const auto out = args.output();
     if (!out) throw UsageError{"import needs -o FILE"};
     GameState state;
     ResetGame(state, 0);
@@ -323,7 +258,7 @@ int Import(const Arguments& args) {
 }
 
 int Stats(const Arguments& args) {
-    if (args.help()) return std::cout << kStatsHelp, 0;
+    if (args.help()) return PrintHelp(kStatsHelp, {kExitDone, kExitUsage});
     args.ExpectPositional(0, "no arguments besides the options");
     StatsOptions options;
     if (const auto n = args.value("--count"))
@@ -339,18 +274,28 @@ int Stats(const Arguments& args) {
     options.stars = StarsOption(args, options.shape);
     options.progress = ::isatty(STDERR_FILENO) != 0;
     RunStats(options, std::cout, std::cerr);
-    return 0;
+    return kExitDone;
 }
 
 int Run(std::vector<std::string_view> args) {
-    if (args.empty()) return std::cerr << kUsage, kExitUsage;
+    if (args.empty()) return std::cerr << kUsage << ExitStatusTable(), kExitUsage;
     const std::string_view command = args.front();
     args.erase(args.begin());
-    if (command == "--help" || command == "-h" || command == "help") return std::cout << kUsage, 0;
-    if (command == "new") return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}));
+    if (command == "--help" || command == "-h" || command == "help") {
+        return std::cout << kUsage << ExitStatusTable(), kExitDone;
+    }
+    if (command == "--version" || command == "-v") {
+        return std::cout << "tessarim-cli " << TESSARIM_VERSION << "\n", kExitDone;
+    }
+    if (command == "new") {
+        const DailyOption daily = TakeDailyOption(args);
+        if (!daily.error.empty()) throw UsageError{daily.error};
+        return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}), daily);
+    }
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
-    if (command == "hint") return RunHint(args);
+    if (command == "hint") return RunHint(Arguments(args, {"-o", "--lang"}));
+    if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "tools/sprites/pixel_font.h"
-#include "view/screen_layout.h"
-#include "view/sheet_palette.h"
 
 namespace tessarim::art {
 namespace {
@@ -235,8 +235,15 @@ void SmallSums(Canvas& c) {
 
 // --- Buttons -------------------------------------------------------------------------------
 
-void Button(Canvas& c, const Sprite& s, const QString& caption, std::uint32_t face,
-            std::uint32_t ink) {
+// The captions' faces: the Japanese in IPA Gothic as the game always had them; English in
+// a condensed Latin face, small enough that the longest caption keeps clear of the bevel.
+QFont CaptionFont(Language language) {
+    return language == Language::English ? Font("DejaVu Sans Condensed", 13, true, false)
+                                         : Font("IPAGothic", 16, true, false);
+}
+
+void Button(Canvas& c, const Sprite& s, const QString& caption, const QFont& font,
+            std::uint32_t face, std::uint32_t ink) {
     c.Fill(s, face);
     c.Outline(s, pal::kGrey);
     // A bevel inside the grey frame: lit from the top left.
@@ -244,28 +251,37 @@ void Button(Canvas& c, const Sprite& s, const QString& caption, std::uint32_t fa
     c.Fill(s.x + 1, s.y + 1, 1, s.height - 2, pal::kWhite);
     c.Fill(s.x + 1, s.y + s.height - 2, s.width - 2, 1, pal::kGrey);
     c.Fill(s.x + s.width - 2, s.y + 1, 1, s.height - 2, pal::kGrey);
-    c.Centred(Ink(caption, Font("IPAGothic", 16, true, false)), Inside(s, 2), ink);
+    c.Centred(Ink(caption, font), Inside(s, 2), ink);
 }
 
-void Buttons(Canvas& c) {
-    struct Picture {
-        Sprite sprite;
-        const char* caption;
-        std::uint32_t face;
-        std::uint32_t ink;
-    };
-    const Picture pictures[] = {
-        {layout::kButtonAnotherPuzzle, "別の問題", pal::kPaleCyan, pal::kNavy},
-        {layout::kButtonSolve, "問題を解く", pal::kPaleGreen, pal::kGreen},
-        {layout::kButtonClear, "画面クリア", pal::kPaleCyan, pal::kBlue},
-        {layout::kButtonSolveManual, "問題を解く", pal::kPaleGreen, pal::kGreen},
-        {layout::kButtonSeeAnswer, "答えを見る", pal::kPaleCyan, pal::kRed},
-        {layout::kButtonDoOver, "やり直す", pal::kPaleGreen, pal::kBrown},
-        {layout::kButtonChoosePuzzle, "問題を選ぶ", pal::kPaleCyan, pal::kNavy},
-    };
-    for (const Picture& p : pictures) {
-        Button(c, p.sprite, QString::fromUtf8(p.caption), p.face, p.ink);
-    }
+struct Picture {
+    Sprite sprite;
+    const char* japanese;
+    const char* english;
+    std::uint32_t face;
+    std::uint32_t ink;
+};
+
+// Each button in both languages. 別の問題 and 問題を選ぶ both make a puzzle, the first
+// once one is there: "Next puzzle" and "New puzzle".
+constexpr Picture kPictures[] = {
+    {layout::kButtonAnotherPuzzle, "別の問題", "Next puzzle", pal::kPaleCyan, pal::kNavy},
+    {layout::kButtonSolve, "問題を解く", "Play", pal::kPaleGreen, pal::kGreen},
+    {layout::kButtonClear, "画面クリア", "Clear", pal::kPaleCyan, pal::kBlue},
+    {layout::kButtonSolveManual, "問題を解く", "Play", pal::kPaleGreen, pal::kGreen},
+    {layout::kButtonSeeAnswer, "答えを見る", "Show answer", pal::kPaleCyan, pal::kRed},
+    {layout::kButtonDoOver, "やり直す", "Play again", pal::kPaleGreen, pal::kBrown},
+    {layout::kButtonChoosePuzzle, "問題を選ぶ", "New puzzle", pal::kPaleCyan, pal::kNavy},
+};
+
+QString Caption(const Picture& p, Language language) {
+    return QString::fromUtf8(language == Language::English ? p.english : p.japanese);
+}
+
+void Buttons(Canvas& c, Language language) {
+    const QFont font = CaptionFont(language);
+    for (const Picture& p : kPictures)
+        Button(c, p.sprite, Caption(p, language), font, p.face, p.ink);
 }
 
 // --- The sum palette ------------------------------------------------------------------------
@@ -331,7 +347,16 @@ QImage BlankIcon() {
 
 }  // namespace
 
-QImage DrawSpriteSheet() {
+std::vector<ButtonFace> ButtonFaces(Language language) {
+    std::vector<ButtonFace> faces;
+    for (const Picture& p : kPictures) {
+        faces.push_back(
+            {p.sprite.x, p.sprite.y, p.sprite.width, p.sprite.height, Caption(p, language)});
+    }
+    return faces;
+}
+
+QImage DrawSpriteSheet(Language language) {
     QImage sheet(layout::kSheetWidth, layout::kSheetHeight, QImage::Format_RGB32);
     sheet.fill(Opaque(pal::kWhite));
     Canvas c(sheet);
@@ -341,7 +366,7 @@ QImage DrawSpriteSheet() {
     Banners(c);
     Switches(c);
     SmallSums(c);
-    Buttons(c);
+    Buttons(c, language);
     SumPalettes(c);
     return sheet;
 }

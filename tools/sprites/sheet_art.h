@@ -3,12 +3,23 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
+
+#include "translations/language.h"
 
 namespace tessarim::art {
 
 // The 399 x 292 sheet, every sprite where the screen layout looks for it (RGB32, drawn in
-// the sheet's colours only).
-QImage DrawSpriteSheet();
+// the sheet's colours only). The English sheet differs only in the buttons' captions: the
+// same rectangles, frames and colours, so every press region keeps its picture.
+QImage DrawSpriteSheet(Language language = Language::Japanese);
+
+// A button of the sheet and the caption it carries in a language.
+struct ButtonFace {
+    int x, y, width, height;
+    QString caption;
+};
+std::vector<ButtonFace> ButtonFaces(Language language);
 
 // Icon 128, the program's (32 x 32, ARGB32; fully transparent where there is no picture).
 QImage DrawAppIcon();

@@ -1,7 +1,7 @@
-// tessarim-sprites: draws the sprite sheet and the two icons into a folder as indexed PNGs
-// in the sheet's 16 colours, and the icons again as SVG for the large sizes. Its output is
-// committed under app/resources/; run it again after changing the artwork (cmake --build ...
-// --target sprites).
+// tessarim-sprites: draws the sprite sheet, in Japanese and in English, and the two icons
+// into a folder as indexed PNGs in the sheet's 16 colours, and the icons again as SVG for the
+// large sizes. Its output is committed under app/resources/; run it again after changing the
+// artwork (cmake --build ... --target sprites).
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr,
                      "usage: tessarim-sprites OUTDIR\n"
-                     "Writes sprites.png, tessarim.png and tessarim-puzzle.png, and the two icons\n"
-                     "again as tessarim.svg and tessarim-puzzle.svg.\n");
+                     "Writes sprites.png (its English faces in sprites_en.png), tessarim.png and\n"
+                     "tessarim-puzzle.png, and the two icons again as tessarim.svg and\n"
+                     "tessarim-puzzle.svg.\n");
         return 64;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     }
     const bool ok =
         Write(tessarim::art::DrawSpriteSheet(), false, out.filePath("sprites.png")) &&
+        Write(tessarim::art::DrawSpriteSheet(tessarim::Language::English), false,
+              out.filePath("sprites_en.png")) &&
         WriteIcon(tessarim::art::DrawAppIcon(), out.filePath("tessarim.png")) &&
         WriteIcon(tessarim::art::DrawPuzzleFileIcon(), out.filePath("tessarim-puzzle.png"));
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;

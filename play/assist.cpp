@@ -1,0 +1,73 @@
+#include "play/assist.h"
+
+#include "solver/run_combinations.h"
+#include "solver/solver.h"
+
+namespace tessarim {
+
+AssistPanel HintPanel(const GameState& state, const Notes* notes) {
+    AssistPanel panel;
+    panel.kind = AssistPanel::Kind::Hint;
+    panel.board = state.board;
+    panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
+    switch (panel.hint.outcome) {
+        case HintOutcome::Hint:
+            panel.text = panel.hint.text;
+            break;
+        case HintOutcome::Complete:
+            panel.text = "全部の数字が正しく入っています。";
+            break;
+        case HintOutcome::NoAnswer:
+            panel.text = "この問題は答えが一つに決まらないので、ヒントを出せません。";
+            break;
+    }
+    return panel;
+}
+
+std::vector<Move> HintMoves(const Hint& hint) {
+    if (!hint.placesDigit()) return {};
+    Move place = Move::At(MoveKind::PlaceDigit, hint.x, hint.y, hint.digit);
+    place.cursorTo = CellRef{hint.x, hint.y};
+    return {Move::Of(MoveKind::ChooseDigit, hint.digit), place};
+}
+
+AssistPanel CheckPanel(const GameState& state) {
+    AssistPanel panel;
+    panel.kind = AssistPanel::Kind::Check;
+    panel.board = state.board;
+    GameState answer = state;
+    SolvePuzzle(answer);
+    if (answer.StatusCode != Status::Solved) {
+        panel.text = "この問題は答えが一つに決まらないので、確かめられません。";
+        return panel;
+    }
+    for (const HintCell& cell : WrongDigits(state.board, answer.board))
+        panel.wrong.push_back({cell.x, cell.y});
+    int placed = 0;
+    int empty = 0;
+    for (int x = 1; x < kVisibleSide; ++x) {
+        for (int y = 1; y < kVisibleSide; ++y) {
+            const int value = state.board.at(x, y).value();
+            empty += value == 0;
+            placed += HoldsPlacedDigit(value);
+        }
+    }
+    if (!panel.wrong.empty()) {
+        panel.text = "違う数字が " + std::to_string(panel.wrong.size()) + " 個あります。";
+    } else if (placed == 0) {
+        panel.text = "まだ数字が入っていません。";
+    } else {
+        panel.text = empty == 0 ? "全部正しく入っています。" : "今のところ全部正しいです。";
+    }
+    return panel;
+}
+
+std::string CombinationsPanelText(const Board& board, int column, int row) {
+    const CellCombinations runs = CombinationsAt(board, column, row);
+    std::string text = CombinationsText(runs.across);
+    const std::string down = CombinationsText(runs.down);
+    if (!text.empty() && !down.empty()) text += '\n';
+    return text + down;
+}
+
+}  // namespace tessarim

@@ -1,0 +1,47 @@
+// The helps of the 補助 menu that look at the player's board: a hint, a check of the
+// player's digits, and the combinations of the runs through a cell. Plain C++: the view shows
+// what these give, in the free panel right of the board and as marks on cells.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+#include "play/game_flow.h"
+#include "play/move.h"
+#include "play/play_notes.h"
+#include "solver/hint.h"
+
+namespace tessarim {
+
+// What the panel shows about one board. It describes the board it was made for: any change
+// to the board makes it stale, and the view clears it.
+struct AssistPanel {
+    enum class Kind { None, Hint, Check };
+    Kind kind = Kind::None;
+    Board board{};
+    Hint hint;                   // with Kind::Hint
+    std::vector<CellRef> wrong;  // with Kind::Check: the player's digits that are wrong
+    std::string text;            // the panel's words, UTF-8
+
+    bool CurrentFor(const GameState& state) const {
+        return kind != Kind::None && board == state.board;
+    }
+};
+
+// The hint for the board as the player has it (see FindHint), with its panel text.
+AssistPanel HintPanel(const GameState& state, const Notes* notes);
+
+// The moves that enter a hint's digit as the player's own: the digit selected, as a key
+// selects it, then placed on the hint's cell with the cursor brought there. None for a hint
+// that places no digit.
+std::vector<Move> HintMoves(const Hint& hint);
+
+// Every player digit that differs from the puzzle's answer, and how many: never a right one.
+AssistPanel CheckPanel(const GameState& state);
+
+// The combinations of the across and the down run through cell (column, row), one run a line:
+// "→ 23/3: 689\n↓ 10/3: 127 136 145 235". Empty for a cell in no run.
+std::string CombinationsPanelText(const Board& board, int column, int row);
+
+}  // namespace tessarim

@@ -1,0 +1,632 @@
+#include "play/game_flow.h"
+
+#include <algorithm>
+
+#include "generator/by_stars.h"
+#include "generator/generator.h"
+#include "model/puzzle_file.h"
+#include "play/move_check.h"
+#include "play/screen_layout.h"
+#include "solver/rating.h"
+#include "solver/solver.h"
+
+namespace tessarim {
+
+using namespace layout;
+
+bool GameFlow::BeforePaint() {
+    if (state_.PuzzleReady != Readiness::NotPainted) return false;
+    ResetGame(state_);
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);  // the random source is new
+    return true;
+}
+
+void GameFlow::SetStarLevel(int stars) {
+    starLevel_ = stars >= kFewestStars && stars <= kMostStars ? stars : 0;
+    if (starLevel_ == 0) {
+        preparer_.Drop();
+    } else if (state_.PuzzleReady != Readiness::NotPainted) {
+        preparer_.Prepare(state_, starLevel_);
+    }
+}
+
+void GameFlow::StatusShown(Status shown) {
+    // A message is shown once; a code set after the paint began is still to be shown.
+    if (state_.StatusCode == shown) state_.StatusCode = Status::None;
+}
+
+void GameFlow::Refuse(Outcome& outcome, int column, int row) const {
+    Sound(outcome, Beep::Refusal);
+    outcome.refused = CellRef{column, row};
+}
+
+void GameFlow::Rate() {
+    // The stars belong to the puzzle on the board, not to the last puzzle made.
+    state_.TrialCount = RatePuzzle(state_);
+}
+
+void GameFlow::Sound(Outcome& outcome, Beep beep) const {
+    if (state_.SoundMuted == 0) outcome.beep = beep;
+}
+
+namespace {
+
+bool InField(int column, int row) {
+    return column >= 1 && column <= 9 && row >= 1 && row <= 9;
+}
+
+bool OnBoard(const Move& move) {
+    return move.column >= 0 && move.column < kVisibleSide && move.row >= 0 &&
+           move.row < kVisibleSide;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+Half HalfOf(int triangle) {
+    if (triangle < kTriangleSplit) return Half::Across;
+    return triangle > kTriangleSplit ? Half::Down : Half::Neither;
+}
+
+}  // namespace
+
+void Outcome::Add(RepaintKind kind, PixelRect rect) {
+    for (int i = 0; i < repaintCount; ++i) {
+        if (repaints[static_cast<std::size_t>(i)].kind == RepaintKind::InvalidateAll) return;
+    }
+    if (kind == RepaintKind::InvalidateAll) {
+        repaints[0] = {kind, {}};
+        repaintCount = 1;
+    } else if (repaintCount < static_cast<int>(repaints.size())) {
+        repaints[static_cast<std::size_t>(repaintCount++)] = {kind, rect};
+    } else {
+        Repaint& last = repaints.back();
+        last.rect = Union(last.rect, rect);
+    }
+}
+
+Target GameFlow::HitTest(int x, int y) const {
+    const bool setup = state_.GamePhase == Phase::Setup;
+    const bool manual = state_.SetupMode == Setup::Manual;
+    // The palettes share the strip under the board; only the one shown can be hit.
+    if (setup && manual && kSumPaletteRegion.Contains(x, y)) {
+        return {TargetKind::SumBox, 0, 0, 0, SumAt(x, y)};
+    }
+    if (state_.GamePhase == Phase::Playing && kDigitPaletteRegion.Contains(x, y)) {
+        return {TargetKind::DigitBox, 0, 0, 0, DigitAt(x)};
+    }
+    if (kBoardRegion.Contains(x, y)) {
+        const int column = (x - kBoardLeft) / kCellPitch;
+        const int row = (y - kBoardTop) / kCellPitch;
+        return Target::Cell(column, row, Triangle(x - CellLeft(column), y - CellTop(row)));
+    }
+    if (kLowerButtonRegion.Contains(x, y)) return {TargetKind::LowerButton};
+    if (kUpperButtonRegion.Contains(x, y)) return {TargetKind::UpperButton};
+    if (setup && kModeSwitchRegion.Contains(x, y)) return {TargetKind::ModeSwitch};
+    return {};
+}
+
+// --- Interpret: what a press means ---------------------------------------------------------
+
+Move GameFlow::Interpret(Button button, const Target& target) const {
+    Move move;
+    if (target.kind == TargetKind::BoardCell) {
+        move = Move::At(MoveKind::None, target.column, target.row, 0, HalfOf(target.triangle));
+        if (target.column >= CursorFirst() && target.row >= CursorFirst() && target.column <= 9 &&
+            target.row <= 9) {
+            move.cursorTo = CellRef{target.column, target.row};
+        }
+        if (ManualSetup()) {
+            move.kind = button == Button::Left ? MoveKind::MarkCell : MoveKind::EraseCell;
+        } else if (Playing()) {
+            move.kind = button == Button::Left ? MoveKind::PlaceDigit : MoveKind::ClearDigit;
+            move.value = state_.SelectedValue;
+        }
+        return move;
+    }
+    if (button != Button::Left) return move;
+    switch (target.kind) {
+        case TargetKind::SumBox:
+            return Move::Of(MoveKind::ChooseSum, target.value);
+        case TargetKind::DigitBox:
+            return Move::Of(MoveKind::ChooseDigit, target.value);
+        case TargetKind::LowerButton:
+            switch (state_.GamePhase) {
+                case Phase::Setup:
+                    return Move::Of(MoveKind::StartPlay);
+                case Phase::Playing:
+                    return Move::Of(MoveKind::ShowAnswer);
+                case Phase::AnswerShown:
+                case Phase::Solved:
+                    return Move::Of(MoveKind::PlayAgain);
+            }
+            break;
+        case TargetKind::UpperButton:
+            return Move::Of(ManualSetup() ? MoveKind::ClearSetup : MoveKind::NewPuzzle);
+        case TargetKind::ModeSwitch:
+            return Move::Of(MoveKind::SwitchMode);
+        case TargetKind::BoardCell:
+        case TargetKind::Nothing:
+            break;
+    }
+    return move;
+}
+
+// --- Apply: the one place a move changes the game ------------------------------------------
+
+GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
+    switch (kind) {
+        case MoveKind::None:
+        case MoveKind::ChooseDigit:
+        case MoveKind::ChooseSum:
+            return Record::Nothing;
+        case MoveKind::PlaceDigit:
+        case MoveKind::ClearDigit:
+        case MoveKind::ToggleNote:
+        case MoveKind::FillNotes:
+        case MoveKind::ClearNotes:
+        case MoveKind::MarkCell:
+        case MoveKind::EraseCell:
+        case MoveKind::Paste:
+            return Record::Step;
+        case MoveKind::ShowAnswer:
+        case MoveKind::PlayAgain:
+        case MoveKind::NewPuzzle:
+        case MoveKind::DailyPuzzle:
+            return Record::NewGame;
+        case MoveKind::StartPlay:
+        case MoveKind::ClearSetup:
+        case MoveKind::SwitchMode:
+        case MoveKind::SetupAuto:
+        case MoveKind::SetupManual:
+            return Record::Restart;
+    }
+    return Record::Nothing;
+}
+
+Outcome GameFlow::Apply(const Move& move, const PaintNow& paintNow) {
+    Outcome outcome;
+    Apply(move, paintNow, outcome);
+    return outcome;
+}
+
+void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
+    const PlayImage before = CaptureImage(state_, notes_);
+    Carry(move, paintNow, outcome);
+    if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
+    const bool anotherGame =
+        state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
+        state_.PuzzleReady != before.game.ready || state_.board != before.board;
+    switch (RecordOf(move.kind)) {
+        case Record::Nothing:
+            return;
+        case Record::Restart:
+            if (anotherGame) Restart();
+            return;
+        case Record::NewGame:
+            if (!anotherGame) return;
+            // Another game: its notes and cursor start afresh, and undo brings back the old
+            // one as it was.
+            notes_.Clear();
+            cursor_ = {};
+            ++restarts_;
+            break;
+        case Record::Step:
+            if (state_.GamePhase != before.game.phase) {
+                Restart();  // the digit that ended the game: nothing to undo in the phase it opens
+                return;
+            }
+            break;
+    }
+    RecordStep(before, outcome);
+}
+
+void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
+    const bool onBoard = OnBoard(move);
+    switch (move.kind) {
+        case MoveKind::None:
+            break;
+        case MoveKind::ChooseDigit:
+            if (Playing()) ChooseDigit(move.value, outcome);
+            break;
+        case MoveKind::ChooseSum:
+            if (ManualSetup()) ChooseSum(move.value, outcome);
+            break;
+        case MoveKind::PlaceDigit:
+            if (Playing() && onBoard) PlaceDigit(move, outcome);
+            break;
+        case MoveKind::ClearDigit:
+            if (Playing() && onBoard) ClearDigit(move, outcome);
+            break;
+        case MoveKind::ToggleNote:
+            if (Playing() && InField(move.column, move.row)) ToggleNote(move);
+            break;
+        case MoveKind::FillNotes:
+            if (Playing()) FillNotes();
+            break;
+        case MoveKind::ClearNotes:
+            if (Playing()) notes_.Clear();
+            break;
+        case MoveKind::MarkCell:
+            if (ManualSetup() && onBoard) MarkCell(move, outcome);
+            break;
+        case MoveKind::EraseCell:
+            if (ManualSetup() && onBoard) EraseCell(move, outcome);
+            break;
+        case MoveKind::Paste:
+            if (state_.GamePhase == Phase::Setup) Paste(move.board, outcome);
+            break;
+        case MoveKind::StartPlay:
+            if (state_.GamePhase == Phase::Setup) StartPlay(outcome);
+            break;
+        case MoveKind::ShowAnswer:
+            if (Playing()) ShowAnswer(outcome);
+            break;
+        case MoveKind::PlayAgain:
+            if (state_.GamePhase == Phase::AnswerShown || state_.GamePhase == Phase::Solved) {
+                PlayAgain(outcome);
+            }
+            break;
+        case MoveKind::DailyPuzzle:
+            MakeDailyPuzzle(move.value, paintNow, outcome);
+            break;
+        case MoveKind::NewPuzzle:
+            if (!ManualSetup()) NewPuzzle(paintNow, outcome);
+            break;
+        case MoveKind::ClearSetup:
+            if (ManualSetup()) ClearSetup(outcome);
+            break;
+        case MoveKind::SwitchMode:
+            if (state_.GamePhase == Phase::Setup) SwitchMode(outcome);
+            break;
+        case MoveKind::SetupAuto:
+            ChooseSetup(Setup::Auto, outcome);
+            break;
+        case MoveKind::SetupManual:
+            ChooseSetup(Setup::Manual, outcome);
+            break;
+    }
+}
+
+void GameFlow::ChooseSum(int chosen, Outcome& outcome) {
+    if (chosen < kFirstPaletteSum || chosen > kLastPaletteSum) return;  // the filler box
+    outcome.Add(RepaintKind::Invalidate, SumBoxRect(state_.SelectedValue));
+    state_.SelectedValue = chosen;
+    outcome.Add(RepaintKind::Invalidate, SumBoxRect(chosen));
+}
+
+void GameFlow::ChooseDigit(int digit, Outcome& outcome) {
+    if (digit < 1 || digit > 9) return;
+    outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
+    state_.SelectedValue = digit;
+    outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
+}
+
+void GameFlow::MarkCell(const Move& move, Outcome& outcome) {
+    Board& board = state_.board;
+    Cell& cell = board.at(move.column, move.row);
+    if (cell.value() == 0) {
+        cell.value() = kBlack;
+        cell.acrossSum() = 0;
+        cell.downSum() = 0;
+    } else if (cell.isBlack()) {
+        // A sum goes only towards an empty white neighbour, and never over another sum.
+        const auto sum = static_cast<std::int8_t>(state_.SelectedValue);
+        if (move.half == Half::Across && cell.acrossSum() == 0 &&
+            board.at(move.column + 1, move.row).value() == 0) {
+            cell.acrossSum() = sum;
+        }
+        if (move.half == Half::Down && cell.downSum() == 0 &&
+            board.at(move.column, move.row + 1).value() == 0) {
+            cell.downSum() = sum;
+        }
+    } else {
+        Refuse(outcome, move.column, move.row);
+        return;
+    }
+    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
+}
+
+void GameFlow::EraseCell(const Move& move, Outcome& outcome) {
+    Cell& cell = state_.board.at(move.column, move.row);
+    if (!cell.isBlack()) return;
+    if (cell.acrossSum() == 0 && cell.downSum() == 0) {
+        // The clue row and column stay black: the move check walks left and up to them.
+        if (move.column > 0 && move.row > 0) cell.value() = 0;
+    } else if (move.half == Half::Across) {
+        cell.acrossSum() = 0;
+    } else if (move.half == Half::Down) {
+        cell.downSum() = 0;
+    }
+    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
+}
+
+void GameFlow::PlaceDigit(const Move& move, Outcome& outcome) {
+    Cell& cell = state_.board.at(move.column, move.row);
+    if (move.value < 1 || move.value > 9 || cell.value() != 0 ||
+        CheckMove(state_, move.column, move.row) != 0) {
+        Refuse(outcome, move.column, move.row);
+        return;
+    }
+    cell.value() = static_cast<std::int8_t>(move.value + kDigitBase);
+    outcome.Add(RepaintKind::Invalidate, PlayCellRect(move.column, move.row));
+    if (--state_.EmptyCount == 0) {
+        state_.GamePhase = Phase::Solved;
+        state_.StatusCode = Status::Congratulations;
+        Sound(outcome, Beep::GameEnd);
+        outcome.Add(RepaintKind::InvalidateAll);
+        return;
+    }
+    // The digit's notes give way along its runs.
+    if (InField(move.column, move.row)) {
+        RemoveAlongRuns(state_.board, notes_, move.column, move.row, move.value);
+    }
+}
+
+void GameFlow::ClearDigit(const Move& move, Outcome& outcome) {
+    Cell& cell = state_.board.at(move.column, move.row);
+    if (!HoldsPlacedDigit(cell.value())) return;
+    cell.value() = 0;
+    ++state_.EmptyCount;
+    outcome.Add(RepaintKind::Invalidate, PlayCellRect(move.column, move.row));
+}
+
+void GameFlow::ToggleNote(const Move& move) {
+    if (move.value < 1 || move.value > 9) return;
+    if (state_.board.at(move.column, move.row).value() != 0) return;  // only empty cells
+    notes_.Toggle(move.column, move.row, move.value);
+}
+
+void GameFlow::FillNotes() {
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (state_.board.at(x, y).value() == 0) {
+                notes_.Set(x, y, FittingDigits(state_.board, x, y));
+            }
+        }
+    }
+}
+
+void GameFlow::Paste(const Board& board, Outcome& outcome) {
+    state_.board = board;
+    // The clues and the black cells make the puzzle; digits in the text are left out.
+    for (Cell& cell : state_.board.cells) {
+        if (HoldsPlacedDigit(cell.value())) cell = Cell{};
+    }
+    state_.SetupMode = Setup::Manual;
+    state_.PuzzleReady = Readiness::Ready;
+    cursor_ = {};
+    ++restarts_;
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::StartPlay(Outcome& outcome) {
+    // In Auto, play starts only once a puzzle has been made or loaded.
+    if (state_.SetupMode != Setup::Manual && state_.PuzzleReady != Readiness::Ready) return;
+    if (state_.SetupMode == Setup::Manual) Rate();
+    state_.EmptyCount = CountEmptyCells(state_.board);
+    state_.GamePhase = Phase::Playing;
+    state_.SelectedValue = 1;
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::ShowAnswer(Outcome& outcome) {
+    SolvePuzzle(state_);
+    state_.GamePhase = Phase::AnswerShown;
+    Sound(outcome, Beep::GameEnd);
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::PlayAgain(Outcome& outcome) {
+    int empty = kVisibleSide * kVisibleSide;
+    for (int x = 0; x < kVisibleSide; ++x) {
+        for (int y = 0; y < kVisibleSide; ++y) {
+            Cell& cell = state_.board.at(x, y);
+            if (cell.isBlack()) {
+                --empty;
+            } else {
+                cell.value() = 0;
+            }
+        }
+    }
+    state_.EmptyCount = static_cast<std::int16_t>(empty);
+    state_.GamePhase = Phase::Playing;
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::NewPuzzle(const PaintNow& paintNow, Outcome& outcome) {
+    const bool automatic = state_.SetupMode == Setup::Auto;
+    if (state_.GamePhase != Phase::Setup) {
+        ClearBoard(state_);
+        if (automatic) Generate(paintNow);
+        state_.GamePhase = Phase::Setup;
+        outcome.Add(RepaintKind::InvalidateAll);
+        return;
+    }
+    Generate(paintNow);
+    if (state_.PuzzleReady == Readiness::Reset) {
+        state_.PuzzleReady = Readiness::Ready;
+        outcome.Add(RepaintKind::Invalidate, kUpperButtonRect);
+    }
+    outcome.Add(RepaintKind::Invalidate, kStarsRect);
+    outcome.Add(RepaintKind::Invalidate, kBoardRect);
+}
+
+void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome) {
+    const CalendarDate date{day / 10000, day / 100 % 100, day % 100};
+    if (!IsValidDate(date)) return;
+    ClearBoard(state_);
+    state_.SetupMode = Setup::Auto;
+    state_.GamePhase = Phase::Setup;
+    state_.StatusCode = Status::Generating;
+    if (paintNow) paintNow(kStatusLineRect);
+    GenerateDailyPuzzle(state_, clock_, date, starLevel_);
+    if (state_.StatusCode != Status::TryAgain) {
+        state_.StatusCode = Status::None;
+        state_.PuzzleReady = Readiness::Ready;
+    }
+    // The next puzzle of the level follows on from the day's random source.
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::ClearSetup(Outcome& outcome) {
+    ClearBoard(state_);
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::Generate(const PaintNow& paintNow) {
+    state_.StatusCode = Status::Generating;
+    // The generator blocks the window; show "問題作成中！" before it starts.
+    if (paintNow) paintNow(kStatusLineRect);
+    if (starLevel_ == 0) {
+        Generator().Generate(state_, clock_);
+    } else if (!preparer_.Take(state_, starLevel_)) {
+        GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
+    }
+    if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+}
+
+PuzzleGenerator& GameFlow::Generator() {
+    if (!generator_) generator_.emplace(DefaultGeneratorThreads());
+    return *generator_;
+}
+
+void GameFlow::SwitchMode(Outcome& outcome) {
+    if (state_.SetupMode == Setup::Auto) {
+        state_.SetupMode = Setup::Manual;
+    } else {
+        state_.PuzzleReady = Readiness::Reset;
+        state_.SetupMode = Setup::Auto;
+    }
+    ClearBoard(state_);
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+void GameFlow::ChooseSetup(Setup mode, Outcome& outcome) {
+    state_.SetupMode = mode;
+    state_.GamePhase = Phase::Setup;
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
+// --- The aids ---------------------------------------------------------------------------------
+
+void GameFlow::Restart() {
+    notes_.Clear();
+    history_.Clear();
+    cursor_ = {};
+    ++restarts_;
+}
+
+bool GameFlow::KeysAct() const {
+    return Playing() || ManualSetup();
+}
+
+PixelRect GameFlow::CellRect(int column, int row) const {
+    return Playing() ? PlayCellRect(column, row) : SetupCellRect(column, row);
+}
+
+void GameFlow::UseCursor(Outcome& outcome) {
+    if (cursorUsed_) return;
+    cursorUsed_ = true;
+    outcome.Add(RepaintKind::Invalidate, SetupCellRect(cursor_.column, cursor_.row));
+}
+
+void GameFlow::PlaceCursor(CursorCell cell, Outcome& outcome) {
+    if (cell == cursor_) return;
+    if (CursorShown()) {
+        outcome.Add(RepaintKind::Invalidate, SetupCellRect(cursor_.column, cursor_.row));
+        outcome.Add(RepaintKind::Invalidate, SetupCellRect(cell.column, cell.row));
+    }
+    cursor_ = cell;
+}
+
+void GameFlow::RecordStep(const PlayImage& before, Outcome& outcome) {
+    history_.Record(before, state_, notes_);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (before.notes.at(x, y) != notes_.at(x, y)) {
+                outcome.Add(RepaintKind::Invalidate, CellRect(x, y));
+            }
+        }
+    }
+}
+
+Outcome GameFlow::Walked(const Step* step) {
+    Outcome outcome;
+    if (!step) return outcome;
+    if (step->ChangesWholeView()) {
+        outcome.Add(RepaintKind::InvalidateAll);
+        return outcome;
+    }
+    for (const CellChange& change : step->cells) {
+        outcome.Add(RepaintKind::Invalidate,
+                    CellRect(change.index / kBoardSide, change.index % kBoardSide));
+    }
+    return outcome;
+}
+
+Outcome GameFlow::Undo() {
+    return Walked(history_.Undo(state_, notes_));
+}
+
+Outcome GameFlow::Redo() {
+    return Walked(history_.Redo(state_, notes_));
+}
+
+// --- Menu and file commands ------------------------------------------------------------------
+
+Outcome GameFlow::SoundOn() {
+    state_.SoundMuted = 0;
+    return {};
+}
+
+Outcome GameFlow::SoundOff() {
+    state_.SoundMuted = 1;
+    return {};
+}
+
+Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
+    // A game is started before anything is done with it, so that the first paint's reset
+    // cannot wipe what the file brought (or the message that it could not be read).
+    BeforePaint();
+    result = ReadPuzzleFile(state_, path);
+    if (result) {
+        Rate();
+        Restart();
+    }
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Result& result) {
+    BeforePaint();
+    result = ReadKeptGame(path, state_, aids);
+    if (result) {
+        Rate();
+        Restart();
+        notes_ = NotesFromText(aids["notes"], state_.board);
+    }
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Result GameFlow::Keep(const std::filesystem::path& path, KeptAids aids) const {
+    if (!WorthKeeping(state_)) return {};
+    aids["notes"] = NotesText(notes_);
+    return WriteFileReplacing(path, EncodeKeptGame(state_, aids));
+}
+
+Outcome GameFlow::Save(const std::filesystem::path& path, Result& result) const {
+    result = WritePuzzleFile(state_, path);
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+}  // namespace tessarim

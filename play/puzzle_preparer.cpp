@@ -1,0 +1,112 @@
+#include "play/puzzle_preparer.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "generator/by_stars.h"
+
+namespace tessarim {
+
+// Shared by the game and the worker; the worker keeps it alive until it is done, so that a
+// dropped job needs nobody to wait for it.
+struct PuzzlePreparer::Job {
+    int stars = 0;
+    std::mt19937 start;  // the random source the preparation starts from
+    GameState work;
+    std::shared_ptr<const Clock> clock;  // shared: the worker may outlive the game
+    std::atomic<bool> stop{false};
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool delivered = false;
+};
+
+// The worker thread's side: the job waiting to start, and whether the game has gone. The
+// thread holds it too, so it outlives a preparer that is closing.
+struct PuzzlePreparer::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::shared_ptr<Job> next;
+    bool closing = false;
+
+    static void Run(const std::shared_ptr<Worker>& self, int threads) {
+        std::optional<PuzzleGenerator> generator;  // kept from one job to the next
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(self->mutex);
+                self->wake.wait(lock, [&] { return self->closing || self->next; });
+                if (self->closing) return;
+                job = std::move(self->next);
+            }
+            if (!generator) generator.emplace(threads);
+            const ByStarsResult result = GeneratePuzzleWithStars(job->work, *job->clock, job->stars,
+                                                                 &job->stop, &*generator);
+            const std::lock_guard lock(job->mutex);
+            job->delivered = result.delivered;
+            job->done = true;
+            job->finished.notify_all();
+        }
+    }
+};
+
+PuzzlePreparer::~PuzzlePreparer() {
+    Drop();
+    if (!worker_) return;
+    const std::lock_guard lock(worker_->mutex);
+    worker_->closing = true;
+    worker_->wake.notify_all();
+}
+
+void PuzzlePreparer::Drop() {
+    if (!job_) return;
+    job_->stop = true;
+    if (worker_) {
+        const std::lock_guard lock(worker_->mutex);
+        if (worker_->next == job_) worker_->next.reset();  // never started
+    }
+    job_.reset();
+}
+
+bool PuzzlePreparer::Fits(const GameState& state, int stars) const {
+    return job_ && job_->stars == stars && job_->start == state.Random;
+}
+
+void PuzzlePreparer::Prepare(const GameState& state, int stars) {
+    if (Fits(state, stars)) return;
+    Drop();
+    if (stars < kFewestStars || stars > kMostStars) return;
+    auto job = std::make_shared<Job>();
+    job->stars = stars;
+    job->start = state.Random;
+    job->work = state;
+    job->clock = clock_;
+    if (!worker_) {
+        worker_ = std::make_shared<Worker>();
+        std::thread([worker = worker_, threads = threads_] {
+            Worker::Run(worker, threads);
+        }).detach();
+    }
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->next = job;
+        worker_->wake.notify_all();
+    }
+    job_ = std::move(job);
+}
+
+bool PuzzlePreparer::Take(GameState& state, int stars) {
+    if (!Fits(state, stars)) return false;
+    const std::shared_ptr<Job> job = std::move(job_);
+    std::unique_lock lock(job->mutex);
+    job->finished.wait(lock, [&] { return job->done; });
+    if (!job->delivered) return false;
+    CommitGeneration(state, job->work);
+    return true;
+}
+
+}  // namespace tessarim

@@ -1,0 +1,6 @@
+# The play aids without a window: notes, history, keys, the clipboard's text.
+tessarim_add_test(play_aid_tests
+  SOURCES play_notes_test.cpp play_session_test.cpp
+  LIBS tessarim_play)
+tessarim_add_test(assist_tests SOURCES assist_test.cpp LIBS tessarim_play)
+tessarim_add_test(kept_game_tests SOURCES kept_game_test.cpp LIBS tessarim_play)

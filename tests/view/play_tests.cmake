@@ -1,5 +1,0 @@
-# The play aids without a window: notes, history, keys, the clipboard's text.
-tessarim_add_test(play_aid_tests
-  SOURCES play_notes_test.cpp play_session_test.cpp
-  LIBS tessarim_play)
-tessarim_add_test(assist_tests SOURCES assist_test.cpp LIBS tessarim_play)

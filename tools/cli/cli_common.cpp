@@ -1,0 +1,117 @@
+#include "cli_common.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli_input.h"
+#include "model/puzzle_file.h"
+
+namespace tessarim::cli {
+namespace {
+
+struct ExitMeaning {
+    int status;
+    std::string_view meaning;
+};
+
+constexpr ExitMeaning kExitMeanings[] = {
+    {kExitDone, "done"},
+    {kExitMalformed, "the puzzle is not well-formed"},
+    {kExitStuck, "the solver cannot finish the puzzle"},
+    {kExitGaveUp, "the generator gave up"},
+    {kExitUnreadable, "a file or text cannot be read or parsed"},
+    {kExitNotSaved, "the -o file was not saved"},
+    {kExitComplete, "the board is complete and right (no hint to give)"},
+    {kExitUsage, "bad arguments"},
+    {kExitUnavailable, "the game's package, which draws the pages of a book, is not installed"},
+    {kExitOutputLost, "the output could not be written (a full disk, a closed pipe)"},
+};
+
+std::string_view Meaning(int status) {
+    for (const ExitMeaning& entry : kExitMeanings) {
+        if (entry.status == status) return entry.meaning;
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string ExitStatusTable(std::initializer_list<int> statuses) {
+    std::string table;
+    for (const int status : statuses) {
+        std::string number = std::to_string(status);
+        number.resize(4, ' ');
+        table += "  " + number + std::string(Meaning(status)) + "\n";
+    }
+    return table;
+}
+
+std::string ExitStatusTable() {
+    std::string table;
+    for (const ExitMeaning& entry : kExitMeanings)
+        table += ExitStatusTable({entry.status});
+    return table;
+}
+
+int Fail(int status, const std::string& message) {
+    std::cerr << "tessarim-cli: " << message << "\n";
+    return status;
+}
+
+Arguments::Arguments(const std::vector<std::string_view>& args,
+                     std::vector<std::string_view> valueOptions)
+    : valueOptions_(std::move(valueOptions)) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue =
+            std::find(valueOptions_.begin(), valueOptions_.end(), arg) != valueOptions_.end();
+        if (arg == "--help" || arg == "-h") {
+            help_ = true;
+        } else if (takesValue) {
+            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + " needs a value"};
+            values_[std::string(arg)] = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"unknown option '" + std::string(arg) + "'"};
+        } else {
+            positional_.push_back(arg);
+        }
+    }
+}
+
+std::optional<std::string_view> Arguments::value(std::string_view option) const {
+    const auto found = values_.find(option);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string_view> Arguments::output() const {
+    const auto out = value("-o");
+    if (out == "-") {
+        throw UsageError{
+            "-o takes a file name: standard output carries the printed text (./- names a file "
+            "'-')"};
+    }
+    return out;
+}
+
+void Arguments::ExpectPositional(std::size_t count, std::string_view what) const {
+    if (positional_.size() != count) throw UsageError{"expected " + std::string(what)};
+}
+
+int LoadFrom(std::string_view source, GameState& state, Readiness& storedReady) {
+    ResetGame(state, 0);
+    if (const Result loaded = LoadPuzzleSource(source, state, storedReady); !loaded) {
+        return Fail(kExitUnreadable, loaded.message);
+    }
+    return 0;
+}
+
+int SaveTo(std::optional<std::string_view> out, const GameState& state) {
+    if (!out) return 0;
+    if (const Result saved = WritePuzzleFile(state, std::string(*out)); !saved) {
+        return Fail(kExitNotSaved, saved.message);
+    }
+    return 0;
+}
+
+}  // namespace tessarim::cli
