@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <type_traits>
@@ -262,6 +263,10 @@ class SolveContext {
     void UseSolutions() { solutions_ = witnessable_; }
     TrialCounts& counts() { return counts_; }
 
+    // A flag that, once true, asks the solve to end before its next trial.
+    void StopWhen(const std::atomic<bool>* stop) { stop_ = stop; }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+
     // Consecutive looks for a solution that found none, in this solve.
     int SolutionMisses() const { return solutionMisses_; }
     void NoteSolutionLook(bool found) { solutionMisses_ = found ? 0 : solutionMisses_ + 1; }
@@ -449,6 +454,7 @@ class SolveContext {
     bool offered_ = false;
     std::array<std::int8_t, kCellCount> offeredDigits_;
     TrialCounts counts_;
+    const std::atomic<bool>* stop_ = nullptr;
     std::array<DigitSet, kCellCount> supported_{};  // by cell: digits of a known solution
 };
 

@@ -187,6 +187,7 @@ void TrialSearch(GameState& state, SolveContext& context) {
     context.SaveMarks();
     context.KeepOfferedSolution();
     bool refuted = false;
+    bool stopped = false;
     OwedMask owed;
     // Every read below happens on the board as restored, that is, as saved.
     ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
@@ -225,6 +226,10 @@ void TrialSearch(GameState& state, SolveContext& context) {
                 owed.Add(index, digit);
                 continue;
             }
+            if (context.Stopped()) {
+                stopped = true;
+                return false;
+            }
             context.BeginTrial();
             ++context.counts().run;
             RunTrial(state, context, x, y, digit);
@@ -251,7 +256,9 @@ void TrialSearch(GameState& state, SolveContext& context) {
         }
         return true;
     });
-    if (!refuted) {
+    if (stopped) {
+        state.StatusCode = Status::Stuck;  // ends the solve; nothing of it is used
+    } else if (!refuted) {
         owed.Settle(state, context);
         state.StatusCode = Status::Stuck;
     }
@@ -287,10 +294,11 @@ void SolvePuzzle(GameState& state) {
     SolveWith(state, context);
 }
 
-void SolvePuzzle(GameState& state, const Board& solution) {
+void SolvePuzzle(GameState& state, const Board& solution, const std::atomic<bool>* stop) {
     PrepareRuns(state);
     SolveContext context(state.board);
     context.OfferSolution(solution);
+    context.StopWhen(stop);
     SolveWith(state, context);
 }
 
