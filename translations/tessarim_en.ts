@@ -360,6 +360,11 @@ No file was made.</translation>
             <numerusform>%n digits are wrong.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ja</source>
+        <comment>the language of the hints&apos; reasons: ja or en</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::QtBookDialogs</name>

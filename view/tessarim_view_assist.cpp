@@ -34,7 +34,14 @@ constexpr const char* kPanelContext = "tessarim::Panel";
 
 QString PanelWords(const AssistPanel& panel) {
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
-        return QString::fromStdString(panel.text);  // the hint's reason, as the solver words it
+        // The hint's reason, as the core words it in the language installed; the translation
+        // of this marker names that language.
+        const bool english =
+            QCoreApplication::translate("tessarim::Panel", "ja",
+                                        "the language of the hints' reasons: ja or en") ==
+            QLatin1String("en");
+        return QString::fromStdString(
+            HintText(panel.hint, english ? HintLanguage::English : HintLanguage::Japanese));
     }
     if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
         const int wrong = static_cast<int>(panel.wrong.size());
