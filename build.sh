@@ -9,15 +9,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Qt Charts' CMake files need Qt OpenGL's, which Debian 12 ships apart from qt6-charts-dev.
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libxcb1-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools
+  qt6-tools-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   locales
   xvfb xauth
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
+  poppler-utils
 )
 
 sudo=()

@@ -12,11 +12,11 @@ QString CAboutDlg::TitleLine() {
 }
 
 QString CAboutDlg::SecondLine() {
-    return QStringLiteral("クロスサム・パズル");
+    return tr("クロスサム・パズル");
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ"));
     setModal(true);
 
     auto* icon = new QLabel(this);

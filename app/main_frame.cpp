@@ -17,28 +17,64 @@
 
 namespace tessarim {
 
-CMainFrame::CMainFrame(CTessarimView* view, AppCommands application) : view_(view) {
+CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
+    : view_(view), application_(std::move(application)) {
     // The document is named Auto and the program Tessarim.
     setWindowTitle(QStringLiteral("Auto - Tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     setCentralWidget(view_);
-    OwnCommand(ID_APP_ABOUT, [about = std::move(application.about)] {
-        if (about) about();
+    OwnCommand(ID_APP_ABOUT, [this] {
+        if (application_.about) application_.about();
     });
-    OwnCommand(ID_FILE_NEW, [newDocument = std::move(application.newDocument)] {
-        if (newDocument) newDocument();
+    OwnCommand(ID_FILE_NEW, [this] {
+        if (application_.newDocument) application_.newDocument();
     });
+    OwnCommand(ID_HELP_HOW_TO_PLAY, [this] {
+        if (application_.howToPlay) application_.howToPlay();
+    });
+    const std::pair<int, LanguageChoice> languages[] = {
+        {ID_LANGUAGE_AUTO, LanguageChoice::Automatic},
+        {ID_LANGUAGE_JAPANESE, LanguageChoice::Japanese},
+        {ID_LANGUAGE_ENGLISH, LanguageChoice::English}};
+    for (const auto& [id, choice] : languages) {
+        // Later: the menu that holds the entry is rebuilt in the new language.
+        OwnCommand(id, [this, choice = choice] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, choice] {
+                    if (application_.chooseLanguage) application_.chooseLanguage(choice);
+                },
+                Qt::QueuedConnection);
+        })->setCheckable(true);
+    }
     OwnCommand(ID_APP_EXIT, [this] { close(); });
-    CreateMenus();
-    // The additions follow the three entries of old: 編集, then 補助.
-    CreateEditMenu();
-    CreateHelpMenu();
-    CreateGameMenu();
+    CreateMenuBar();
     CreateAccelerators();
     FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
+    SizeWindow();
+}
+
+void CMainFrame::CreateMenuBar() {
+    CreateMenus();
+    // The additions follow the three entries of old: 編集, then 補助.
+    CreateEditMenu();
+    CreateHelpMenu();
+    CreateGameMenu();
+    const LanguageChoice chosen =
+        application_.language ? application_.language() : LanguageChoice::Automatic;
+    own_.value(ID_LANGUAGE_AUTO)->setChecked(chosen == LanguageChoice::Automatic);
+    own_.value(ID_LANGUAGE_JAPANESE)->setChecked(chosen == LanguageChoice::Japanese);
+    own_.value(ID_LANGUAGE_ENGLISH)->setChecked(chosen == LanguageChoice::English);
+}
+
+void CMainFrame::Retranslate() {
+    // A new bar takes the old one's menus and groups with it; the actions stay, as they
+    // belong to the view and the window.
+    setMenuBar(new QMenuBar);
+    CreateMenuBar();
     SizeWindow();
 }
 
@@ -67,62 +103,71 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id) {
 }
 
 void CMainFrame::CreateMenus() {
-    QMenu* options = menuBar()->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
-    AddCommand(options, QStringLiteral("問題を読み込む(&O)"), ID_FILE_OPEN);
-    AddCommand(options, QStringLiteral("問題を保存する(&A)"), ID_FILE_SAVE_AS);
+    QMenu* options = menuBar()->addMenu(tr("ｵﾌﾟｼｮﾝ(&O)"));
+    AddCommand(options, tr("問題を読み込む(&O)"), ID_FILE_OPEN);
+    AddCommand(options, tr("問題を保存する(&A)"), ID_FILE_SAVE_AS);
     options->addSeparator();
-    AddCommand(options, QStringLiteral("印刷(&P)"), ID_FILE_PRINT);
-    AddCommand(options, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), ID_FILE_PRINT_PREVIEW);
+    AddCommand(options, tr("印刷(&P)"), ID_FILE_PRINT);
+    AddCommand(options, tr("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), ID_FILE_PRINT_PREVIEW);
     options->addSeparator();
-    AddCommand(options, QStringLiteral("Tessarimの終了(&X)"), ID_APP_EXIT);
+    AddCommand(options, tr("Tessarimの終了(&X)"), ID_APP_EXIT);
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    QMenu* settings = menuBar()->addMenu(tr("設定(&S)"));
     // Each pair is one choice: as exclusive groups, the chosen entry shows its mark and the
     // other shows nothing (a lone checkable entry would show an empty box).
     const auto choice = [this, settings](std::initializer_list<std::pair<QString, int>> entries) {
-        auto* group = new QActionGroup(this);
+        auto* group = new QActionGroup(menuBar());
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         for (const auto& [text, id] : entries)
             group->addAction(AddCommand(settings, text, id));
     };
-    choice({{QStringLiteral("出題Auto(&A)"), ID_SETUP_AUTO},
-            {QStringLiteral("出題Manual(&M)"), ID_SETUP_MANUAL}});
+    choice({{tr("出題Auto(&A)"), ID_SETUP_AUTO}, {tr("出題Manual(&M)"), ID_SETUP_MANUAL}});
     settings->addSeparator();
-    choice({{QStringLiteral("操作音あり(&S)"), ID_SOUND_ON},
-            {QStringLiteral("操作音なし(&C)"), ID_SOUND_OFF}});
+    choice({{tr("操作音あり(&S)"), ID_SOUND_ON}, {tr("操作音なし(&C)"), ID_SOUND_OFF}});
 
     // The third entry is a command of its own, not a menu.
-    AddCommand(nullptr, QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"), ID_APP_ABOUT);
+    AddCommand(nullptr, tr("ﾊﾞｰｼﾞｮﾝ(&V)"), ID_APP_ABOUT);
 }
 
 void CMainFrame::CreateHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("補助(&H)"));
-    QMenu* stars = help->addMenu(QStringLiteral("難易度"));
-    auto* levels = new QActionGroup(this);
-    levels->addAction(AddCommand(stars, QStringLiteral("おまかせ"), ID_STARS_ANY));
+    QMenu* help = menuBar()->addMenu(tr("補助(&H)"));
+    QMenu* stars = help->addMenu(tr("難易度(&D)"));
+    auto* levels = new QActionGroup(menuBar());
+    levels->addAction(AddCommand(stars, tr("おまかせ"), ID_STARS_ANY));
     for (int k = 1; k <= 5; ++k) {
         QString text;
         for (int i = 0; i < k; ++i)
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
+    AddCommand(help, tr("今日の問題(&D)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
-    AddCommand(help, QStringLiteral("ヒント(&T)\tH"), ID_HINT);
-    AddCommand(help, QStringLiteral("答え合わせ(&C)"), ID_CHECK_DIGITS);
-    AddCommand(help, QStringLiteral("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS);
+    AddCommand(help, tr("ヒント(&T)\tH"), ID_HINT);
+    AddCommand(help, tr("答え合わせ(&C)"), ID_CHECK_DIGITS);
+    AddCommand(help, tr("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS);
+    AddCommand(help, tr("時間を表示(&J)"), ID_SHOW_CLOCK);
+    AddCommand(help, tr("記録…(&R)"), ID_RECORDS);
     help->addSeparator();
-    QMenu* scale = help->addMenu(QStringLiteral("表示倍率"));
-    auto* scales = new QActionGroup(this);
+    QMenu* scale = help->addMenu(tr("表示倍率(&Z)"));
+    auto* scales = new QActionGroup(menuBar());
     for (int k = 1; k <= 3; ++k) {
-        scales->addAction(
-            AddCommand(scale, QStringLiteral("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1));
+        scales->addAction(AddCommand(scale, tr("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1));
     }
     help->addSeparator();
-    AddCommand(help, QStringLiteral("前回のゲームを再開"), ID_RESUME_GAME);
-    recentMenu_ = help->addMenu(QStringLiteral("最近使ったファイル"));
+    AddCommand(help, tr("前回のゲームを再開(&R)"), ID_RESUME_GAME);
+    recentMenu_ = help->addMenu(tr("最近使ったファイル(&F)"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    help->addSeparator();
+    AddCommand(help, tr("問題集を印刷(&B)…"), ID_PRINT_BOOK);
+    help->addSeparator();
+    QMenu* language = help->addMenu(tr("言語(&L)"));
+    auto* languages = new QActionGroup(menuBar());
+    languages->addAction(AddCommand(language, tr("自動(&A)"), ID_LANGUAGE_AUTO));
+    languages->addAction(AddCommand(language, tr("日本語(&J)"), ID_LANGUAGE_JAPANESE));
+    languages->addAction(AddCommand(language, tr("English(&E)"), ID_LANGUAGE_ENGLISH));
+    AddCommand(help, tr("遊び方(&H)\tF1"), ID_HELP_HOW_TO_PLAY);
     connect(help, &QMenu::aboutToShow, view_, &CTessarimView::LookForKeptGame);
 }
 
@@ -147,7 +192,7 @@ void CMainFrame::FillRecentMenu() {
         entry->setToolTip(paths[i]);
         connect(entry, &QAction::triggered, view_, [view = view_, i] { view->OpenRecent(i); });
     }
-    if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("(なし)"))->setEnabled(false);
+    if (paths.isEmpty()) recentMenu_->addAction(tr("(なし)"))->setEnabled(false);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -159,15 +204,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 // shows a shortcut) but leave the keys to the accelerator table, so that each key has one
 // action.
 void CMainFrame::CreateEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    AddCommand(edit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), ID_EDIT_UNDO);
-    AddCommand(edit, QStringLiteral("再実行(&R)\tCtrl+Y"), ID_EDIT_REDO);
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    AddCommand(edit, tr("元に戻す(&U)\tCtrl+Z"), ID_EDIT_UNDO);
+    AddCommand(edit, tr("再実行(&R)\tCtrl+Y"), ID_EDIT_REDO);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("盤面をコピー(&C)\tCtrl+C"), ID_EDIT_COPY);
-    AddCommand(edit, QStringLiteral("盤面を貼り付け(&P)\tCtrl+V"), ID_EDIT_PASTE);
+    AddCommand(edit, tr("盤面をコピー(&C)\tCtrl+C"), ID_EDIT_COPY);
+    AddCommand(edit, tr("盤面を貼り付け(&P)\tCtrl+V"), ID_EDIT_PASTE);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("メモを全て埋める(&F)"), ID_NOTES_FILL);
-    AddCommand(edit, QStringLiteral("メモを消す(&D)"), ID_NOTES_CLEAR);
+    AddCommand(edit, tr("メモを全て埋める(&F)"), ID_NOTES_FILL);
+    AddCommand(edit, tr("メモを消す(&D)"), ID_NOTES_CLEAR);
 }
 
 void CMainFrame::CreateAccelerators() {
@@ -188,6 +233,7 @@ void CMainFrame::CreateAccelerators() {
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {ID_HINT, {QKeySequence(Qt::Key_H)}},
+        {ID_DAILY_PUZZLE, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
         {ID_EDIT_REDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_EDIT_CUT,
@@ -197,6 +243,7 @@ void CMainFrame::CreateAccelerators() {
         {ID_EDIT_PASTE,
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
+        {ID_HELP_HOW_TO_PLAY, {QKeySequence(Qt::Key_F1)}},
         {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
     for (const auto& entry : table) {

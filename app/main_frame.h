@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "translations/language.h"
+
 class QMenu;
 
 namespace tessarim {
@@ -16,6 +18,10 @@ class CTessarimView;
 struct AppCommands {
     std::function<void()> about;        // バージョン
     std::function<void()> newDocument;  // Ctrl+N
+    std::function<void()> howToPlay;    // 遊び方, F1
+    // The language: the kept choice, and a new one, which the window then speaks.
+    std::function<LanguageChoice()> language;
+    std::function<void(LanguageChoice)> chooseLanguage;
 };
 
 class CMainFrame : public QMainWindow {
@@ -48,12 +54,16 @@ class CMainFrame : public QMainWindow {
     bool ScaleFits(int k) const;
     void FitScalesToScreen();
 
+    // The menus again, in the language now installed.
+    void Retranslate();
+
   protected:
     // The game in progress is kept when the window closes.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    void CreateMenuBar();
     void CreateMenus();
     void CreateHelpMenu();
     void CreateGameMenu();
@@ -67,6 +77,7 @@ class CMainFrame : public QMainWindow {
     QAction* OwnCommand(int id, std::function<void()> handler);
 
     CTessarimView* view_;
+    AppCommands application_;
     QHash<int, QAction*> own_;  // the application's commands and the window's
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;

@@ -23,6 +23,7 @@
 #include "model/file_io.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
+#include "view/help_dialog.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
@@ -313,12 +314,11 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
     frame_->show();
     if (!refusedSettings_.isEmpty()) {
         // Said once, beside the game rather than in its way.
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, QStringLiteral("Tessarim"),
-            QStringLiteral("設定ファイル %1 は普通のファイルではないので読みません。\n"
-                           "設定は初めのままで、保存されません。")
-                .arg(refusedSettings_),
-            QMessageBox::Ok, frame_.get());
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                    tr("設定ファイル %1 は普通のファイルではないので読みません。\n"
+                                       "設定は初めのままで、保存されません。")
+                                        .arg(refusedSettings_),
+                                    QMessageBox::Ok, frame_.get());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
@@ -341,7 +341,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
-    const ViewServices services{
+    ViewServices services{
         overrides.beeper ? overrides.beeper : ownBeeper_.get(),
         overrides.files ? overrides.files : ownFiles_.get(),
         overrides.printing ? overrides.printing : ownPrinting_.get(),
@@ -349,14 +349,22 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
     };
+    services.time = overrides.time;
+    services.recordsPrompts = overrides.recordsPrompts;
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(language_), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());
         view->SetShowCombinations(preferences_->ShowCombinations());
+        view->SetShowClock(preferences_->ShowClock());
     }
-    frame_ = std::make_unique<CMainFrame>(
-        view, AppCommands{[this] { OnAppAbout(); }, [this] { OnFileNew(); }});
+    AppCommands commands;
+    commands.about = [this] { OnAppAbout(); };
+    commands.newDocument = [this] { OnFileNew(); };
+    commands.howToPlay = [this] { ShowHelp(); };
+    commands.language = [this] { return preferences_->Language(); };
+    commands.chooseLanguage = [this](LanguageChoice choice) { ChooseUiLanguage(choice); };
+    frame_ = std::make_unique<CMainFrame>(view, std::move(commands));
 }
 
 int CTessarimApp::WriteScreenshot(const std::filesystem::path& path) {
@@ -403,6 +411,29 @@ int CTessarimApp::WritePdf(const std::filesystem::path& path, const QString& puz
 void CTessarimApp::OnAppAbout() {
     CAboutDlg about(frame_.get());
     about.exec();
+}
+
+void CTessarimApp::ShowHelp() {
+    // One page beside the game, raised when asked again; a new language gets a new page.
+    if (help_ && help_->PageLanguage() != language_) {
+        help_->close();
+        help_ = nullptr;
+    }
+    if (!help_) {
+        help_ = new HelpDialog(language_, frame_.get());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void CTessarimApp::ChooseUiLanguage(LanguageChoice choice) {
+    preferences_->SetLanguage(choice);
+    LoadTranslations(ChooseLanguage(choice, DesktopLanguages()));
+    if (!frame_) return;
+    View()->Retranslate(LoadSpriteSheet(language_));
+    frame_->Retranslate();
 }
 
 void CTessarimApp::OnFileNew() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -20,12 +21,15 @@ namespace tessarim {
 
 class Beeper;
 class CMainFrame;
+class HelpDialog;
 class CTessarimDoc;
 class CTessarimView;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class Preferences;
 class RecentFiles;
+class RecordsPrompts;
+class TimeSource;
 
 // Stand-ins for the dialogs, the bell and the settings store; any left null is the real one.
 struct ShellOverrides {
@@ -34,6 +38,8 @@ struct ShellOverrides {
     PrintDialogs* printing = nullptr;
     QSettings* settings = nullptr;
     QString dataFolder;  // where the game in progress is kept; empty: the program's own
+    const TimeSource* time = nullptr;  // the play clock's
+    RecordsPrompts* recordsPrompts = nullptr;
 };
 
 // The command line as the system gave it. A stray byte of a name that is not UTF-8 becomes a
@@ -64,6 +70,10 @@ class CTessarimApp : public QApplication {
 
     void OnAppAbout();
     void OnFileNew();
+    // 遊び方: the help page of the window's language.
+    void ShowHelp();
+    // A language chosen from the menu: kept, and spoken at once by the window.
+    void ChooseUiLanguage(LanguageChoice choice);
 
     GameState& State() { return state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
@@ -97,6 +107,7 @@ class CTessarimApp : public QApplication {
     std::unique_ptr<PrintDialogs> ownPrinting_;
     std::unique_ptr<CTessarimDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
+    QPointer<HelpDialog> help_;
 };
 
 }  // namespace tessarim

@@ -1,22 +1,8 @@
 #include "generator/by_stars.h"
 
-#include <string_view>
-
 #include "generator/generator.h"
-#include "model/status_text.h"
 
 namespace tessarim {
-
-int StarCount(std::int16_t trialCount) {
-    constexpr std::string_view kFilledStar = "★";
-    const std::string_view stars = DifficultyStars(trialCount);
-    int count = 0;
-    for (std::size_t at = stars.find(kFilledStar); at != std::string_view::npos;
-         at = stars.find(kFilledStar, at + kFilledStar.size())) {
-        ++count;
-    }
-    return count;
-}
 
 ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int stars,
                                       const std::atomic<bool>* stop, PuzzleGenerator* generator) {

@@ -10,15 +10,12 @@
 #include "generator/clock.h"
 #include "generator/generator.h"
 #include "model/game_state.h"
+#include "model/status_text.h"  // StarCount: the stars of a trial count
 
 namespace tessarim {
 
 inline constexpr int kFewestStars = 1;
 inline constexpr int kMostStars = 5;
-
-// The stars the difficulty display shows for a trial count, 1..5. Read from that display's
-// own text, so the two can never disagree.
-int StarCount(std::int16_t trialCount);
 
 struct ByStarsResult {
     bool delivered = false;  // false: stopped before a puzzle of the stars came out

@@ -1,9 +1,9 @@
 #include "generator/generator.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "generator/solve_pool.h"
+#include "generator/usable_cores.h"
 #include "model/line_walk.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
@@ -17,10 +17,11 @@ constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 constexpr int kMostDefaultThreads = 8;
-// How far ahead the stages solve: one candidate for each worker. A revision is accepted about
-// a third of the time and a single-cell try about one time in twelve, so much of it is
-// wasted, but the workers would otherwise wait. Looking further ahead measured slower: the
-// workers still busy with dropped candidates delay the ones that count.
+// How far ahead the stages solve: the candidate the generator solves and one for each worker.
+// A revision is accepted about a third of the time and a single-cell try about one time in
+// twelve, so much of it is wasted, but the workers would otherwise wait; a dropped solve
+// stops at its next trial. Looking further ahead measured slower: the workers still busy
+// with dropped candidates delay the ones that count.
 
 class EngineSource final : public RandomSource {
   public:
@@ -107,30 +108,31 @@ int NextCellDigit(const DigitBounds& used, int current, int after) {
 }
 
 // What a worker does with a candidate: the same steps the generator takes in order.
-void SolveCellTry(const Candidate& candidate, CandidateSolve& out) {
+void SolveCellTry(const Candidate& candidate, CandidateSolve& out, const std::atomic<bool>* stop) {
     out.variant = candidate.solution;
     out.variant.at(candidate.x, candidate.y).value() = static_cast<std::int8_t>(candidate.digit);
     out.state.board = out.variant;
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state);
+    SolvePuzzle(out.state, out.variant, stop);
 }
 
-void SolveRevision(const Candidate& candidate, CandidateSolve& out) {
+void SolveRevision(const Candidate& candidate, CandidateSolve& out, const std::atomic<bool>* stop) {
     out.variant = candidate.solution;
     out.state.board = candidate.best;
     ReviseLineOn(out.state.board, out.variant, candidate.x, candidate.y, candidate.across,
                  candidate.highest);
     DeriveClues(out.state.board);
     out.state.CombinationMask = {};
-    SolvePuzzle(out.state);
+    SolvePuzzle(out.state, out.variant, stop);
 }
 
-void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out) {
+void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out,
+                       const std::atomic<bool>& stop) {
     if (candidate.revision)
-        SolveRevision(candidate, out);
+        SolveRevision(candidate, out, &stop);
     else
-        SolveCellTry(candidate, out);
+        SolveCellTry(candidate, out, &stop);
 }
 
 void ClearWhiteCells(Board& board) {
@@ -171,7 +173,7 @@ class Generation {
     Status SolveCandidate();
     void Solve() {
         ++state_.GeneratorSolveCount;
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.SolutionBoard);
     }
     Ending Revise();
     Ending ReviseSingleCells();
@@ -313,7 +315,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         state_.VariantBoard = state_.SolutionBoard;
         ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across, draw.highest);
         DeriveClues(state_.board);
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.VariantBoard);
         return;
     }
     if (!pool_->Empty()) {
@@ -328,7 +330,7 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
         pool_->SubmitForCaller([&](Candidate& c) { FillRevision(c, draw); });
     }
     // The stage stops after `left` revisions, and a stage with few open cells makes none.
-    while (pool_->Count() < std::min(left, pool_->Workers()) && !pool_->Full()) {
+    while (pool_->Count() < std::min(left, pool_->Depth()) && !pool_->Full()) {
         RevisionDraw next{};
         do {
             next.x = DrawFrom(ahead_, 9) + 1;
@@ -419,7 +421,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
         state_.VariantBoard.at(x, y).value() = static_cast<std::int8_t>(digit);
         state_.board = state_.VariantBoard;
         DeriveClues(state_.board);
-        SolvePuzzle(state_);
+        SolvePuzzle(state_, state_.VariantBoard);
         return;
     }
     const auto fill = [&](int cx, int cy, int d) {
@@ -441,7 +443,7 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
     int nx = pool_->Back().x;
     int ny = pool_->Back().y;
     int nd = pool_->Back().digit;
-    while (pool_->Count() < pool_->Workers() && NextCellTry(nx, ny, nd))
+    while (pool_->Count() < pool_->Depth() && NextCellTry(nx, ny, nd))
         pool_->Submit(fill(nx, ny, nd));
     Commit(pool_->WaitFront());
     pool_->PopFront();
@@ -508,12 +510,12 @@ void DeriveClues(Board& board) {
 }
 
 int DefaultGeneratorThreads() {
-    const auto hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(hardware, 1, kMostDefaultThreads);
+    return std::clamp(UsableCores(), 1, kMostDefaultThreads);
 }
 
 PuzzleGenerator::PuzzleGenerator(int threads) : threads_(std::max(threads, 1)) {
-    if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_, SolveAnyCandidate);
+    // The generator's own thread is one of them.
+    if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_ - 1, SolveAnyCandidate);
 }
 
 PuzzleGenerator::~PuzzleGenerator() = default;
@@ -526,6 +528,27 @@ void PuzzleGenerator::Generate(GameState& state, const Clock& clock, RandomSourc
 void PuzzleGenerator::Generate(GameState& state, const Clock& clock, std::optional<int> shape) {
     EngineSource random(state.Random);
     Generation(state, clock, random, pool_.get(), &random.engine()).Run(shape);
+}
+
+void CommitGeneration(GameState& state, const GameState& made) {
+    state.board = made.board;
+    state.StatusCode = made.StatusCode;
+    state.TrialCount = made.TrialCount;
+    state.CombinationMask = made.CombinationMask;
+    state.UnplacedCount = made.UnplacedCount;
+    state.ChangeFlag = made.ChangeFlag;
+    state.ContradictionFlag = made.ContradictionFlag;
+    state.Snapshot = made.Snapshot;
+    state.SnapshotUnplacedCount = made.SnapshotUnplacedCount;
+    state.SolutionBoard = made.SolutionBoard;
+    state.VariantBoard = made.VariantBoard;
+    state.BestState = made.BestState;
+    state.GeneratedShape = made.GeneratedShape;
+    state.GeneratorSolveCount = made.GeneratorSolveCount;
+    state.GeneratorFillCount = made.GeneratorFillCount;
+    state.GeneratorRevisionCount = made.GeneratorRevisionCount;
+    state.GeneratorCellTryCount = made.GeneratorCellTryCount;
+    state.Random = made.Random;
 }
 
 void GeneratePuzzle(GameState& state, const Clock& clock, RandomSource& random,

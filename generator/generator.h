@@ -20,22 +20,26 @@ class RandomSource {
 
 class SolvePool;
 
-// The threads a generation uses unless told otherwise: the hardware's, at most 8.
+// The threads a generation uses unless told otherwise: the cores the process may use, at
+// most 8.
 int DefaultGeneratorThreads();
 
 // On success the board holds the new puzzle (black cells with clues, white cells all zero),
 // StatusCode is Contradiction (1, which the caller replaces by None) and TrialCount is the
 // rating. When it gives up, StatusCode is TryAgain. `shape` replaces the random shape draw.
 //
-// A generator keeps its worker threads and their scratch from one generation to the next.
-// With one thread every solve runs in turn on the caller's thread. With more, the candidates
-// of the revision and the single-cell stages are solved ahead on the workers, each as if the
-// ones before it were rejected (as most are), and taken in the stages' own order; at the
-// first one accepted or solved, the rest is dropped. A candidate the generator waits for that
-// no worker has taken yet is solved on the generator's own thread. Every field of the state
-// ends the same for every thread count, byte for byte. Line revisions are drawn ahead only
-// from the game state's own engine (on a copy of it); with a caller's random source they run
-// in turn.
+// A generator keeps its worker threads and their scratch from one generation to the next,
+// so one generator serves any number of generations. With one thread every solve runs in turn
+// on the caller's thread. With more, the caller's thread is one of them and the others are
+// workers: the candidates of the revision and the single-cell stages are solved ahead on the
+// workers, each as if the ones before it were rejected (as most are), and taken in the
+// stages' own order; at the first one accepted or solved, the rest is dropped, and a dropped
+// solve stops before its next trial. The generator's thread never sits idle while the
+// candidate it needs is unsolved: it solves it when no worker has taken it, and when one has,
+// solves it too and takes whichever outcome comes first, the other solve stopping. Every field
+// of the state ends the same for every thread count, byte for byte. Line revisions are drawn
+// ahead only from the game state's own engine (on a copy of it); with a caller's random
+// source they run in turn.
 class PuzzleGenerator {
   public:
     explicit PuzzleGenerator(int threads = DefaultGeneratorThreads());
@@ -52,6 +56,12 @@ class PuzzleGenerator {
     int threads_;
     std::unique_ptr<SolvePool> pool_;
 };
+
+// Writes into `state` every field a generation writes, from `made`, a state a generation (or
+// a row of them) ran on: the board and the rating, the status, the random source, the
+// solver's bookkeeping, the generator's boards and counts. What the game keeps (the phase,
+// the mode, the sounds, the selection, PuzzleReady, EmptyCount) stays as it is.
+void CommitGeneration(GameState& state, const GameState& made);
 
 // One generation with a generator of the default threads.
 void GeneratePuzzle(GameState& state, const Clock& clock, std::optional<int> shape = {});

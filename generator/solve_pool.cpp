@@ -3,7 +3,7 @@
 namespace tessarim {
 
 SolvePool::SolvePool(int threads, Work work)
-    : capacity_(2 * threads),
+    : capacity_(2 * (threads + 1)),
       work_(work),
       slots_(static_cast<std::size_t>(capacity_)),
       order_(static_cast<std::size_t>(capacity_)) {
@@ -47,18 +47,31 @@ const CandidateSolve& SolvePool::WaitFront() {
         // Nothing runs ahead of it, and a worker would take a while to wake for it.
         front.state = SlotState::Running;
         lock.unlock();
-        work_(front.candidate, front.solve);
+        work_(front.candidate, front.solve, front.stop);
         lock.lock();
         front.state = SlotState::Done;
         return front.solve;
     }
-    done_.wait(lock, [&] { return front.state == SlotState::Done; });
-    return front.solve;
+    if (front.state == SlotState::Done) return front.solve;
+    // A worker is on it. Rather than wait for a thread that a busy machine may leave waiting,
+    // the caller solves it too, and the first to finish stops the other.
+    callerStop_.store(false, std::memory_order_relaxed);
+    racing_ = &front;
+    lock.unlock();
+    work_(front.candidate, callerSolve_, callerStop_);
+    lock.lock();
+    racing_ = nullptr;
+    if (front.state == SlotState::Done) return front.solve;  // the worker's came first
+    front.state = SlotState::Dropped;
+    front.stop.store(true, std::memory_order_relaxed);
+    return callerSolve_;
 }
 
 void SolvePool::PopFront() {
     std::lock_guard lock(mutex_);
-    slots_[Slot(0)].state = SlotState::Free;
+    SlotData& front = slots_[Slot(0)];
+    if (front.state != SlotState::Dropped)
+        front.state = SlotState::Free;  // else its worker frees it
     head_ = (head_ + 1) % capacity_;
     --count_;
 }
@@ -67,7 +80,12 @@ void SolvePool::DropAll() {
     std::lock_guard lock(mutex_);
     for (int k = 0; k < count_; ++k) {
         SlotData& slot = slots_[Slot(k)];
-        slot.state = slot.state == SlotState::Running ? SlotState::Dropped : SlotState::Free;
+        if (slot.state == SlotState::Running) {
+            slot.state = SlotState::Dropped;
+            slot.stop.store(true, std::memory_order_relaxed);
+        } else if (slot.state != SlotState::Dropped) {
+            slot.state = SlotState::Free;
+        }
     }
     head_ = 0;
     count_ = 0;
@@ -89,10 +107,14 @@ void SolvePool::WorkerLoop() {
         if (stop_) return;
         next->state = SlotState::Running;
         lock.unlock();
-        work_(next->candidate, next->solve);
+        work_(next->candidate, next->solve, next->stop);
         lock.lock();
-        next->state = next->state == SlotState::Dropped ? SlotState::Free : SlotState::Done;
-        done_.notify_all();
+        if (next->state == SlotState::Dropped) {
+            next->state = SlotState::Free;
+        } else {
+            next->state = SlotState::Done;
+            if (racing_ == next) callerStop_.store(true, std::memory_order_relaxed);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // lock; a solve runs without it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -37,10 +38,12 @@ struct CandidateSolve {
 
 class SolvePool {
   public:
-    // Solves the candidate into the outcome.
-    using Work = void (*)(const Candidate&, CandidateSolve&);
+    // Solves the candidate into the outcome; may end early, with nothing of use, once `stop`
+    // reads true.
+    using Work = void (*)(const Candidate&, CandidateSolve&, const std::atomic<bool>& stop);
 
-    // `threads` workers and twice as many slots; threads >= 1.
+    // `threads` workers, and twice as many slots as there are threads with the caller's.
+    // threads >= 1.
     SolvePool(int threads, Work work);
     ~SolvePool();
     SolvePool(const SolvePool&) = delete;
@@ -50,6 +53,8 @@ class SolvePool {
     bool Empty() const { return count_ == 0; }
     int Count() const { return count_; }
     int Workers() const { return static_cast<int>(threads_.size()); }
+    // How many candidates to keep queued: the one the caller solves and one for each worker.
+    int Depth() const { return Workers() + 1; }
     bool Full() const;
     const Candidate& Front() const { return slots_[Slot(0)].candidate; }
     const Candidate& Back() const { return slots_[Slot(count_ - 1)].candidate; }
@@ -67,11 +72,14 @@ class SolvePool {
         return Queue(fill, SlotState::ForCaller);
     }
 
-    // Waits until the oldest candidate is solved and returns its outcome, which stays valid
-    // until PopFront or DropAll. When no worker has taken it yet, the caller solves it.
+    // Returns the outcome of the oldest candidate, which stays valid until the next call,
+    // PopFront or DropAll. When no worker has taken it yet, the caller solves it; when one is
+    // on it, the caller solves it as well and takes whichever outcome comes first (they are
+    // the same), and the slower solve stops.
     const CandidateSolve& WaitFront();
     void PopFront();
-    // Forgets every queued candidate; those being solved finish into nothing.
+    // Forgets every queued candidate; those being solved are told to stop, and end into
+    // nothing.
     void DropAll();
 
   private:
@@ -80,6 +88,7 @@ class SolvePool {
         Candidate candidate;
         CandidateSolve solve;
         SlotState state = SlotState::Free;
+        std::atomic<bool> stop{false};  // its solve is no longer wanted
     };
 
     std::size_t Slot(int k) const {
@@ -91,6 +100,7 @@ class SolvePool {
         const int free = FreeSlot();
         if (free < 0) return false;
         fill(slots_[static_cast<std::size_t>(free)].candidate);
+        slots_[static_cast<std::size_t>(free)].stop.store(false, std::memory_order_relaxed);
         Enqueue(free, state);
         lock.unlock();
         if (state == SlotState::Queued) wake_.notify_one();
@@ -108,8 +118,11 @@ class SolvePool {
     int count_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;  // workers: something is queued, or stop
-    std::condition_variable done_;  // the generator: a slot finished
     bool stop_ = false;
+    // The caller's own solve of a candidate a worker is on, and the flag that stops it.
+    CandidateSolve callerSolve_;
+    std::atomic<bool> callerStop_{false};
+    SlotData* racing_ = nullptr;
     std::vector<std::thread> threads_;
 };
 

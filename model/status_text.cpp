@@ -38,12 +38,18 @@ std::string_view StatusWords(Status code) {
     return text;
 }
 
+int StarCount(std::int16_t trialCount) {
+    if (trialCount < 3) return 1;
+    if (trialCount <= 5) return 2;
+    if (trialCount <= 8) return 3;
+    if (trialCount <= 11) return 4;
+    return 5;
+}
+
 std::string_view DifficultyStars(std::int16_t trialCount) {
-    if (trialCount < 3) return "★☆☆☆☆";
-    if (trialCount <= 5) return "★★☆☆☆";
-    if (trialCount <= 8) return "★★★☆☆";
-    if (trialCount <= 11) return "★★★★☆";
-    return "★★★★★";
+    static constexpr std::array<std::string_view, 5> kStars = {"★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆",
+                                                               "★★★★★"};
+    return kStars[static_cast<std::size_t>(StarCount(trialCount) - 1)];
 }
 
 }  // namespace tessarim

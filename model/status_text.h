@@ -18,7 +18,12 @@ std::string_view StatusWords(Status code);
 // "難易度＝" and one full-width space, drawn before the stars.
 inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";
 
-// One to five stars for the number of trial searches the solver needed.
+// One to five stars for the number of trial searches the solver needed: below 3 one, then
+// one more for every three trials, five from 12 on.
+int StarCount(std::int16_t trialCount);
+
+// The difficulty display's stars for a trial count: StarCount filled stars, then hollow
+// ones up to five ("★★☆☆☆").
 std::string_view DifficultyStars(std::int16_t trialCount);
 
 }  // namespace tessarim

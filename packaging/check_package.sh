@@ -43,6 +43,7 @@ files_of() {
 files_of "$game" >"$work/game.files"
 sort >"$work/game.expected" <<'LIST'
 /usr/games/tessarim
+/usr/lib/tessarim/tessarim-book
 /usr/share/applications/tessarim.desktop
 /usr/share/doc/tessarim/changelog.gz
 /usr/share/doc/tessarim/copyright
@@ -99,9 +100,9 @@ field "$game" Recommends | grep -qw 'tessarim-cli' || fail "tessarim does not re
 
 dpkg-deb -x "$game" "$work/root"
 dpkg-deb -x "$cli" "$work/root"
-# Both programs hardened as Debian builds them: immediate binding behind read-only
+# The programs hardened as Debian builds them: immediate binding behind read-only
 # relocations, and no compiler notes.
-for program in "$work"/root/usr/games/*; do
+for program in "$work"/root/usr/games/* "$work"/root/usr/lib/tessarim/*; do
   readelf -d "$program" | grep -q 'BIND_NOW' || fail "$(basename "$program") binds lazily"
   readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$(basename "$program") has no RELRO"
   ! readelf -SW "$program" | grep -q '\.comment' || fail "$(basename "$program") keeps .comment"
@@ -138,6 +139,10 @@ for name in puzzle.sum puzzle.sm2 saved-game MD5.sum go.sum; do
     *) [ "$type" != application/x-tessarim-puzzle ] || fail "$name is taken for a puzzle" ;;
   esac
 done
+
+# The installed tool finds the game's book drawing where the package puts it.
+"$work/root/usr/games/tessarim-cli" book --count 1 --seed 1 -o "$work/book.pdf" 2>"$work/book.err" ||
+  { cat "$work/book.err"; fail "tessarim-cli book with the installed tessarim-book"; }
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -43,7 +43,10 @@ set(CPACK_DEBIAN_CLI_DESCRIPTION
 tessarim-cli runs the core of the game Tessarim without a window: it makes
 puzzles from a seed, solves, shows and rates them, gives the game's hints,
 turns a board written as text into a puzzle file, and measures the generator.
-Its files are the game's own.")
+Its files are the game's own. With the game installed, it also prints books of
+puzzles with their solutions as PDF files.")
+# The books' pages are drawn by the game's package.
+set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS tessarim)
 
 # Debian keeps a game's programs in /usr/games, and strips what a program does not need.
 set(CPACK_TESSARIM_STRIP "${CMAKE_STRIP}")

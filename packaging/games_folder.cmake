@@ -4,10 +4,9 @@
 file(GLOB roots LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*${CPACK_PACKAGING_INSTALL_PREFIX}")
 foreach(root IN LISTS roots)
   file(GLOB programs "${root}/bin/*")
-  if(NOT programs)
-    continue()
-  endif()
-  foreach(program IN LISTS programs)
+  # The game's private programs (tessarim-book) stay where they are, stripped the same way.
+  file(GLOB private "${root}/lib/tessarim/*")
+  foreach(program IN LISTS programs private)
     execute_process(COMMAND ${CPACK_TESSARIM_STRIP} --remove-section=.comment
                             --remove-section=.note ${program}
                     RESULT_VARIABLE stripped)
@@ -15,6 +14,9 @@ foreach(root IN LISTS roots)
       message(FATAL_ERROR "cannot strip ${program}")
     endif()
   endforeach()
+  if(NOT programs)
+    continue()
+  endif()
   file(COPY ${programs} DESTINATION "${root}/games" USE_SOURCE_PERMISSIONS)
   file(REMOVE_RECURSE "${root}/bin")
 endforeach()

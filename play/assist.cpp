@@ -41,15 +41,15 @@ AssistPanel CheckPanel(const GameState& state) {
         panel.text = "この問題は答えが一つに決まらないので、確かめられません。";
         return panel;
     }
+    for (const HintCell& cell : WrongDigits(state.board, answer.board))
+        panel.wrong.push_back({cell.x, cell.y});
     int placed = 0;
     int empty = 0;
     for (int x = 1; x < kVisibleSide; ++x) {
         for (int y = 1; y < kVisibleSide; ++y) {
             const int value = state.board.at(x, y).value();
-            if (value == 0) ++empty;
-            if (!HoldsPlacedDigit(value)) continue;
-            ++placed;
-            if (value != answer.board.at(x, y).value()) panel.wrong.push_back({x, y});
+            empty += value == 0;
+            placed += HoldsPlacedDigit(value);
         }
     }
     if (!panel.wrong.empty()) {

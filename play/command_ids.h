@@ -25,10 +25,20 @@ inline constexpr int ID_STARS_5 = 0x8025;
 inline constexpr int ID_HINT = 0x8026;
 inline constexpr int ID_CHECK_DIGITS = 0x8027;
 inline constexpr int ID_SHOW_COMBINATIONS = 0x8028;
+inline constexpr int ID_SHOW_CLOCK = 0x8029;
+inline constexpr int ID_RECORDS = 0x802A;
 // The painted buttons, pressed from the keyboard and the ゲーム menu.
 inline constexpr int ID_UPPER_BUTTON = 0x8040;
 inline constexpr int ID_LOWER_BUTTON = 0x8041;
 inline constexpr int ID_MODE_SWITCH = 0x8042;
+// The puzzle of the day and the puzzle book.
+inline constexpr int ID_DAILY_PUZZLE = 0x8050;
+inline constexpr int ID_PRINT_BOOK = 0x8051;
+// The language of the window (自動, 日本語, English) and its help page.
+inline constexpr int ID_LANGUAGE_AUTO = 0x8060;
+inline constexpr int ID_LANGUAGE_JAPANESE = 0x8061;
+inline constexpr int ID_LANGUAGE_ENGLISH = 0x8062;
+inline constexpr int ID_HELP_HOW_TO_PLAY = 0x8063;
 
 // Standard commands.
 inline constexpr int ID_FILE_NEW = 0xE100;

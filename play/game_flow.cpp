@@ -174,6 +174,7 @@ GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
         case MoveKind::ShowAnswer:
         case MoveKind::PlayAgain:
         case MoveKind::NewPuzzle:
+        case MoveKind::DailyPuzzle:
             return Record::NewGame;
         case MoveKind::StartPlay:
         case MoveKind::ClearSetup:
@@ -196,8 +197,8 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
     Carry(move, paintNow, outcome);
     if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
     const bool anotherGame =
-        state_.GamePhase != before.GamePhase || state_.SetupMode != before.SetupMode ||
-        state_.PuzzleReady != before.PuzzleReady || state_.board != before.board;
+        state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
+        state_.PuzzleReady != before.game.ready || state_.board != before.board;
     switch (RecordOf(move.kind)) {
         case Record::Nothing:
             return;
@@ -213,7 +214,7 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
             ++restarts_;
             break;
         case Record::Step:
-            if (state_.GamePhase != before.GamePhase) {
+            if (state_.GamePhase != before.game.phase) {
                 Restart();  // the digit that ended the game: nothing to undo in the phase it opens
                 return;
             }
@@ -267,6 +268,9 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
             if (state_.GamePhase == Phase::AnswerShown || state_.GamePhase == Phase::Solved) {
                 PlayAgain(outcome);
             }
+            break;
+        case MoveKind::DailyPuzzle:
+            MakeDailyPuzzle(move.value, paintNow, outcome);
             break;
         case MoveKind::NewPuzzle:
             if (!ManualSetup()) NewPuzzle(paintNow, outcome);
@@ -450,6 +454,24 @@ void GameFlow::NewPuzzle(const PaintNow& paintNow, Outcome& outcome) {
     outcome.Add(RepaintKind::Invalidate, kBoardRect);
 }
 
+void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome) {
+    const CalendarDate date{day / 10000, day / 100 % 100, day % 100};
+    if (!IsValidDate(date)) return;
+    ClearBoard(state_);
+    state_.SetupMode = Setup::Auto;
+    state_.GamePhase = Phase::Setup;
+    state_.StatusCode = Status::Generating;
+    if (paintNow) paintNow(kStatusLineRect);
+    GenerateDailyPuzzle(state_, clock_, date, starLevel_);
+    if (state_.StatusCode != Status::TryAgain) {
+        state_.StatusCode = Status::None;
+        state_.PuzzleReady = Readiness::Ready;
+    }
+    // The next puzzle of the level follows on from the day's random source.
+    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    outcome.Add(RepaintKind::InvalidateAll);
+}
+
 void GameFlow::ClearSetup(Outcome& outcome) {
     ClearBoard(state_);
     outcome.Add(RepaintKind::InvalidateAll);
@@ -460,12 +482,17 @@ void GameFlow::Generate(const PaintNow& paintNow) {
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
     if (starLevel_ == 0) {
-        GeneratePuzzle(state_, clock_);
+        Generator().Generate(state_, clock_);
     } else if (!preparer_.Take(state_, starLevel_)) {
-        GeneratePuzzleWithStars(state_, clock_, starLevel_);
+        GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
     }
     if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
     if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+}
+
+PuzzleGenerator& GameFlow::Generator() {
+    if (!generator_) generator_.emplace(DefaultGeneratorThreads());
+    return *generator_;
 }
 
 void GameFlow::SwitchMode(Outcome& outcome) {
@@ -574,6 +601,25 @@ Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
     Outcome outcome;
     outcome.Add(RepaintKind::InvalidateAll);
     return outcome;
+}
+
+Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Result& result) {
+    BeforePaint();
+    result = ReadKeptGame(path, state_, aids);
+    if (result) {
+        Rate();
+        Restart();
+        notes_ = NotesFromText(aids["notes"], state_.board);
+    }
+    Outcome outcome;
+    outcome.Add(RepaintKind::InvalidateAll);
+    return outcome;
+}
+
+Result GameFlow::Keep(const std::filesystem::path& path, KeptAids aids) const {
+    if (!WorthKeeping(state_)) return {};
+    aids["notes"] = NotesText(notes_);
+    return WriteFileReplacing(path, EncodeKeptGame(state_, aids));
 }
 
 Outcome GameFlow::Save(const std::filesystem::path& path, Result& result) const {

@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
+#include "generator/generator.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/geometry.h"
+#include "play/kept_game.h"
 #include "play/move.h"
 #include "play/play_history.h"
 #include "play/play_notes.h"
@@ -134,10 +137,24 @@ class GameFlow {
     Outcome SoundOn();
     Outcome SoundOff();
 
+    // 今日の問題: the puzzle of `date` at the chosen star level (see generator/daily.h), in the
+    // Auto set-up as after the new-puzzle button, whatever the game was, and undone as that
+    // is. Shows "問題作成中！" first, as the button does; a give-up leaves StatusCode TryAgain.
+    Outcome DailyPuzzle(const CalendarDate& date, const PaintNow& paintNow) {
+        BeforePaint();  // a game that was never shown starts first, as for a load
+        return Apply(Move::Of(MoveKind::DailyPuzzle, static_cast<int>(DailySeed(date))), paintNow);
+    }
+
     // The file commands once a path is chosen. A load that fails changes only the status
     // line; both repaint the whole view whatever the result. A load that succeeds starts
     // the notes, the history and the cursor afresh.
     Outcome Load(const std::filesystem::path& path, Result& result);
+    // The kept game: loaded as a file is, and its notes brought back from `aids` (which
+    // receives every aid the file holds, for the caller's own).
+    Outcome Resume(const std::filesystem::path& path, KeptAids& aids, Result& result);
+    // Keeps the game and its notes, with `aids` beside them, in one replacing write; an empty
+    // set-up is not kept (WorthKeeping), and says so as success.
+    Result Keep(const std::filesystem::path& path, KeptAids aids) const;
     Outcome Save(const std::filesystem::path& path, Result& result) const;
 
     // The play aids beside the game state: the notes, the history, the keys' cursor. They
@@ -189,10 +206,12 @@ class GameFlow {
     void ShowAnswer(Outcome& outcome);
     void PlayAgain(Outcome& outcome);
     void NewPuzzle(const PaintNow& paintNow, Outcome& outcome);
+    void MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome);
     void ClearSetup(Outcome& outcome);
     void SwitchMode(Outcome& outcome);
     void ChooseSetup(Setup mode, Outcome& outcome);
     void Generate(const PaintNow& paintNow);
+    PuzzleGenerator& Generator();
     void Refuse(Outcome& outcome, int column, int row) const;
     void Rate();
     void Sound(Outcome& outcome, Beep beep) const;
@@ -209,6 +228,8 @@ class GameFlow {
     GameState& state_;
     const Clock& clock_;
     int starLevel_ = 0;
+    // The game's own generator, made with the first puzzle and kept for every one after.
+    std::optional<PuzzleGenerator> generator_;
     PuzzlePreparer preparer_;
     Notes notes_;
     History history_;

@@ -37,10 +37,11 @@ enum class MoveKind {
     StartPlay,  // set-up to play
     ShowAnswer,
     PlayAgain,
-    NewPuzzle,   // 別の問題, or a puzzle made in the Auto set-up
-    ClearSetup,  // 画面クリア of the Manual set-up
-    SwitchMode,  // the set-up's Auto/Manual switch
-    SetupAuto,   // the menu's set-up commands
+    NewPuzzle,    // 別の問題, or a puzzle made in the Auto set-up
+    DailyPuzzle,  // value: the day as YYYYMMDD; its puzzle in the Auto set-up
+    ClearSetup,   // 画面クリア of the Manual set-up
+    SwitchMode,   // the set-up's Auto/Manual switch
+    SetupAuto,    // the menu's set-up commands
     SetupManual,
 };
 

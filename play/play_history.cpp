@@ -27,21 +27,17 @@ void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
     state.CombinationMask = side.mask;
 }
 
-StepSide SideOf(const PlayImage& image) {
-    return {image.EmptyCount, image.SetupMode,       image.PuzzleReady,  image.GamePhase,
-            image.TrialCount, image.CombinationMask, image.SelectedValue};
-}
-
 }  // namespace
 
 PlayImage CaptureImage(const GameState& state, const Notes& notes) {
-    return {state.board,        notes,           state.EmptyCount, state.SetupMode,
-            state.PuzzleReady,  state.GamePhase, state.TrialCount, state.CombinationMask,
-            state.SelectedValue};
+    return {state.board,
+            notes,
+            {state.EmptyCount, state.SetupMode, state.PuzzleReady, state.GamePhase,
+             state.TrialCount, state.CombinationMask, state.SelectedValue}};
 }
 
 void History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
-    Step step{{}, SideOf(before), SideOf(CaptureImage(state, notes))};
+    Step step{{}, before.game, CaptureImage(state, notes).game};
     for (int x = 0; x < kBoardSide; ++x) {
         for (int y = 0; y < kBoardSide; ++y) {
             const Cell& was = before.board.at(x, y);

@@ -12,18 +12,28 @@
 
 namespace tessarim {
 
+// The game-wide variables a step may change.
+struct StepSide {
+    std::int16_t empty = 0;
+    Setup mode = Setup::Auto;
+    Readiness ready = Readiness::Reset;
+    Phase phase = Phase::Setup;
+    std::int16_t trials = 0;
+    std::array<char, 10> mask{};
+    std::int32_t selected = 0;  // restored only with the phase: the palette is no step
+    // Equal but for the selection, which no step changes on its own.
+    bool SameGame(const StepSide& other) const {
+        return empty == other.empty && mode == other.mode && ready == other.ready &&
+               phase == other.phase && trials == other.trials && mask == other.mask;
+    }
+};
+
 // Everything a step may change: a move on the board, or a whole game replaced (a new
 // puzzle, the answer, play again).
 struct PlayImage {
     Board board{};
     Notes notes{};
-    std::int16_t EmptyCount = 0;
-    Setup SetupMode = Setup::Auto;
-    Readiness PuzzleReady = Readiness::Reset;
-    Phase GamePhase = Phase::Setup;
-    std::int16_t TrialCount = 0;
-    std::array<char, 10> CombinationMask{};
-    std::int32_t SelectedValue = 0;  // restored only with the phase: the palette is no step
+    StepSide game;
 };
 
 PlayImage CaptureImage(const GameState& state, const Notes& notes);
@@ -32,22 +42,6 @@ struct CellChange {
     int index = 0;  // Board::Index
     Cell before{}, after{};
     DigitSet notesBefore = 0, notesAfter = 0;
-};
-
-// The game-wide variables of a step, before and after it.
-struct StepSide {
-    std::int16_t empty = 0;
-    Setup mode = Setup::Auto;
-    Readiness ready = Readiness::Reset;
-    Phase phase = Phase::Setup;
-    std::int16_t trials = 0;
-    std::array<char, 10> mask{};
-    std::int32_t selected = 0;
-    // Equal but for the selection, which no step changes on its own.
-    bool SameGame(const StepSide& other) const {
-        return empty == other.empty && mode == other.mode && ready == other.ready &&
-               phase == other.phase && trials == other.trials && mask == other.mask;
-    }
 };
 
 struct Step {

@@ -25,13 +25,9 @@ class Notes {
     std::array<DigitSet, kCellCount> marks_{};
 };
 
-// The digits d, not in `placed`, for which some set of `length` distinct digits adding up to
-// `sum` holds d and every digit of `placed`.
-DigitSet RunFits(int sum, int length, DigitSet placed);
-
-// The digits that fit both runs through the white cell (x, y), by RunFits of each run with
-// the digits placed in its other cells. A run without a usable clue, or whose placed digits
-// repeat, fits nothing.
+// The digits that fit both runs through the empty white cell (x, y): those some combination
+// of each run holds beside the digits placed in it (solver/run_combinations). A run without a
+// usable clue, or whose placed digits repeat, fits nothing.
 DigitSet FittingDigits(const Board& board, int x, int y);
 
 // Takes note `digit` away from every other cell of the two runs through (x, y).

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "generator/by_stars.h"
@@ -24,12 +25,50 @@ struct PuzzlePreparer::Job {
     bool delivered = false;
 };
 
+// The worker thread's side: the job waiting to start, and whether the game has gone. The
+// thread holds it too, so it outlives a preparer that is closing.
+struct PuzzlePreparer::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::shared_ptr<Job> next;
+    bool closing = false;
+
+    static void Run(const std::shared_ptr<Worker>& self, int threads) {
+        std::optional<PuzzleGenerator> generator;  // kept from one job to the next
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(self->mutex);
+                self->wake.wait(lock, [&] { return self->closing || self->next; });
+                if (self->closing) return;
+                job = std::move(self->next);
+            }
+            if (!generator) generator.emplace(threads);
+            const ByStarsResult result = GeneratePuzzleWithStars(job->work, *job->clock, job->stars,
+                                                                 &job->stop, &*generator);
+            const std::lock_guard lock(job->mutex);
+            job->delivered = result.delivered;
+            job->done = true;
+            job->finished.notify_all();
+        }
+    }
+};
+
 PuzzlePreparer::~PuzzlePreparer() {
     Drop();
+    if (!worker_) return;
+    const std::lock_guard lock(worker_->mutex);
+    worker_->closing = true;
+    worker_->wake.notify_all();
 }
 
 void PuzzlePreparer::Drop() {
-    if (job_) job_->stop = true;
+    if (!job_) return;
+    job_->stop = true;
+    if (worker_) {
+        const std::lock_guard lock(worker_->mutex);
+        if (worker_->next == job_) worker_->next.reset();  // never started
+    }
     job_.reset();
 }
 
@@ -46,14 +85,17 @@ void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     job->start = state.Random;
     job->work = state;
     job->clock = clock_;
-    std::thread([job] {
-        const ByStarsResult result =
-            GeneratePuzzleWithStars(job->work, *job->clock, job->stars, &job->stop);
-        const std::lock_guard lock(job->mutex);
-        job->delivered = result.delivered;
-        job->done = true;
-        job->finished.notify_all();
-    }).detach();
+    if (!worker_) {
+        worker_ = std::make_shared<Worker>();
+        std::thread([worker = worker_, threads = threads_] {
+            Worker::Run(worker, threads);
+        }).detach();
+    }
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->next = job;
+        worker_->wake.notify_all();
+    }
     job_ = std::move(job);
 }
 
@@ -63,16 +105,7 @@ bool PuzzlePreparer::Take(GameState& state, int stars) {
     std::unique_lock lock(job->mutex);
     job->finished.wait(lock, [&] { return job->done; });
     if (!job->delivered) return false;
-    // Everything the generator writes comes from the preparation; what the game itself
-    // keeps stays.
-    GameState made = job->work;
-    made.GamePhase = state.GamePhase;
-    made.SelectedValue = state.SelectedValue;
-    made.SetupMode = state.SetupMode;
-    made.SoundMuted = state.SoundMuted;
-    made.PuzzleReady = state.PuzzleReady;
-    made.EmptyCount = state.EmptyCount;
-    state = made;
+    CommitGeneration(state, job->work);
     return true;
 }
 

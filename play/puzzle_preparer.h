@@ -8,17 +8,20 @@
 #include <utility>
 
 #include "generator/clock.h"
+#include "generator/generator.h"
 #include "model/game_state.h"
 
 namespace tessarim {
 
 class PuzzlePreparer {
   public:
-    // `clock` bounds the workers' generations. They share it, since a worker may outlive the
-    // preparer, and a dropped one may still read it while the next runs; tests give one that
-    // stands still, so that no preparation ends by the time.
-    explicit PuzzlePreparer(std::shared_ptr<const Clock> clock = std::make_shared<SteadyClock>())
-        : clock_(std::move(clock)) {}
+    // One worker thread makes every preparation, with one generator of `threads` that it keeps
+    // from one to the next; both start with the first preparation. `clock` bounds the
+    // generations. The jobs share it, since the worker may outlive the preparer; tests give
+    // one that stands still, so that no preparation ends by the time.
+    explicit PuzzlePreparer(std::shared_ptr<const Clock> clock = std::make_shared<SteadyClock>(),
+                            int threads = DefaultGeneratorThreads())
+        : clock_(std::move(clock)), threads_(threads) {}
     PuzzlePreparer(const PuzzlePreparer&) = delete;
     PuzzlePreparer& operator=(const PuzzlePreparer&) = delete;
     // Drops any preparation: the worker stops after the generation it is in and finishes on
@@ -26,14 +29,14 @@ class PuzzlePreparer {
     ~PuzzlePreparer();
 
     // Starts preparing the next puzzle of `stars` (1..5) from `state`, unless the preparation
-    // under way already starts from its random source at that level.
+    // under way already starts from its random source at that level. A preparation it
+    // replaces stops after the generation it is in; the new one starts then.
     void Prepare(const GameState& state, int stars);
 
     // When the preparation fits (same level, the state's random source where the copy's was),
     // waits for it if it is still at work, writes the puzzle into `state` as the generator
-    // would have (the board, the rating, the random source and the generator's bookkeeping;
-    // the phase, the mode, the sounds, the selection, PuzzleReady and EmptyCount stay), and
-    // returns true. Otherwise changes nothing and returns false.
+    // would have (CommitGeneration) and returns true. Otherwise changes nothing and returns
+    // false.
     bool Take(GameState& state, int stars);
 
     void Drop();
@@ -43,7 +46,10 @@ class PuzzlePreparer {
 
   private:
     struct Job;
+    struct Worker;
     std::shared_ptr<const Clock> clock_;
+    int threads_;
+    std::shared_ptr<Worker> worker_;
     std::shared_ptr<Job> job_;
 };
 

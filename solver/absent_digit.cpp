@@ -53,9 +53,9 @@ constexpr AbsentTable BuildAbsentTable() {
 
 constexpr AbsentTable kAbsentTable = BuildAbsentTable();
 
-// Whether any absent digit excludes anything for (open, remaining): for most middle sums
-// every digit set has a partner without any given digit, and the rule has nothing to say.
-bool RuleCanAct(int open, int remaining) {
+}  // namespace
+
+bool AbsentDigitConsiders(int open, int remaining) {
     if (open < kFewestOpen || open > kMostOpen || remaining < 0 || remaining > kMaxSum)
         return false;
     static constexpr auto kActs = [] {
@@ -70,6 +70,8 @@ bool RuleCanAct(int open, int remaining) {
     }();
     return kActs[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)];
 }
+
+namespace {
 
 bool AbsentDigitRuleOn(GameState& state, SolveContext& context, int open, int remaining,
                        CellSpan run) {
@@ -108,13 +110,10 @@ DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
 }
 
 void AbsentDigitPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::AbsentDigit,
-        [](int open, int remaining) { return RuleCanAct(open, remaining); },
-        [&](int r) {
-            return AbsentDigitRuleOn(state, context, context.OpenOf(r), context.RemainingOf(r),
-                                     context.run(r).cells);
-        });
+    ForEachUnsettledRun(context, RunPass::AbsentDigit, [&](int r) {
+        return AbsentDigitRuleOn(state, context, context.OpenOf(r), context.RemainingOf(r),
+                                 context.run(r).cells);
+    });
 }
 
 bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,

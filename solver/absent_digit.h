@@ -17,6 +17,11 @@ DigitSet AbsentDigitExclusions(int open, int remaining, int digit);
 // Applies the rule to every run with two to seven open cells, in scan order.
 void AbsentDigitPass(GameState& state, SolveContext& context);
 
+// The runs the pass looks at: two to seven open cells, and a remaining sum for which some
+// absent digit excludes anything (for most middle sums every digit set has a partner without
+// any given digit, and the rule has nothing to say).
+bool AbsentDigitConsiders(int open, int remaining);
+
 // What the pass reads in a cell of a run it can act on that stays empty: every candidate.
 constexpr bool AbsentDigitRereads(DigitSet /*before*/, DigitSet /*removed*/) {
     return true;

@@ -5,6 +5,8 @@
 
 #include "solver/absent_digit.h"
 #include "solver/candidates.h"
+#include "solver/hint_chain.h"
+#include "solver/hint_rules.h"
 #include "solver/pair_and_bounds.h"
 #include "solver/run_candidates.h"
 #include "solver/run_combinations.h"
@@ -15,10 +17,27 @@ namespace tessarim {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kRuleNames = {
-    "wrong-digit", "single-combination", "required-digit", "pair",
-    "sum-bounds",  "last-candidate",     "trial",
+constexpr std::array<std::string_view, kHintRuleCount> kRuleNames = {
+    "wrong-digit",
+    "single-combination",
+    "required-digit",
+    "pair",
+    "sum-bounds",
+    "last-candidate",
+    "trial",
+    "wrong-note",
+    "forced-digit",
+    "naked-triple",
+    "hidden-pair",
+    "hidden-triple",
+    "crossing-combinations",
+    "region-sum",
+    "chain",
 };
+
+// A chain of this many forced cells or fewer is a rule a player follows; a longer one is
+// a trial, and only its first cells are told.
+constexpr std::size_t kChainSteps = 6;
 
 // A player's digit, or 0 for anything else a white cell may hold.
 int DigitIn(const Cell& cell) {
@@ -30,26 +49,20 @@ bool IsRegistered(const Cell& clue, Direction direction) {
     return clue.sum(direction) >= 3 && clue.sum(direction) <= 45;
 }
 
-// Why a cell of the scratch board has the candidates it has: the runs' combinations alone, or
-// the last exclusion step that took digits from it. What the sentence needs of a step is kept
-// as plain values, so that the steps allocate nothing; the text is written once, at the end.
+// Why a cell of the scratch board has the candidates it has: the runs' combinations alone,
+// the player's notes, or the last exclusion step that took digits from it, with the fact that
+// step rests on.
 struct Reason {
-    bool fromCombinations = true;
+    enum class Kind { Combinations, Notes, Step };
+    Kind kind = Kind::Combinations;
     HintRule rule = HintRule::SingleCombination;
+    bool hasRun = false;
     HintRun run;
-    // The pair rule: the two cells and their two digits. The combination step: the digits
-    // no empty cell of the run allowed.
-    HintCell first;
-    HintCell second;
-    DigitSet digits = 0;
-    // The sum bounds: what the run's other empty cells add up to at least and at most, and
-    // the sum they share with this cell.
-    int othersLeast = 0;
-    int othersMost = 0;
-    int remaining = 0;
+    HintFact fact;
+    int region = -1;  // a region sum: its outline and counted cells, in regions_
 };
 
-// The exclusion rules a hint carries on with, simplest first, with the solver's own
+// The solver's exclusion rules a hint carries on with first, with the solver's own
 // conditions on the run's open count.
 struct StepRule {
     HintRule rule;
@@ -61,6 +74,12 @@ constexpr std::array<StepRule, 3> kStepRules = {{
     {HintRule::Pair, 3, 9},
     {HintRule::SumBounds, 2, 7},
 }};
+
+// Then the hint's own, simplest first.
+using FindRule = bool (*)(const RuleBoard&, RuleStep&);
+constexpr std::array<FindRule, 5> kOwnRules = {
+    FindBlockedSets, FindNakedSubset, FindHiddenSubset, FindCrossing, FindRegionSum,
+};
 
 // The hint applies one rule at a time to its scratch board and writes to it between rules;
 // each rule gets a context made for the call, which indexes the board as it stands.
@@ -86,26 +105,8 @@ void ExcludeDigits(Cell& cell, DigitSet digits) {
     }
 }
 
-std::string DigitList(DigitSet digits, std::string_view separator = ", ") {
-    std::string text;
-    for (int d = 1; d <= 9; ++d) {
-        if (!Contains(digits, d)) continue;
-        if (!text.empty()) text += separator;
-        text += static_cast<char>('0' + d);
-    }
-    return text;
-}
-
-std::string CellName(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-// "→ 合計 23 の 3 マス", with the digits already in the run.
-std::string RunName(const RunCombinations& run) {
-    std::string text = run.direction == Direction::Across ? "→ 合計 " : "↓ 合計 ";
-    text += std::to_string(run.sum) + " の " + std::to_string(run.length) + " マス";
-    if (run.placedCount > 0) text += "（" + DigitList(run.placed) + " は入っている）";
-    return text;
+HintRunName NameOf(const RunCombinations& run) {
+    return {run.direction, run.sum, run.length, run.placed};
 }
 
 // The digits the run's empty cells can still take, as the combinations say.
@@ -114,13 +115,36 @@ DigitSet OpenDigits(const RunCombinations& run) {
 }
 
 // "→ 合計 23 の 3 マス: 6, 8, 9 だけ" or "…: 1, 2, 3, 4 のどれか".
-std::string RunDigitsPhrase(const RunCombinations& run) {
-    std::string text = RunName(run) + ": ";
-    if (run.placedCount > 0) text += "残りは ";
-    text += DigitList(OpenDigits(run));
-    text += run.setCount == 1 ? " だけ" : " のどれか";
-    return text;
+HintFact RunDigitsFact(const RunCombinations& run) {
+    HintFact fact;
+    fact.kind = HintFactKind::RunDigits;
+    fact.run = NameOf(run);
+    fact.digits = OpenDigits(run);
+    fact.oneCombination = run.setCount == 1;
+    return fact;
 }
+
+HintCell CellOfRun(const HintRun& run, int k) {
+    const int stepX = run.direction == Direction::Across ? 1 : 0;
+    return {run.clueX + stepX * (k + 1), run.clueY + (1 - stepX) * (k + 1)};
+}
+
+}  // namespace
+
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
+    std::vector<HintCell> wrong;
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const Cell& cell = board.at(x, y);
+            const int digit = DigitIn(cell);
+            if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) continue;
+            wrong.push_back({x, y});
+        }
+    }
+    return wrong;
+}
+
+namespace {
 
 class HintFinder {
   public:
@@ -140,6 +164,7 @@ class HintFinder {
             hint_.outcome = HintOutcome::Complete;
             return hint_;
         }
+        if (FindWrongNote()) return hint_;
         PrepareKnown();
         bool checkNotes = notes_ != nullptr;
         for (;;) {
@@ -149,22 +174,41 @@ class HintFinder {
             if (!TakeStep()) break;
             checkNotes = notes_ != nullptr;
         }
-        DescribeTrial();
+        if (!DescribeChain()) DescribeUnsettled();
         return hint_;
     }
 
   private:
     int AnswerAt(int x, int y) const { return DigitIn(answer_.board.at(x, y)); }
 
+    DigitSet NotesAt(int x, int y) const {
+        if (notes_ == nullptr) return 0;
+        return static_cast<DigitSet>((*notes_)[static_cast<std::size_t>(Board::Index(x, y))] &
+                                     kAllDigits);
+    }
+
     bool FindWrongDigit() {
+        const std::vector<HintCell> wrong = WrongDigits(state_.board, answer_.board);
+        if (wrong.empty()) return false;
+        Aim(HintRule::WrongDigit, wrong.front().x, wrong.front().y, 0);
+        AddCell(wrong.front().x, wrong.front().y);
+        hint_.reason.conclusion = {HintConclusionKind::WrongDigit, 0, 0};
+        return true;
+    }
+
+    // Notes are the player's knowledge only while they keep the cell's digit.
+    bool FindWrongNote() {
         for (int x = 1; x <= kLastIndex; ++x) {
             for (int y = 1; y <= kLastIndex; ++y) {
                 const Cell& cell = state_.board.at(x, y);
-                const int digit = DigitIn(cell);
-                if (cell.isBlack() || digit == 0 || digit == AnswerAt(x, y)) continue;
-                Aim(HintRule::WrongDigit, x, y, 0);
+                const DigitSet noted = NotesAt(x, y);
+                if (cell.isBlack() || DigitIn(cell) != 0 || noted == 0 ||
+                    Contains(noted, AnswerAt(x, y))) {
+                    continue;
+                }
+                Aim(HintRule::WrongNote, x, y, 0);
                 AddCell(x, y);
-                hint_.text = "このマスの数字が違います。";
+                hint_.reason.conclusion = {HintConclusionKind::WrongNote, 0, 0};
                 return true;
             }
         }
@@ -182,8 +226,8 @@ class HintFinder {
     }
 
     // The scratch board the rules work on: the runs' combinations applied, the player's
-    // digits placed (they are all right by now), and each run narrowed to the digits of the
-    // combinations that hold its placed digits.
+    // digits placed (they are all right by now), each run narrowed to the digits of the
+    // combinations that hold its placed digits, and the player's notes (all right by now).
     void PrepareKnown() {
         known_ = state_;
         PrepareRuns(known_);
@@ -208,6 +252,19 @@ class HintFinder {
                 if (cells[k].value() == 0) ExcludeDigits(cells[k], impossible);
             }
         });
+        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
+            const DigitSet noted = NotesAt(x, y);
+            if (cell.isBlack() || cell.value() != 0 || noted == 0) return true;
+            const DigitSet candidates = CandidateDigits(cell);
+            if ((candidates & ~noted) == 0) return true;
+            ExcludeDigits(cell, static_cast<DigitSet>(kAllDigits & ~noted));
+            Reason& reason = ReasonAt(x, y);
+            reason.kind = Reason::Kind::Notes;
+            reason.rule = HintRule::LastCandidate;
+            reason.fact.kind = HintFactKind::Notes;
+            reason.fact.digits = noted;
+            return true;
+        });
     }
 
     Reason& ReasonAt(int x, int y) {
@@ -226,10 +283,19 @@ class HintFinder {
             const HintCell& cell = hint_.cells[static_cast<std::size_t>(c)];
             if (cell.x == x && cell.y == y) return;
         }
-        hint_.cells[static_cast<std::size_t>(hint_.cellCount++)] = {x, y};
+        if (hint_.cellCount < kMaxHintCells)
+            hint_.cells[static_cast<std::size_t>(hint_.cellCount++)] = {x, y};
     }
 
-    void AddRun(const HintRun& run) {
+    // Names the run; `frame` also frames its cells.
+    void AddRun(const HintRun& run, bool frame = true) {
+        if (frame) {
+            const RunCells cells = WalkRun(known_.board, run.clueX, run.clueY, run.direction);
+            for (int k = 0; k < cells.length; ++k) {
+                const HintCell cell = CellOfRun(run, k);
+                AddCell(cell.x, cell.y);
+            }
+        }
         for (int r = 0; r < hint_.runCount; ++r) {
             const HintRun& known = hint_.runs[static_cast<std::size_t>(r)];
             if (known.clueX == run.clueX && known.clueY == run.clueY &&
@@ -237,18 +303,14 @@ class HintFinder {
                 return;
             }
         }
-        hint_.runs[static_cast<std::size_t>(hint_.runCount++)] = run;
-        const RunCells cells = WalkRun(known_.board, run.clueX, run.clueY, run.direction);
-        for (int k = 0; k < cells.length; ++k) {
-            const HintCell cell = CellOfRun(run, k);
-            AddCell(cell.x, cell.y);
-        }
+        if (hint_.runCount < static_cast<int>(hint_.runs.size()))
+            hint_.runs[static_cast<std::size_t>(hint_.runCount++)] = run;
     }
 
-    void AddRunsThrough(int x, int y) {
+    void AddRunsThrough(int x, int y, bool frame = true) {
         for (Direction direction : {Direction::Across, Direction::Down}) {
             const RunCombinations run = RunThrough(x, y, direction);
-            if (run.present) AddRun({run.clueX, run.clueY, direction});
+            if (run.present) AddRun({run.clueX, run.clueY, direction}, frame);
         }
     }
 
@@ -260,15 +322,11 @@ class HintFinder {
     }
 
     // Both runs through the cell, as the combinations describe them.
-    std::string BothRunsPhrase(int x, int y) const {
-        std::string text;
+    void AddBothRunsFacts(int x, int y, std::vector<HintFact>& facts) const {
         for (Direction direction : {Direction::Across, Direction::Down}) {
             const RunCombinations run = RunThrough(x, y, direction);
-            if (!run.present) continue;
-            if (!text.empty()) text += "。";
-            text += RunDigitsPhrase(run);
+            if (run.present) facts.push_back(RunDigitsFact(run));
         }
-        return text;
     }
 
     bool EitherRunHasOneCombination(int x, int y) const {
@@ -277,55 +335,52 @@ class HintFinder {
     }
 
     // What the reason for (x, y) says, up to the conclusion.
-    std::string ReasonPhrase(int x, int y, const Reason& reason) const {
-        if (reason.fromCombinations) return BothRunsPhrase(x, y);
-        const RunCombinations run = CombinationsOfRun(known_.board, reason.run.clueX,
-                                                      reason.run.clueY, reason.run.direction);
-        switch (reason.rule) {
-            case HintRule::Pair:
-                return RunName(run) + ": " + CellName(reason.first.x, reason.first.y) + " と " +
-                       CellName(reason.second.x, reason.second.y) + " には " +
-                       DigitList(reason.digits, " と ") + " が入るので、ほかのマスには入りません" +
-                       OtherRunPhrase(x, y, reason.run.direction);
-            case HintRule::SumBounds:
-                return RunName(run) + ": ほかの空いているマスの合計は " +
-                       std::to_string(reason.othersLeast) + " 以上 " +
-                       std::to_string(reason.othersMost) + " 以下なので、このマスは " +
-                       std::to_string(std::max(1, reason.remaining - reason.othersMost)) +
-                       " 以上 " +
-                       std::to_string(std::min(9, reason.remaining - reason.othersLeast)) +
-                       " 以下です" + OtherRunPhrase(x, y, reason.run.direction);
-            default:
-                return RunName(run) + ": どのマスにも " + DigitList(reason.digits, "、") +
-                       " は入らないので、組み合わせは " + SetsWithout(run, reason.digits) +
-                       " だけ" + OtherRunPhrase(x, y, reason.run.direction);
+    std::vector<HintFact> ReasonFacts(int x, int y, const Reason& reason) const {
+        std::vector<HintFact> facts;
+        switch (reason.kind) {
+            case Reason::Kind::Combinations:
+                AddBothRunsFacts(x, y, facts);
+                break;
+            case Reason::Kind::Notes:
+                AddBothRunsFacts(x, y, facts);
+                facts.push_back(reason.fact);
+                break;
+            case Reason::Kind::Step: {
+                facts.push_back(reason.fact);
+                if (!reason.hasRun) break;
+                // The cell's run in the other direction, if any.
+                const Direction other =
+                    reason.run.direction == Direction::Across ? Direction::Down : Direction::Across;
+                const RunCombinations run = RunThrough(x, y, other);
+                if (run.present) facts.push_back(RunDigitsFact(run));
+                break;
+            }
         }
-    }
-
-    // The run's sets that hold none of `absent`, as "47 56".
-    static std::string SetsWithout(const RunCombinations& run, DigitSet absent) {
-        std::string text;
-        for (int s = 0; s < run.setCount; ++s) {
-            const DigitSet set = run.sets[static_cast<std::size_t>(s)];
-            if ((set & absent) != 0) continue;
-            if (!text.empty()) text += ' ';
-            text += DigitList(static_cast<DigitSet>(set & ~run.placed), "");
-        }
-        return text;
-    }
-
-    // "。↓ 合計 24 の 3 マス: 7, 8, 9 だけ": the cell's run in the other direction, if any.
-    std::string OtherRunPhrase(int x, int y, Direction direction) const {
-        const Direction other =
-            direction == Direction::Across ? Direction::Down : Direction::Across;
-        const RunCombinations run = RunThrough(x, y, other);
-        return run.present ? "。" + RunDigitsPhrase(run) : std::string();
+        return facts;
     }
 
     HintRule RuleOf(int x, int y, const Reason& reason) const {
-        if (!reason.fromCombinations) return reason.rule;
+        if (reason.kind != Reason::Kind::Combinations) return reason.rule;
         return EitherRunHasOneCombination(x, y) ? HintRule::SingleCombination
                                                 : HintRule::LastCandidate;
+    }
+
+    // The runs and cells a reason rests on, for highlighting.
+    void AddReasonCells(int x, int y, const Reason& reason) {
+        if (reason.kind == Reason::Kind::Step && reason.hasRun) AddRun(reason.run);
+        AddRunsThrough(x, y);
+        if (reason.region >= 0) {
+            const RuleStep& region = regions_[static_cast<std::size_t>(reason.region)];
+            hint_.area = region.area;
+            for (const RuleChange& change : region.changes) {
+                const HintCell cell = CellAt(change.cell);
+                AddCell(cell.x, cell.y);
+            }
+            for (const int index : region.covered) {
+                const HintCell cell = CellAt(index);
+                AddCell(cell.x, cell.y);
+            }
+        }
     }
 
     // An empty cell with one candidate left.
@@ -336,10 +391,9 @@ class HintFinder {
             const int digit = SmallestDigit(CandidateDigits(cell));
             const Reason& reason = ReasonAt(x, y);
             Aim(RuleOf(x, y, reason), x, y, digit);
-            if (!reason.fromCombinations) AddRun(reason.run);
-            AddRunsThrough(x, y);
-            hint_.text = ReasonPhrase(x, y, reason) + "。このマスに入るのは " +
-                         std::to_string(digit) + " だけです。";
+            AddReasonCells(x, y, reason);
+            hint_.reason.facts = ReasonFacts(x, y, reason);
+            hint_.reason.conclusion = {HintConclusionKind::OnlyDigit, digit, 0};
             found = true;
             return false;
         });
@@ -368,11 +422,16 @@ class HintFinder {
                 const HintCell cell = CellOfRun({x, y, direction}, where);
                 Aim(HintRule::RequiredDigit, cell.x, cell.y, d);
                 AddRun({x, y, direction});
-                const std::string digit = std::to_string(d);
-                hint_.text = run.setCount == 1 ? RunDigitsPhrase(run) + "。" + digit +
-                                                     " が入るのはこのマスだけです。"
-                                               : RunName(run) + ": どの組み合わせにも " + digit +
-                                                     " が入り、入るのはこのマスだけです。";
+                if (run.setCount == 1) {
+                    hint_.reason.facts.push_back(RunDigitsFact(run));
+                } else {
+                    HintFact fact;
+                    fact.kind = HintFactKind::EveryCombinationNeeds;
+                    fact.run = NameOf(run);
+                    fact.digit = d;
+                    hint_.reason.facts.push_back(fact);
+                }
+                hint_.reason.conclusion = {HintConclusionKind::OnlyCell, d, 0};
                 found = true;
             }
         });
@@ -383,16 +442,16 @@ class HintFinder {
     bool FindNoteRemoval() {
         bool found = false;
         ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-            const DigitSet noted = (*notes_)[static_cast<std::size_t>(Board::Index(x, y))];
-            const auto removed = static_cast<DigitSet>(noted & kAllDigits & ~CandidateDigits(cell));
+            const DigitSet noted = NotesAt(x, y);
+            const auto removed = static_cast<DigitSet>(noted & ~CandidateDigits(cell));
             if (cell.value() != 0 || noted == 0 || removed == 0) return true;
             const Reason& reason = ReasonAt(x, y);
             Aim(RuleOf(x, y, reason), x, y, 0);
             hint_.removed = removed;
-            if (!reason.fromCombinations) AddRun(reason.run);
-            AddRunsThrough(x, y);
-            hint_.text = ReasonPhrase(x, y, reason) + "。このマスのメモから " + DigitList(removed) +
-                         " を消せます。";
+            hint_.kept = CandidateDigits(cell);
+            AddReasonCells(x, y, reason);
+            hint_.reason.facts = ReasonFacts(x, y, reason);
+            hint_.reason.conclusion = {HintConclusionKind::RemoveNotes, 0, removed};
             found = true;
             return false;
         });
@@ -421,113 +480,173 @@ class HintFinder {
             });
             if (taken) return true;
         }
+        const RuleBoard board = RuleBoard::From(known_.board);
+        for (const FindRule find : kOwnRules) {
+            RuleStep step;
+            if (!find(board, step)) continue;
+            TakeOwnStep(board, std::move(step));
+            return true;
+        }
         return false;
+    }
+
+    void TakeOwnStep(const RuleBoard& board, RuleStep step) {
+        Reason reason;
+        reason.kind = Reason::Kind::Step;
+        reason.rule = step.rule;
+        reason.hasRun = step.hasRun;
+        if (step.hasRun) {
+            const RuleRun& run = board.runs[static_cast<std::size_t>(step.run)];
+            reason.run = {run.clueX, run.clueY, run.direction};
+        } else {
+            reason.region = static_cast<int>(regions_.size());
+        }
+        for (const RuleChange& change : step.changes) {
+            ExcludeDigits(known_.board.cells[static_cast<std::size_t>(change.cell)],
+                          change.removed);
+            reason.fact = change.fact;
+            reasons_[static_cast<std::size_t>(change.cell)] = reason;
+        }
+        if (!step.hasRun) regions_.push_back(std::move(step));
     }
 
     void NoteStep(HintRule rule, const HintRun& run, const RunCells& cells,
                   const std::array<DigitSet, kLastIndex>& before) {
         Reason reason;
-        reason.fromCombinations = false;
+        reason.kind = Reason::Kind::Step;
         reason.rule = rule;
+        reason.hasRun = true;
         reason.run = run;
+        const RunCombinations combinations =
+            CombinationsOfRun(known_.board, run.clueX, run.clueY, run.direction);
+        reason.fact.run = NameOf(combinations);
         if (rule == HintRule::Pair) NotePair(reason, cells, before);
-        if (rule == HintRule::LastCandidate) reason.digits = AbsentDigits(run, cells, before);
-        reason.remaining = known_.board.at(run.clueX, run.clueY).remaining(run.direction);
+        if (rule == HintRule::LastCandidate) NoteAbsent(reason, combinations, cells, before);
+        const int remaining = known_.board.at(run.clueX, run.clueY).remaining(run.direction);
         for (int k = 0; k < cells.length; ++k) {
             if (CandidateDigits(cells[k]) == before[static_cast<std::size_t>(k)]) continue;
-            if (rule == HintRule::SumBounds) NoteOthersBounds(reason, cells, before, k);
+            if (rule == HintRule::SumBounds) NoteOthersBounds(reason, cells, before, k, remaining);
             const HintCell cell = CellOfRun(run, k);
             ReasonAt(cell.x, cell.y) = reason;
         }
     }
 
-    static HintCell CellOfRun(const HintRun& run, int k) {
-        const int stepX = run.direction == Direction::Across ? 1 : 0;
-        return {run.clueX + stepX * (k + 1), run.clueY + (1 - stepX) * (k + 1)};
-    }
-
     // What the empty cells of the run other than cell k add up to at least and at most, by
     // their smallest and largest candidates before the step, as the sum-bound rule counts.
     static void NoteOthersBounds(Reason& reason, const RunCells& cells,
-                                 const std::array<DigitSet, kLastIndex>& before, int k) {
-        reason.othersLeast = 0;
-        reason.othersMost = 0;
+                                 const std::array<DigitSet, kLastIndex>& before, int k,
+                                 int remaining) {
+        int least = 0;
+        int most = 0;
         for (int other = 0; other < cells.length; ++other) {
             const DigitSet candidates = before[static_cast<std::size_t>(other)];
             if (other == k || cells[other].value() != 0 || candidates == 0) continue;
-            reason.othersLeast += SmallestDigit(candidates);
-            reason.othersMost += LargestDigit(candidates);
+            least += SmallestDigit(candidates);
+            most += LargestDigit(candidates);
         }
+        HintFact& fact = reason.fact;
+        fact.kind = HintFactKind::SumBounds;
+        fact.low = least;
+        fact.high = most;
+        fact.from = std::max(1, remaining - most);
+        fact.to = std::min(9, remaining - least);
     }
 
     // The first two empty cells of the run with the same two candidates, as the pair rule
     // takes them.
     static void NotePair(Reason& reason, const RunCells& cells,
                          const std::array<DigitSet, kLastIndex>& before) {
+        reason.fact.kind = HintFactKind::Pair;
         for (int i = 0; i < cells.length; ++i) {
             const DigitSet pair = before[static_cast<std::size_t>(i)];
             if (cells[i].value() != 0 || DigitCount(pair) != 2) continue;
             for (int j = i + 1; j < cells.length; ++j) {
                 if (cells[j].value() != 0 || before[static_cast<std::size_t>(j)] != pair) continue;
-                reason.first = CellOfRun(reason.run, i);
-                reason.second = CellOfRun(reason.run, j);
-                reason.digits = pair;
+                reason.fact.cells = {{CellOfRun(reason.run, i), pair},
+                                     {CellOfRun(reason.run, j), pair}};
+                reason.fact.digits = pair;
                 return;
             }
         }
     }
 
-    // The digits of the run's combinations that no empty cell allowed before the step.
-    DigitSet AbsentDigits(const HintRun& run, const RunCells& cells,
-                          const std::array<DigitSet, kLastIndex>& before) const {
+    // The digits of the run's combinations that no empty cell allowed before the step, and
+    // the combinations without them.
+    static void NoteAbsent(Reason& reason, const RunCombinations& combinations,
+                           const RunCells& cells, const std::array<DigitSet, kLastIndex>& before) {
         DigitSet allowed = 0;
         for (int k = 0; k < cells.length; ++k) {
             if (cells[k].value() == 0) allowed |= before[static_cast<std::size_t>(k)];
         }
-        const RunCombinations combinations =
-            CombinationsOfRun(known_.board, run.clueX, run.clueY, run.direction);
-        return static_cast<DigitSet>(OpenDigits(combinations) & ~allowed);
+        HintFact& fact = reason.fact;
+        fact.kind = HintFactKind::AbsentDigits;
+        fact.digits = static_cast<DigitSet>(OpenDigits(combinations) & ~allowed);
+        for (int s = 0; s < combinations.setCount; ++s) {
+            const DigitSet set = combinations.sets[static_cast<std::size_t>(s)];
+            if ((set & fact.digits) == 0)
+                fact.sets.push_back(static_cast<DigitSet>(set & ~combinations.placed));
+        }
     }
 
-    // No rule decides: the cell whose candidate the solver's trial search refutes first.
-    void DescribeTrial() {
-        trial_ = known_;
-        trial_.StatusCode = Status::None;
-        trial_.ContradictionFlag = 0;
-        SolveContext context(trial_.board);
-        TrialSearch(trial_, context);
+    // No rule decides: the digit whose chain to a contradiction is shortest goes.
+    bool DescribeChain() {
+        const RuleBoard board = RuleBoard::From(known_.board);
+        std::array<int, kCellCount> answer{};
+        for (int index = 0; index < kCellCount; ++index)
+            answer[static_cast<std::size_t>(index)] =
+                DigitIn(answer_.board.cells[static_cast<std::size_t>(index)]);
+        ChainFound found;
+        if (!FindShortestChain(board, answer, found)) return false;
+        const HintCell tried = CellAt(found.cell);
+        const auto kept = static_cast<DigitSet>(
+            board.candidates[static_cast<std::size_t>(found.cell)] & ~DigitBit(found.digit));
+        const bool shortChain = found.steps.size() <= kChainSteps;
+        const HintRule rule = shortChain ? HintRule::Chain : HintRule::Trial;
+        HintChain& chain = hint_.reason.chain;
+        hint_.reason.hasChain = true;
+        hint_.reason.beyondRules = !shortChain;
+        chain.cell = tried;
+        chain.digit = found.digit;
+        chain.steps = found.steps;
+        if (!shortChain) {
+            // The first cells, and how many more follow before the end.
+            chain.steps.resize(kChainSteps - 1);
+            chain.omitted = static_cast<int>(found.steps.size() - chain.steps.size());
+        }
+        const RuleRun& end = board.runs[static_cast<std::size_t>(found.endRun)];
+        chain.endRun = board.NameOf(end);
+        if (DigitCount(kept) == 1) {
+            Aim(rule, tried.x, tried.y, SmallestDigit(kept));
+            hint_.reason.conclusion = {HintConclusionKind::RuledToLast, SmallestDigit(kept), 0};
+        } else {
+            Aim(rule, tried.x, tried.y, 0);
+            hint_.removed = DigitBit(found.digit);
+            hint_.kept = kept;
+            hint_.reason.conclusion = {HintConclusionKind::Ruled, 0, kept};
+        }
+        // The chain's own cells are framed; the tried cell's runs are named.
+        AddCell(tried.x, tried.y);
+        for (const HintChainStep& step : chain.steps)
+            AddCell(step.cell.x, step.cell.y);
+        AddRunsThrough(tried.x, tried.y, false);
+        AddRun({end.clueX, end.clueY, end.direction});
+        return true;
+    }
+
+    // Not even a chain decides: the first empty cell, with its answer.
+    void DescribeUnsettled() {
         int tx = 0;
         int ty = 0;
-        int refuted = 0;
-        if (trial_.StatusCode != Status::Stuck) {
-            ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-                const auto lost = static_cast<DigitSet>(CandidateDigits(cell) &
-                                                        ~CandidateDigits(trial_.board.at(x, y)));
-                if (cell.value() != 0 || lost == 0) return true;
-                tx = x;
-                ty = y;
-                refuted = SmallestDigit(lost);
-                return false;
-            });
-        }
-        if (refuted == 0) {
-            // Nothing refuted: point at the first empty cell.
-            ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-                if (cell.value() != 0) return true;
-                tx = x;
-                ty = y;
-                return false;
-            });
-        }
+        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
+            if (cell.value() != 0) return true;
+            tx = x;
+            ty = y;
+            return false;
+        });
         const int digit = AnswerAt(tx, ty);
         Aim(HintRule::Trial, tx, ty, digit);
         AddRunsThrough(tx, ty);
-        hint_.text = refuted != 0
-                         ? "規則だけでは決まりません。試しにこのマスに " + std::to_string(refuted) +
-                               " を入れると矛盾します。このマスは " + std::to_string(digit) +
-                               " です。"
-                         : "規則でも試行錯誤でも決まりません。このマスは " + std::to_string(digit) +
-                               " です。";
+        hint_.reason.conclusion = {HintConclusionKind::Unsettled, digit, 0};
     }
 
     const GameState& state_;
@@ -535,8 +654,8 @@ class HintFinder {
     Hint hint_;
     GameState answer_;
     GameState known_;
-    GameState trial_;
     std::array<Reason, kCellCount> reasons_{};
+    std::vector<RuleStep> regions_;
 };
 
 }  // namespace
@@ -546,10 +665,17 @@ std::string_view HintRuleName(HintRule rule) {
     return index < kRuleNames.size() ? kRuleNames[index] : std::string_view{};
 }
 
-Hint FindHint(const GameState& state, const NoteMasks* notes) {
+Hint FindHint(const GameState& state, const NoteMasks* notes, HintLanguage language) {
     // The scratch states are large; they live on the heap for the one call, not per step.
     const auto finder = std::make_unique<HintFinder>(state, notes);
-    return finder->Find();
+    Hint hint = finder->Find();
+    hint.text = HintText(hint, language);
+    return hint;
+}
+
+std::string HintText(const Hint& hint, HintLanguage language) {
+    return hint.outcome == HintOutcome::Hint ? FormatHintReason(hint.reason, language)
+                                             : std::string();
 }
 
 bool EnterHintDigit(GameState& state, const Hint& hint) {
@@ -559,6 +685,16 @@ bool EnterHintDigit(GameState& state, const Hint& hint) {
     if (cell.value() == 0 && state.EmptyCount > 0) --state.EmptyCount;
     cell.value() = static_cast<std::int8_t>(kDigitBase + hint.digit);
     return true;
+}
+
+bool FollowHintNotes(NoteMasks& notes, const Hint& hint) {
+    if (hint.outcome != HintOutcome::Hint || hint.placesDigit() || hint.removed == 0) return false;
+    if (hint.x < 1 || hint.x > kLastIndex || hint.y < 1 || hint.y > kLastIndex) return false;
+    DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
+    const DigitSet before = noted;
+    const DigitSet kept = hint.kept != 0 ? hint.kept : kAllDigits;
+    noted = static_cast<DigitSet>((noted != 0 ? noted : kept) & ~hint.removed);
+    return noted != before;
 }
 
 }  // namespace tessarim

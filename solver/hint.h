@@ -1,41 +1,32 @@
 // Hints that explain: the next step a player can take on the board as it stands, with the
-// rule that justifies it, the runs it rests on and a Japanese sentence that says why.
+// rule that justifies it, the runs and cells it rests on, and the reason in words.
 //
 // A hint never decides more than the puzzle does. The puzzle's answer is the one the solver
-// finds from the clues alone; a player digit that differs from it is pointed out first.
-// Otherwise the hint looks, from the clues and the player's digits, for the simplest rule
-// that places a digit (or, when the player keeps notes, that removes a digit the notes still
-// show): a cell the runs' combinations leave one digit, a digit every combination of a run
-// needs that only one cell can take, then the pair rule and the sum bounds. Exclusions that
-// lead to no placement are carried on silently until one does. When no rule decides, the
-// hint says that only trial and error goes on, at the cell the solver's trial search settles.
+// finds from the clues alone; a player digit that differs from it is pointed out first, then
+// notes that leave out a cell's digit. Otherwise the hint looks, from the clues, the player's
+// digits and notes, for the simplest rule that places a digit (or, when the player keeps
+// notes, that removes a digit the notes still show), in the order of the table in HACKING.md.
+// Exclusions that lead to no placement are carried on silently until one does. When no rule
+// decides, a digit that is still possible is tried: the hint shows the shortest chain of
+// forced cells that ends in a contradiction and rules that digit out (placing the last digit
+// left, if only one is left). The answer is named outright only when not even that decides.
 //
-// Everything works on scratch copies: the caller's state is only read.
+// A reason is kept as its parts (HintReason) and written in Japanese, the game's own language,
+// or in English. Everything works on scratch copies: the caller's state is only read.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_state.h"
+#include "model/line_walk.h"
 #include "solver/digit_sets.h"
+#include "solver/hint_reason.h"
 
 namespace tessarim {
-
-// The reason a hint gives. The numbers are those of the command-line names below.
-enum class HintRule : int {
-    WrongDigit = 0,         // a player digit differs from the answer
-    SingleCombination = 1,  // the runs' combinations leave the cell one digit
-    RequiredDigit = 2,      // every combination of a run needs the digit; one cell can take it
-    Pair = 3,               // two cells of a run hold the same two digits between them
-    SumBounds = 4,          // the other cells' smallest and largest digits bound the cell
-    LastCandidate = 5,      // after the exclusions so far, the cell has one digit left
-    Trial = 6,              // no rule decides; the solver's trial search settles the cell
-};
-
-// "wrong-digit", "single-combination", "required-digit", "pair", "sum-bounds",
-// "last-candidate", "trial".
-std::string_view HintRuleName(HintRule rule);
 
 enum class HintOutcome : int {
     Hint = 0,      // a hint is given
@@ -45,17 +36,14 @@ enum class HintOutcome : int {
     NoAnswer = 2,
 };
 
-struct HintCell {
-    int x = 0;  // column 1..9
-    int y = 0;  // row 1..9
-};
-
 // A run by its clue cell and direction.
 struct HintRun {
     int clueX = 0;
     int clueY = 0;
     Direction direction = Direction::Across;
 };
+
+inline constexpr int kMaxHintCells = kLastIndex * kLastIndex;
 
 struct Hint {
     HintOutcome outcome = HintOutcome::NoAnswer;
@@ -64,22 +52,32 @@ struct Hint {
     // The cell the hint is about.
     int x = 0;
     int y = 0;
-    // The digit the cell must hold (it equals the answer); 0 for a wrong digit and for a
-    // hint that only removes digits from the notes.
+    // The digit the cell must hold (it equals the answer); 0 for a wrong digit or note and
+    // for a hint that only removes digits.
     int digit = 0;
-    // Digits that the notes of (x, y) show and the rule rules out; 0 unless the hint is
-    // about notes.
+    // Digits the hint rules out in (x, y): those the notes show, or the digit a chain tried.
+    // 0 for a hint that places a digit.
     DigitSet removed = 0;
-    // The runs that decide it, and their white cells (each cell once, the hinted cell among
-    // them), for highlighting. A wrong digit names no run and only its own cell.
+    // What (x, y) keeps after a hint that removes digits, as far as the hint's reasons go.
+    DigitSet kept = 0;
+    // The runs that decide it, and the cells to frame (each once, the hinted cell among
+    // them): the runs' cells, a chain's cells, a region's counted runs. A wrong digit or note
+    // names no run and only its own cell.
     int runCount = 0;
     std::array<HintRun, 2> runs{};
     int cellCount = 0;
-    std::array<HintCell, 2 * 9> cells{};
-    // One or two sentences for the player, in UTF-8.
+    std::array<HintCell, kMaxHintCells> cells{};
+    // The area a region sum adds up, by board index (x * 11 + y), to outline.
+    std::bitset<kCellCount> area;
+    // The reason in parts, and written out in the language FindHint was asked for (UTF-8).
+    HintReason reason;
     std::string text;
 
     bool placesDigit() const { return outcome == HintOutcome::Hint && digit != 0; }
+    bool InArea(int cellX, int cellY) const {
+        return cellX >= 0 && cellX < kBoardSide && cellY >= 0 && cellY < kBoardSide &&
+               area.test(static_cast<std::size_t>(Board::Index(cellX, cellY)));
+    }
 };
 
 // The player's notes: for every cell, by board index (x * 11 + y), the digits the player has
@@ -89,14 +87,27 @@ using NoteMasks = std::array<DigitSet, kCellCount>;
 
 // The hint for the board of `state` as the player has it: the digits 21..29 in its white
 // cells are the player's, the clues in its black cells the puzzle. Any other value in a
-// white cell counts as empty. `notes` may be null (no notes at all). Works in any phase;
-// the state is not changed.
-Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr);
+// white cell counts as empty. `notes` may be null (no notes at all); notes that keep a cell's
+// digit count as the player's knowledge. Works in any phase; the state is not changed.
+Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
+              HintLanguage language = HintLanguage::Japanese);
+
+// The hint's reason in a language; empty for an outcome that is no hint.
+std::string HintText(const Hint& hint, HintLanguage language);
+
+// The player's digits on `board` that differ from `solved` (the board a finished solve left),
+// column by column as the hint looks at them; the hint names the first.
+std::vector<HintCell> WrongDigits(const Board& board, const Board& solved);
 
 // Writes the hint's digit into its cell as a player's digit (digit + 20, one fewer empty
 // cell); nothing for a hint that places no digit. Returns whether it wrote one. For tools and
 // tests: the game enters a hint's digit through its own move, with undo and the end of the
 // game.
 bool EnterHintDigit(GameState& state, const Hint& hint);
+
+// What following a hint that places no digit does to the notes: the cell's notes lose the
+// removed digits, and a cell without notes gets the digits the hint says it keeps. Returns
+// whether the notes changed. For tools and tests, as EnterHintDigit.
+bool FollowHintNotes(NoteMasks& notes, const Hint& hint);
 
 }  // namespace tessarim

@@ -42,42 +42,56 @@ bool PairRuleOn(GameState& state, SolveContext& context, CellSpan run) {
     return false;
 }
 
+// A cell's smallest and largest candidate by its digit set (nothing for an empty set): the
+// pass reads both for every open cell of every run it visits.
+struct Ends {
+    std::uint8_t smallest;
+    std::uint8_t largest;
+};
+constexpr std::array<Ends, 1024> kEnds = [] {
+    std::array<Ends, 1024> ends{};
+    for (unsigned set = 2; set < ends.size(); set += 2) {
+        const auto digits = static_cast<DigitSet>(set);
+        ends[set] = {static_cast<std::uint8_t>(SmallestDigit(digits)),
+                     static_cast<std::uint8_t>(LargestDigit(digits))};
+    }
+    return ends;
+}();
+
 bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, CellSpan run) {
+    std::array<Ends, kLastIndex> ends;
     int smallestTotal = 0;
     int largestTotal = 0;
     int widest = 0;
     for (int k = 0; k < run.length; ++k) {
         const DigitSet candidates = context.Candidates(run[k]);
-        if (candidates == 0) {
-            if (!context.IsEmpty(run[k])) continue;  // placed
+        if (candidates == 0 && context.IsEmpty(run[k])) {
             // An open cell without candidates has no smallest or largest digit to lend the
             // others. The run is left exactly as it is: the state is already a
             // contradiction, which PlaceSingles reports at the end of this sweep, and bounds
             // computed around the hole would only add exclusions that mean nothing.
             return false;
         }
-        const int smallest = SmallestDigit(candidates);
-        const int largest = LargestDigit(candidates);
-        smallestTotal += smallest;
-        largestTotal += largest;
-        widest = std::max(widest, largest - smallest);
+        // A placed cell has no candidates, and counts with nothing.
+        const Ends cell = kEnds[candidates & 0x3FFu];
+        ends[static_cast<std::size_t>(k)] = cell;
+        smallestTotal += cell.smallest;
+        largestTotal += cell.largest;
+        widest = std::max(widest, cell.largest - cell.smallest);
     }
     // A cell loses digits only when its span exceeds the room between the remaining sum and
     // one of the totals.
     if (widest <= remaining - smallestTotal && widest <= largestTotal - remaining) return false;
     bool changed = false;
     for (int k = 0; k < run.length; ++k) {
-        // Read again, but as noted above: only this cell's own exclusions, made after this
-        // read, have changed it.
-        const DigitSet candidates = context.Candidates(run[k]);
-        if (candidates == 0) continue;  // placed
-        const int smallest = SmallestDigit(candidates);
-        const int largest = LargestDigit(candidates);
+        // As noted above: only this cell's own exclusions, made after the note, change it.
+        const Ends cell = ends[static_cast<std::size_t>(k)];
+        if (cell.largest == 0) continue;  // placed
         // Other cells count with their own smallest or largest digit, shared or not.
-        const int upper = remaining - (smallestTotal - smallest);
-        if (largest > upper) changed |= context.Exclude(run[k], DigitsAbove(upper));
-        const int lower = remaining - (largestTotal - largest);
-        if (smallest < lower) changed |= context.Exclude(run[k], DigitsBelow(lower));
+        const int upper = remaining - (smallestTotal - cell.smallest);
+        if (cell.largest > upper) changed |= context.Exclude(run[k], DigitsAbove(upper));
+        const int lower = remaining - (largestTotal - cell.largest);
+        if (cell.smallest < lower) changed |= context.Exclude(run[k], DigitsBelow(lower));
     }
     if (changed) state.ChangeFlag = 1;
     return changed;
@@ -86,9 +100,8 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, CellSpa
 }  // namespace
 
 void PairRulePass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::PairRule, [](int open, int) { return open > 2; },
-        [&](int r) { return PairRuleOn(state, context, context.run(r).cells); });
+    ForEachUnsettledRun(context, RunPass::PairRule,
+                        [&](int r) { return PairRuleOn(state, context, context.run(r).cells); });
 }
 
 bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
@@ -101,11 +114,9 @@ bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direc
 }
 
 void SumBoundsPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::SumBounds, [](int open, int) { return open >= 2 && open <= 7; },
-        [&](int r) {
-            return SumBoundsOn(state, context, context.RemainingOf(r), context.run(r).cells);
-        });
+    ForEachUnsettledRun(context, RunPass::SumBounds, [&](int r) {
+        return SumBoundsOn(state, context, context.RemainingOf(r), context.run(r).cells);
+    });
 }
 
 }  // namespace tessarim

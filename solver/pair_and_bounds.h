@@ -13,6 +13,11 @@ class SolveContext;
 // such pair in run order is used, even if it excludes nothing.
 void PairRulePass(GameState& state, SolveContext& context);
 
+// The runs the pass looks at.
+constexpr bool PairRuleConsiders(int open) {
+    return open > 2;
+}
+
 // The pair rule on one run, by its clue cell and direction, as the pass applies it; true
 // when it excluded a digit. For the hints, which name the rule that decides a cell.
 bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction);
@@ -30,6 +35,11 @@ constexpr bool PairRuleRereads(DigitSet before, DigitSet removed) {
 // smaller than the remaining sum minus their largest. Every bound uses the candidates as they
 // were when the run's turn began.
 void SumBoundsPass(GameState& state, SolveContext& context);
+
+// The runs the pass looks at.
+constexpr bool SumBoundsConsider(int open) {
+    return open >= 2 && open <= 7;
+}
 
 // The sum bounds on one run, as the pass applies them; true when they excluded a digit.
 bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction);

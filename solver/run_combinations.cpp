@@ -28,6 +28,16 @@ void CollectSets(RunCombinations& run, DigitSet allowed, DigitSet chosen, int fr
     }
 }
 
+// The sets of a run whose sum, length and placed digits are known.
+void FillSets(RunCombinations& run) {
+    const Combination& entry =
+        CombinationTable[static_cast<std::size_t>(run.sum)][static_cast<std::size_t>(run.length)];
+    if (!entry.feasible || run.repeated) return;
+    // The table says which digits any set of this entry can use at all; only those are tried.
+    CollectSets(run, static_cast<DigitSet>(kAllDigits & ~entry.excluded), 0, 1, run.length,
+                run.sum);
+}
+
 }  // namespace
 
 DigitSet RunCombinations::AnyDigits() const {
@@ -66,11 +76,19 @@ RunCombinations CombinationsOfRun(const Board& board, int clueX, int clueY, Dire
         run.placed |= DigitBit(digit);
         ++run.placedCount;
     }
-    const Combination& entry =
-        CombinationTable[static_cast<std::size_t>(sum)][static_cast<std::size_t>(cells.length)];
-    if (!entry.feasible || run.repeated) return run;
-    // The table says which digits any set of this entry can use at all; only those are tried.
-    CollectSets(run, static_cast<DigitSet>(kAllDigits & ~entry.excluded), 0, 1, cells.length, sum);
+    FillSets(run);
+    return run;
+}
+
+RunCombinations CombinationsOfSum(int sum, int length, DigitSet placed) {
+    RunCombinations run;
+    if (sum < 1 || sum > kMaxSum || length < 1 || length > kMaxRunLength) return run;
+    run.present = true;
+    run.sum = sum;
+    run.length = length;
+    run.placed = placed;
+    run.placedCount = DigitCount(placed);
+    FillSets(run);
     return run;
 }
 

@@ -48,6 +48,11 @@ struct CellCombinations {
 // the digits on it; never reads the solver's bookkeeping.
 RunCombinations CombinationsOfRun(const Board& board, int clueX, int clueY, Direction direction);
 
+// The sets of a run of `length` cells adding up to `sum` that hold every digit of `placed`,
+// as CombinationsOfRun gives them for a run with those digits in it (present whenever the
+// sum is 1 to 45 and the length 1 to 9; no clue cell).
+RunCombinations CombinationsOfSum(int sum, int length, DigitSet placed);
+
 // The two runs through white cell (x, y) of the field (x, y in 1..9). Both are absent for a
 // black cell or a cell outside the field.
 CellCombinations CombinationsAt(const Board& board, int x, int y);

@@ -69,10 +69,9 @@ bool HasSingleCombination(int open, int remaining) {
 }
 
 void SingleCombinationPass(GameState& state, SolveContext& context) {
-    ForEachUnsettledRun(
-        context, RunPass::SingleCombination,
-        [](int open, int remaining) { return HasSingleCombination(open, remaining); },
-        [&](int r) { return PinSoleCellsOn(state, context, context.run(r).cells); });
+    ForEachUnsettledRun(context, RunPass::SingleCombination, [&](int r) {
+        return PinSoleCellsOn(state, context, context.run(r).cells);
+    });
 }
 
 }  // namespace tessarim

@@ -14,6 +14,10 @@ class SolveContext;
 // the tests are one-sided, so a run beyond its cells' reach qualifies too (it is infeasible,
 // which placement reports).
 bool HasSingleCombination(int open, int remaining);
+// The runs the pass looks at: those.
+inline bool SingleCombinationConsiders(int open, int remaining) {
+    return HasSingleCombination(open, remaining);
+}
 
 // For each qualifying run, in scan order, and each digit 1..9 in turn: when exactly one cell
 // of the run allows the digit, every other candidate of that cell is excluded.

@@ -1,5 +1,8 @@
 #include "solver/solve_context.h"
 
+#include "solver/combination_table.h"
+#include "solver/witness.h"
+
 namespace tessarim {
 
 namespace {
@@ -16,6 +19,8 @@ int SolveContext::AddLine(int head, Direction direction, const Cell& clue, CellS
     const auto line = static_cast<std::size_t>(lineCount_++);
     lineHead_[line] = static_cast<std::int16_t>(head);
     lineDirection_[line] = direction;
+    lineRun_[line] = kNoRun;
+    lineCells_[line] = cells;
     marks_.remaining[line] = clue.remaining(direction);
     marks_.open[line] = clue.open(direction);
     for (int k = 0; k < cells.length; ++k) {
@@ -51,6 +56,8 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         const auto id = static_cast<std::uint8_t>(runCount_);
         runs_[static_cast<std::size_t>(runCount_++)] = {
             static_cast<std::int16_t>(head), static_cast<std::uint8_t>(line), direction, cells};
+        lineRun_[static_cast<std::size_t>(line)] = id;
+        Reconsider(id);
         auto& owner = direction == Direction::Across ? acrossRunOf_ : downRunOf_;
         for (int k = 0; k < cells.length; ++k)
             owner[static_cast<std::size_t>(cells[k])] = id;
@@ -59,8 +66,6 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         for (int r = 0; r < runCount_; ++r)
             set.Add(r);
     }
-    // Until a pass has looked at a run, any change may matter to it.
-    marks_.considered = marks_.unsettled;
     ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
         if (cell.isBlack()) return;
         const int index = IndexOf(cell);
@@ -88,6 +93,110 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
             }
         }
     });
+    // The solutions' claim needs every white cell in the field, in two runs with bookkeeping.
+    witnessable_ = true;
+    ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
+        if (cell.isBlack()) return;
+        const auto index = static_cast<std::size_t>(IndexOf(cell));
+        if (IsFrame(x, y) || lines_[0][index].bookkeeping == kNoLine ||
+            lines_[1][index].bookkeeping == kNoLine) {
+            witnessable_ = false;
+        }
+    });
+}
+
+bool SolveContext::KeepSolutionFromTrial(int budget) {
+    if (!solutions_) return false;
+    // What the trial left open, in its own state: the candidates and what each line has left.
+    OpenCells open;
+    std::array<std::uint8_t, kCellCount> slot{};
+    for (int index = marks_.unplaced.NextAfterWithin(-1, field_); index >= 0;
+         index = marks_.unplaced.NextAfterWithin(index, field_)) {
+        const auto i = static_cast<std::size_t>(index);
+        const auto k = static_cast<std::size_t>(open.count);
+        slot[i] = static_cast<std::uint8_t>(k);
+        open.candidates[k] = marks_.candidates[i];
+        open.across[k] = lines_[0][i].bookkeeping;
+        open.down[k] = lines_[1][i].bookkeeping;
+        ++open.count;
+    }
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
+        open.remaining[line] = marks_.remaining[line];
+        open.open[line] = marks_.open[line];
+    }
+    std::array<std::uint8_t, OpenCells::kMostCells> filled;
+    if (!FillOpenCells(open, budget, filled)) return false;
+    // The whole solution: the digits the search started with, the trial's, the search's.
+    std::array<std::int8_t, kCellCount> digits{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int value = board_->cells[i].value();
+        if (HoldsPlacedDigit(value)) digits[i] = static_cast<std::int8_t>(PlacedDigit(value));
+    }
+    for (int p = 0; p < placementCount_; ++p) {
+        const Placement& placement = placements_[static_cast<std::size_t>(p)];
+        digits[placement.index] = static_cast<std::int8_t>(placement.digit);
+    }
+    for (int index = marks_.unplaced.NextAfterWithin(-1, field_); index >= 0;
+         index = marks_.unplaced.NextAfterWithin(index, field_)) {
+        digits[static_cast<std::size_t>(index)] =
+            static_cast<std::int8_t>(filled[slot[static_cast<std::size_t>(index)]]);
+    }
+    return KeepSolution(digits);
+}
+
+void SolveContext::OfferSolution(const Board& solution) {
+    for (std::size_t i = 0; i < offeredDigits_.size(); ++i) {
+        const int value = solution.cells[i].value();
+        offeredDigits_[i] = static_cast<std::int8_t>(value >= 1 && value <= 9 ? value : 0);
+    }
+    offered_ = true;
+}
+
+bool SolveContext::KeepSolution(const std::array<std::int8_t, kCellCount>& digits) {
+    if (!solutions_ || !FitsSaved(digits)) return false;
+    ++counts_.solutions;
+    for (int index = saved_.unplaced.NextAfter(-1); index >= 0;
+         index = saved_.unplaced.NextAfter(index)) {
+        const auto i = static_cast<std::size_t>(index);
+        supported_[i] = static_cast<DigitSet>(supported_[i] | DigitBit(digits[i]));
+    }
+    return true;
+}
+
+// Whether the digits fit the state the search started from, as the claim above needs: a
+// candidate in every empty cell, each placed digit kept, and in every line distinct digits
+// whose empty cells add up to its remaining sum and number its open count.
+bool SolveContext::FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const {
+    for (int index = 0; index < kCellCount; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        const Cell& cell = board_->cells[i];
+        if (cell.isBlack() || !field_.Has(index)) continue;
+        const int digit = digits[i];
+        if (digit < 1 || digit > 9) return false;
+        if (saved_.unplaced.Has(index)) {
+            if (!Contains(saved_.candidates[i], digit)) return false;
+        } else if (!HoldsPlacedDigit(cell.value()) || PlacedDigit(cell.value()) != digit) {
+            return false;
+        }
+    }
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
+        const CellSpan cells = lineCells_[line];
+        DigitSet seen = 0;
+        int sum = 0;
+        int open = 0;
+        for (int k = 0; k < cells.length; ++k) {
+            const int digit = digits[static_cast<std::size_t>(cells[k])];
+            if (Contains(seen, digit)) return false;
+            seen = static_cast<DigitSet>(seen | DigitBit(digit));
+            if (saved_.unplaced.Has(cells[k])) {
+                sum += digit;
+                ++open;
+            }
+        }
+        if (cells.length > 0 && (sum != saved_.remaining[line] || open != saved_.open[line]))
+            return false;
+    }
+    return true;
 }
 
 void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) {
@@ -106,7 +215,58 @@ void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) 
         marks_.thin.Add(index);
 }
 
+namespace {
+
+// Which passes can act on a run with that open count and remaining sum, a bit for each.
+unsigned PassesActing(int open, int remaining) {
+    return (SingleCombinationConsiders(open, remaining) ? 1u : 0u)
+               << static_cast<int>(RunPass::SingleCombination) |
+           (AbsentDigitConsiders(open, remaining) ? 1u : 0u)
+               << static_cast<int>(RunPass::AbsentDigit) |
+           (PairRuleConsiders(open) ? 1u : 0u) << static_cast<int>(RunPass::PairRule) |
+           (SumBoundsConsider(open) ? 1u : 0u) << static_cast<int>(RunPass::SumBounds);
+}
+
+// The same for the open counts and sums a set-up and the placements leave, asked after every
+// placement.
+const auto kPassesActing = [] {
+    std::array<std::array<std::uint8_t, kMaxSum + 1>, kMaxRunLength + 1> acting{};
+    for (int open = 0; open <= kMaxRunLength; ++open) {
+        for (int remaining = 0; remaining <= kMaxSum; ++remaining) {
+            acting[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)] =
+                static_cast<std::uint8_t>(PassesActing(open, remaining));
+        }
+    }
+    return acting;
+}();
+
+}  // namespace
+
+void SolveContext::Reconsider(int r) {
+    const int open = OpenOf(r);
+    const int remaining = RemainingOf(r);
+    const unsigned acting =
+        open >= 0 && open <= kMaxRunLength && remaining >= 0 && remaining <= kMaxSum
+            ? kPassesActing[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)]
+            : PassesActing(open, remaining);
+    const std::uint64_t bit = std::uint64_t{1} << r;
+    const auto mark = [&](RunPass pass) {
+        const auto p = static_cast<std::size_t>(pass);
+        const std::uint64_t wanted = std::uint64_t{0} - (acting >> p & 1u);
+        std::uint64_t& runs = marks_.considered[p].words[0];
+        runs ^= (runs ^ wanted) & bit;
+    };
+    mark(RunPass::SingleCombination);
+    mark(RunPass::AbsentDigit);
+    mark(RunPass::PairRule);
+    mark(RunPass::SumBounds);
+}
+
 void SolveContext::Place(int index, int digit) {
+    if (placementCount_ < kCellCount) {
+        placements_[static_cast<std::size_t>(placementCount_++)] = {
+            static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(digit)};
+    }
     marks_.candidates[static_cast<std::size_t>(index)] = 0;
     Unsettle(index);
     trialReads_.Merge(reach_[static_cast<std::size_t>(index)]);

@@ -16,10 +16,17 @@
 // have found settled.
 //
 // Each pass first asks whether the run's remaining sum and open count let it do anything at
-// all; only a placement changes the answer, and a placement unsettles the run for every
-// pass. On a run where the answer was yes, what the pass looks at in a cell that stays empty
-// is written beside the pass, as its ...Rereads(before, removed) function, and Exclude asks
-// each of them.
+// all (its ...Considers function); only a placement changes the answer, so the context asks
+// when a run is indexed and after each placement in it, and a placement also unsettles the
+// run for every pass. On a run where the answer is yes, what the pass looks at in a cell that
+// stays empty is written beside the pass, as its ...Rereads(before, removed) function, and
+// Exclude asks each of them.
+//
+// A trial whose digit some known solution has in that cell needs no run either: every rule
+// only excludes digits that no solution within the candidates can take, and reports a
+// contradiction only where there is no such solution, so from a state that a solution fits,
+// placing that solution's digit never leads to a contradiction (see KeepSolution). The trial
+// search finds such solutions by filling in what an unrefuted trial left open.
 //
 // A trial starts from a state where every run is settled, so what it reads is bounded by
 // what it writes: the runs through the cells it changes, their clue cells, and the stretch
@@ -31,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <type_traits>
@@ -64,6 +72,16 @@ inline CellSpan SpanOf(const Board& board, RunCells cells) {
     return {static_cast<int>(cells.first - board.cells.data()), cells.stride, cells.length};
 }
 
+// What the trial searches of a solve did, for the tests that hold the skips to the plain
+// solve and for the benchmarks.
+struct TrialCounts {
+    long run = 0;         // trials run
+    long remembered = 0;  // skipped: nothing they read has changed since they last ran
+    long solved = 0;      // skipped: a known solution has their digit
+    long solutions = 0;   // solutions kept
+    long maskRuns = 0;    // skipped trials run again for the combination mask they leave
+};
+
 class SolveContext {
   public:
     // Indexes the board as it stands: the bookkeeping of every clue cell of x, y 0..9 with a
@@ -96,22 +114,17 @@ class SolveContext {
     bool mirrors() const { return mirror_; }
     void SetMirror(bool mirror) { mirror_ = mirror; }
 
-    // The next run after `r`, in scan order, that the pass has not found settled; -1 when
-    // there is none. Settle marks a run on which the pass has just changed nothing.
+    // The next run after `r`, in scan order, that the pass can act on and has not found
+    // settled; -1 when there is none. Settle marks a run on which the pass has just changed
+    // nothing.
     int NextUnsettled(RunPass pass, int r) const {
-        const int next = marks_.unsettled[static_cast<std::size_t>(pass)].NextAfter(r);
-        return next < runCount_ ? next : -1;
+        const auto p = static_cast<std::size_t>(pass);
+        const std::uint64_t after = r >= 63 ? 0 : ~std::uint64_t{0} << (r + 1);
+        const std::uint64_t runs =
+            marks_.unsettled[p].words[0] & marks_.considered[p].words[0] & after;
+        return runs == 0 ? -1 : std::countr_zero(runs);
     }
     void Settle(RunPass pass, int r) { marks_.unsettled[static_cast<std::size_t>(pass)].Remove(r); }
-    // Whether the pass, when it last looked at run r, found a remaining sum and open count
-    // it can act on.
-    void NoteConsidered(RunPass pass, int r, bool considered) {
-        RunSet& set = marks_.considered[static_cast<std::size_t>(pass)];
-        if (considered)
-            set.Add(r);
-        else
-            set.Remove(r);
-    }
 
     // CandidateDigits of the cell, from the copy. A placed cell has none.
     DigitSet Candidates(int index) const {
@@ -158,6 +171,7 @@ class SolveContext {
         const auto open = static_cast<std::int8_t>(marks_.open[b] - 1);
         marks_.remaining[b] = remaining;
         marks_.open[b] = open;
+        if (lineRun_[b] != kNoRun) Reconsider(lineRun_[b]);
         if (mirror_) {
             Cell& clue = board_->cells[static_cast<std::size_t>(lineHead_[b])];
             clue.remaining(lineDirection_[b]) = remaining;
@@ -199,6 +213,7 @@ class SolveContext {
     void BeginTrial() {
         trialReads_ = {};
         lastLookup_ = nullptr;
+        placementCount_ = 0;
     }
     void NoteLookup(const Combination& entry) { lastLookup_ = &entry; }
     const Combination* LastLookup() const { return lastLookup_; }
@@ -221,6 +236,57 @@ class SolveContext {
     void ForgetTrialsReadingChanges(const Board& before, const Board& after);
     bool HasSearched() const { return searched_; }
     void NoteSearched() { searched_ = true; }
+
+    // Solutions known to fit the state the trial searches of this solve start from.
+    //
+    // The claim: let the state be one a sweep left (every run's cells narrowed to the digits
+    // its remaining sum and open count allow, as the set-up and every placement make them),
+    // and let a solution fill every empty cell with one of its candidates, each run's open
+    // cells with distinct digits, none placed in the run already, that add up to the run's
+    // remaining sum, as many as its open count. Then no pass ever excludes a digit of that
+    // solution: the combination masks and the absent-digit rule only drop digits that no
+    // digit set of the run's open cells can hold without the absent digit; the sum bounds
+    // only drop digits that leave the other cells no room, counting each with its smallest
+    // or largest candidate; a pair takes its two digits for its two cells; a single
+    // combination pins a digit of the run's only digit set, which the mask kept out of no
+    // cell, to the only cell left for it; a placement removes its digit from the rest of its
+    // runs. So every placement is the solution's digit (a cell's single candidate, or the
+    // trial's own), no run breaks (what it has left is what the solution puts there), and
+    // no empty cell runs out of candidates: the trial of the solution's digit in any cell is
+    // never refuted, and ends with ContradictionFlag and ChangeFlag at 0. The state after a
+    // refuted trial and the sweeps after it fit the solution as well (the refuted digit is
+    // not the solution's, the sweeps only exclude as above), so a solution known in one
+    // trial search of a solve holds for the rest of the solve.
+    //
+    // Only solves that start from the set-up (SolvePuzzle) use this, and only on boards whose
+    // every white cell lies in the field, in an across and a down run with bookkeeping.
+    void UseSolutions() { solutions_ = witnessable_; }
+    TrialCounts& counts() { return counts_; }
+
+    // A flag that, once true, asks the solve to end before its next trial.
+    void StopWhen(const std::atomic<bool>* stop) { stop_ = stop; }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+
+    // Consecutive looks for a solution that found none, in this solve.
+    int SolutionMisses() const { return solutionMisses_; }
+    void NoteSolutionLook(bool found) { solutionMisses_ = found ? 0 : solutionMisses_ + 1; }
+    bool KnowsSolutionWith(int index, int digit) const {
+        return Contains(supported_[static_cast<std::size_t>(index)], digit);
+    }
+    // After a trial that was not refuted, before the restore: looks for a way to fill what
+    // the trial left open, spending at most `budget` choices, and keeps it as a solution if
+    // it fits the state the search started from. True when one was kept.
+    bool KeepSolutionFromTrial(int budget);
+    // Keeps `digits` (a digit for every white cell, by cell index) as a solution when it
+    // fits the state the search started from (the board and the saved copy); true if so.
+    bool KeepSolution(const std::array<std::int8_t, kCellCount>& digits);
+    // A solution the caller believes in, to be checked and kept by the first trial search.
+    void OfferSolution(const Board& solution);
+    void KeepOfferedSolution() {
+        if (!offered_) return;
+        offered_ = false;
+        KeepSolution(offeredDigits_);
+    }
 
   private:
     // A set of small indices, 0 .. 64 * words - 1.
@@ -326,7 +392,10 @@ class SolveContext {
         wake(RunPass::SumBounds, SumBoundsRereads(before, removed));
     }
     void ExcludeFresh(int index, DigitSet candidates, DigitSet fresh);
+    // Asks each pass whether run r's bookkeeping lets it act.
+    void Reconsider(int r);
     int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
+    bool FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const;
 
     Board* board_;
     bool mirror_ = true;
@@ -337,6 +406,8 @@ class SolveContext {
     int lineCount_ = 0;
     std::array<std::int16_t, kMaxLines> lineHead_{};  // the clue cell of each bookkeeping
     std::array<Direction, kMaxLines> lineDirection_{};
+    std::array<std::uint8_t, kMaxLines> lineRun_{};  // the run that uses it, or kNoRun
+    std::array<CellSpan, kMaxLines> lineCells_{};
     std::array<std::array<Line, kCellCount>, 2> lines_{};
     CellSet field_;  // the cells of x, y 1..9
 
@@ -346,9 +417,9 @@ class SolveContext {
         std::array<std::int8_t, kMaxLines> remaining{};
         std::array<std::int8_t, kMaxLines> open{};
         std::array<RunSet, kRunPassCount> unsettled;
-        std::array<RunSet, kRunPassCount> considered;
-        CellSet unplaced;  // white cells of x, y 0..9 without a digit
-        CellSet thin;      // empty field cells with at most one candidate
+        std::array<RunSet, kRunPassCount> considered;  // the runs each pass can act on
+        CellSet unplaced;                              // white cells of x, y 0..9 without a digit
+        CellSet thin;  // empty field cells with at most one candidate
     };
     Marks marks_;
     Marks saved_;
@@ -369,19 +440,33 @@ class SolveContext {
     // Filled before they are read, as remembered_ says; by field cell and digit.
     std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;
     bool searched_ = false;
+
+    // The digits of the trial's placements, in order, for the solutions.
+    struct Placement {
+        std::uint8_t index;
+        std::uint8_t digit;
+    };
+    std::array<Placement, kCellCount> placements_;
+    int placementCount_ = 0;
+    bool witnessable_ = false;
+    bool solutions_ = false;
+    int solutionMisses_ = 0;
+    bool offered_ = false;
+    std::array<std::int8_t, kCellCount> offeredDigits_;
+    TrialCounts counts_;
+    const std::atomic<bool>* stop_ = nullptr;
+    std::array<DigitSet, kCellCount> supported_{};  // by cell: digits of a known solution
 };
 
-// A run-based pass over the indexed runs, in scan order. considers(open, remaining) says
-// whether the run's bookkeeping lets the pass act at all, and only then apply(r) runs and
-// returns whether it changed the board. Runs the pass has found settled are skipped, and a
-// run on which the pass changed nothing becomes settled.
-template <class Considers, class Apply>
-void ForEachUnsettledRun(SolveContext& context, RunPass pass, Considers&& considers,
-                         Apply&& apply) {
+// A run-based pass over the indexed runs its bookkeeping lets it act on, in scan order:
+// apply(r) returns whether it changed the board. Runs the pass has found settled are skipped,
+// and a run on which the pass changed nothing becomes settled. A run is taken up when the one
+// before it is done, so a run further on that the pass itself unsettles is seen in the same
+// pass; a run before it waits for the next sweep.
+template <class Apply>
+void ForEachUnsettledRun(SolveContext& context, RunPass pass, Apply&& apply) {
     for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
-        const bool considered = considers(context.OpenOf(r), context.RemainingOf(r));
-        context.NoteConsidered(pass, r, considered);
-        if (!considered || !apply(r)) context.Settle(pass, r);
+        if (!apply(r)) context.Settle(pass, r);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "solver/solver.h"
 
+#include <array>
+
 #ifdef TESSARIM_CHECK_CONTEXT
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +116,66 @@ void RestoreAfterTrial(GameState& state, SolveContext& context) {
     context.RestoreMarks();
 }
 
+// How hard the trial search looks for solutions: a few hundred choices after each trial that
+// is not refuted, and no more in a solve once several looks in a row found none. Most trials
+// the rules cannot refute in a generator's candidate have a solution close by, and each
+// solution found spares the trials of its digits for the rest of the solve; a trial without
+// one gains nothing from the look, so once they are all that is left, looking stops.
+constexpr int kSolutionBudget = 300;
+constexpr int kSolutionMisses = 5;
+
+// The trials skipped since the last trial known to have looked up a combination because a
+// known solution has their digit: the latest of them that looks anything up leaves its last
+// lookup in CombinationMask, which the skip does not set.
+class OwedMask {
+  public:
+    void Add(int index, int digit) {
+        trials_[static_cast<std::size_t>(count_++)] = static_cast<std::int16_t>(index * 10 + digit);
+    }
+    void Clear() { count_ = 0; }
+    // Runs them again from the saved state, latest first, up to the first that looks
+    // something up, and leaves the rest of the state as it was.
+    void Settle(GameState& state, SolveContext& context) {
+        if (count_ == 0) return;
+        const Status status = state.StatusCode;
+        const std::int32_t contradiction = state.ContradictionFlag;
+        const std::int16_t change = state.ChangeFlag;
+        for (int k = count_ - 1; k >= 0; --k) {
+            const int index = trials_[static_cast<std::size_t>(k)] / 10;
+            context.BeginTrial();
+            ++context.counts().maskRuns;
+            RunTrial(state, context, index / kBoardSide, index % kBoardSide,
+                     trials_[static_cast<std::size_t>(k)] % 10);
+            const bool lookedUp = context.LastLookup() != nullptr;
+            RestoreAfterTrial(state, context);
+            if (lookedUp) break;
+        }
+        state.StatusCode = status;
+        state.ContradictionFlag = contradiction;
+        state.ChangeFlag = change;
+        count_ = 0;
+    }
+
+  private:
+    std::array<std::int16_t, kLastIndex * kLastIndex * kLastIndex> trials_;
+    int count_ = 0;
+};
+
+#ifdef TESSARIM_CHECK_CONTEXT
+// Sanitizer builds run every trial a solution lets the search skip, and stop if it ends
+// otherwise than the claim says.
+void CheckSkippedBySolution(GameState& state, SolveContext& context, int x, int y, int digit) {
+    context.BeginTrial();
+    RunTrial(state, context, x, y, digit);
+    const bool asClaimed = state.StatusCode != Status::Contradiction &&
+                           state.ContradictionFlag == 0 && state.ChangeFlag == 0;
+    RestoreAfterTrial(state, context);
+    if (asClaimed) return;
+    std::fprintf(stderr, "a trial skipped for a known solution did not end as claimed\n");
+    std::abort();
+}
+#endif
+
 }  // namespace
 
 void TrialSearch(GameState& state, SolveContext& context) {
@@ -123,7 +185,10 @@ void TrialSearch(GameState& state, SolveContext& context) {
     context.NoteSearched();
     SaveSnapshot(state);
     context.SaveMarks();
+    context.KeepOfferedSolution();
     bool refuted = false;
+    bool stopped = false;
+    OwedMask owed;
     // Every read below happens on the board as restored, that is, as saved.
     ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
         if (cell.value() != 0) return true;
@@ -133,24 +198,54 @@ void TrialSearch(GameState& state, SolveContext& context) {
             if (const SolveContext::TrialEnd* end = context.RememberedTrial(index, digit)) {
                 // Not refuted, and the board as restored: only what the trial leaves beside
                 // the board needs setting.
-                if (end->lastLookup != nullptr) state.CombinationMask = end->lastLookup->text;
+                if (end->lastLookup != nullptr) {
+                    state.CombinationMask = end->lastLookup->text;
+                    owed.Clear();
+                }
 #ifdef TESSARIM_CHECK_CONTEXT
                 if (end->contradictionFlag != 0) {
                     std::fprintf(stderr, "a skipped trial had ended with ContradictionFlag 1\n");
                     std::abort();
                 }
 #endif
+                ++context.counts().remembered;
                 state.ContradictionFlag = 0;  // see SolveContext::TrialEnd
                 state.ChangeFlag = 0;
                 state.StatusCode = Status::None;
                 continue;
             }
+            if (context.KnowsSolutionWith(index, digit)) {
+                // Not refuted, with both flags at 0 (see SolveContext::KeepSolution).
+#ifdef TESSARIM_CHECK_CONTEXT
+                CheckSkippedBySolution(state, context, x, y, digit);
+#endif
+                ++context.counts().solved;
+                state.ContradictionFlag = 0;
+                state.ChangeFlag = 0;
+                state.StatusCode = Status::None;
+                owed.Add(index, digit);
+                continue;
+            }
+            if (context.Stopped()) {
+                stopped = true;
+                return false;
+            }
             context.BeginTrial();
+            ++context.counts().run;
             RunTrial(state, context, x, y, digit);
             const bool failed = state.StatusCode == Status::Contradiction;
-            if (!failed) context.RememberTrial(index, digit, state.ContradictionFlag);
+            if (context.LastLookup() != nullptr) owed.Clear();
+            if (!failed) {
+                context.RememberTrial(index, digit, state.ContradictionFlag);
+                if (state.UnplacedCount == 0) {
+                    context.KeepSolutionFromTrial(0);  // the trial itself filled the grid
+                } else if (context.SolutionMisses() < kSolutionMisses) {
+                    context.NoteSolutionLook(context.KeepSolutionFromTrial(kSolutionBudget));
+                }
+            }
             RestoreAfterTrial(state, context);
             if (failed) {
+                owed.Settle(state, context);
                 state.StatusCode = Status::None;
                 state.ContradictionFlag = 0;
                 // Not a ChangeFlag: the driver clears that before its next sweep anyway.
@@ -161,12 +256,18 @@ void TrialSearch(GameState& state, SolveContext& context) {
         }
         return true;
     });
-    if (!refuted) state.StatusCode = Status::Stuck;
+    if (stopped) {
+        state.StatusCode = Status::Stuck;  // ends the solve; nothing of it is used
+    } else if (!refuted) {
+        owed.Settle(state, context);
+        state.StatusCode = Status::Stuck;
+    }
 }
 
-void SolvePuzzle(GameState& state) {
-    PrepareRuns(state);
-    SolveContext context(state.board);
+namespace {
+
+void SolveWith(GameState& state, SolveContext& context) {
+    context.UseSolutions();
     NarrowPendingRuns(state, context);
     for (;;) {
         state.ChangeFlag = 0;
@@ -183,6 +284,34 @@ void SolvePuzzle(GameState& state) {
         TrialSearch(state, context);
         if (state.StatusCode == Status::Stuck) return;
     }
+}
+
+}  // namespace
+
+void SolvePuzzle(GameState& state) {
+    PrepareRuns(state);
+    SolveContext context(state.board);
+    SolveWith(state, context);
+}
+
+void SolvePuzzle(GameState& state, const Board& solution, const std::atomic<bool>* stop) {
+    PrepareRuns(state);
+    SolveContext context(state.board);
+    context.OfferSolution(solution);
+    context.StopWhen(stop);
+    SolveWith(state, context);
+}
+
+void SolvePuzzle(GameState& state, TrialCounts& counts) {
+    PrepareRuns(state);
+    SolveContext context(state.board);
+    SolveWith(state, context);
+    const TrialCounts& solve = context.counts();
+    counts.run += solve.run;
+    counts.remembered += solve.remembered;
+    counts.solved += solve.solved;
+    counts.solutions += solve.solutions;
+    counts.maskRuns += solve.maskRuns;
 }
 
 }  // namespace tessarim

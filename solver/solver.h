@@ -5,6 +5,8 @@
 // (tests/support/solver_steps.h).
 #pragma once
 
+#include <atomic>
+
 #include "model/game_state.h"
 #include "solver/solve_context.h"
 
@@ -14,6 +16,14 @@ namespace tessarim {
 // searches. Leaves StatusCode Contradiction, Stuck or Solved, the digits found on the board
 // (as d + 20) and the number of trial searches in TrialCount.
 void SolvePuzzle(GameState& state);
+// The same, given a board whose white cells (1 to 9) are believed to solve the puzzle, as the
+// generator's candidates come from one. It only spares work: the trial searches check it
+// before they rely on it, and the result is the same, byte for byte.
+// With `stop`, the solve ends early, with nothing of use on the board, once it reads true
+// before a trial: for a solve whose result has become unwanted.
+void SolvePuzzle(GameState& state, const Board& solution, const std::atomic<bool>* stop = nullptr);
+// The same, adding what its trial searches did to `counts`.
+void SolvePuzzle(GameState& state, TrialCounts& counts);
 
 // The set-up: StatusCode None, TrialCount 0, every white cell of x, y 0..9 emptied with all
 // digits open, and the bookkeeping of every clue from 3 to 45 registered (remaining sum =

@@ -2,10 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>tessarim::BookLayout</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1/%2/%3</translation>
+    </message>
+    <message>
+        <source>シード %1</source>
+        <translation>seed %1</translation>
+    </message>
+    <message>
+        <source>第%1問&#x3000;%2</source>
+        <translation>No. %1   %2</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Solutions</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::CAboutDlg</name>
+    <message>
+        <source>クロスサム・パズル</source>
+        <translation>A cross-sum puzzle</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
     <name>tessarim::CMainFrame</name>
     <message>
         <source>ゲーム(&amp;G)</source>
         <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>今日の問題(&amp;D)	Ctrl+D</source>
+        <translation>Puzzle of the &amp;Day	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>問題集を印刷(&amp;B)…</source>
+        <translation>Print a Puzzle &amp;Book…</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>問題を読み込む(&amp;O)</source>
+        <translation>&amp;Load puzzle...</translation>
+    </message>
+    <message>
+        <source>問題を保存する(&amp;A)</source>
+        <translation>Save puzzle &amp;as...</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Tessarimの終了(&amp;X)</source>
+        <translation>E&amp;xit Tessarim</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>出題Auto(&amp;A)</source>
+        <translation>&amp;Auto set-up</translation>
+    </message>
+    <message>
+        <source>出題Manual(&amp;M)</source>
+        <translation>&amp;Manual set-up</translation>
+    </message>
+    <message>
+        <source>操作音あり(&amp;S)</source>
+        <translation>&amp;Sounds on</translation>
+    </message>
+    <message>
+        <source>操作音なし(&amp;C)</source>
+        <translation>Sounds o&amp;ff</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ(&amp;V)</source>
+        <translation>&amp;Version</translation>
+    </message>
+    <message>
+        <source>補助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>難易度(&amp;D)</source>
+        <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>おまかせ</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;T)	H</source>
+        <translation>Hin&amp;t	H</translation>
+    </message>
+    <message>
+        <source>答え合わせ(&amp;C)</source>
+        <translation>&amp;Check digits</translation>
+    </message>
+    <message>
+        <source>組み合わせを表示(&amp;K)</source>
+        <translation>Show c&amp;ombinations</translation>
+    </message>
+    <message>
+        <source>表示倍率(&amp;Z)</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>前回のゲームを再開(&amp;R)</source>
+        <translation>&amp;Resume last game</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;F)</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>自動(&amp;A)</source>
+        <translation>&amp;Automatic</translation>
+    </message>
+    <message>
+        <source>日本語(&amp;J)</source>
+        <translation>&amp;Japanese</translation>
+    </message>
+    <message>
+        <source>English(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;H)	F1</source>
+        <translation>&amp;How to play	F1</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>再実行(&amp;R)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>盤面をコピー(&amp;C)	Ctrl+C</source>
+        <translation>&amp;Copy board	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>盤面を貼り付け(&amp;P)	Ctrl+V</source>
+        <translation>&amp;Paste board	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>メモを全て埋める(&amp;F)</source>
+        <translation>&amp;Fill all notes</translation>
+    </message>
+    <message>
+        <source>メモを消す(&amp;D)</source>
+        <translation>Clear &amp;notes</translation>
+    </message>
+    <message>
+        <source>時間を表示(&amp;J)</source>
+        <translation>Show the &amp;Clock</translation>
+    </message>
+    <message>
+        <source>記録…(&amp;R)</source>
+        <translation>&amp;Records…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::CTessarimApp</name>
+    <message>
+        <source>設定ファイル %1 は普通のファイルではないので読みません。
+設定は初めのままで、保存されません。</source>
+        <translation>The settings file %1 is not a regular file, so it is not read.
+The game runs with the default settings and keeps none.</translation>
     </message>
 </context>
 <context>
@@ -17,12 +212,12 @@
     <message>
         <source>%1(&amp;N)	Ctrl+N</source>
         <comment>the upper button&apos;s face</comment>
-        <translation>%1	Ctrl+N</translation>
+        <translation>&amp;%1	Ctrl+N</translation>
     </message>
     <message>
         <source>%1(&amp;S)	Ctrl+Enter</source>
         <comment>the lower button&apos;s face</comment>
-        <translation>%1	Ctrl+Enter</translation>
+        <translation>&amp;%1	Ctrl+Enter</translation>
     </message>
     <message>
         <source>問題を選ぶ</source>
@@ -48,12 +243,338 @@
         <source>やり直す</source>
         <translation>Play again</translation>
     </message>
+    <message>
+        <source>%1年%2月%3日の問題</source>
+        <translation>Puzzle of %1/%2/%3</translation>
+    </message>
+    <message>
+        <source>Tessarim 問題集</source>
+        <translation>Tessarim puzzle book</translation>
+    </message>
+    <message>
+        <source>問題集 - Tessarim</source>
+        <translation>Puzzle book - Tessarim</translation>
+    </message>
+    <message>
+        <source>プリンタを使えません。</source>
+        <translation>The printer cannot be used.</translation>
+    </message>
+    <message>
+        <source>印刷を続けられません。</source>
+        <translation>Printing cannot go on.</translation>
+    </message>
+    <message>
+        <source>PDFに保存…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>%1 を開けません。</source>
+        <translation>%1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>%1 停止中</source>
+        <translation>%1 paused</translation>
+    </message>
+    <message>
+        <source>この記録は保存できませんでした。</source>
+        <translation>This record could not be saved.</translation>
+    </message>
+    <message>
+        <source>新記録！
+%1 %2</source>
+        <translation>New best!
+%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::HelpDialog</name>
     <message>
         <source>遊び方</source>
         <translation>How to play</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::Messages</name>
+    <message>
+        <source>盤面を貼り付けられません。
+%1</source>
+        <translation>The board cannot be pasted.
+%1</translation>
+    </message>
+    <message>
+        <source>問題を保存できませんでした。</source>
+        <translation>The puzzle could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1
+前にあったファイルはそのまま残っています。</source>
+        <translation>%1
+The file that was there before is left as it was.</translation>
+    </message>
+    <message>
+        <source>%1
+ファイルは作られていません。</source>
+        <translation>%1
+No file was made.</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The puzzle could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::Panel</name>
+    <message>
+        <source>全部の数字が正しく入っています。</source>
+        <translation>Every digit is in, and every one is right.</translation>
+    </message>
+    <message>
+        <source>この問題は答えが一つに決まらないので、ヒントを出せません。</source>
+        <translation>This puzzle has no single answer, so there is no hint to give.</translation>
+    </message>
+    <message>
+        <source>この問題は答えが一つに決まらないので、確かめられません。</source>
+        <translation>This puzzle has no single answer, so the digits cannot be checked.</translation>
+    </message>
+    <message>
+        <source>まだ数字が入っていません。</source>
+        <translation>No digits entered yet.</translation>
+    </message>
+    <message>
+        <source>全部正しく入っています。</source>
+        <translation>All done, and all right.</translation>
+    </message>
+    <message>
+        <source>今のところ全部正しいです。</source>
+        <translation>All right so far.</translation>
+    </message>
+    <message numerus="yes">
+        <source>違う数字が %n 個あります。</source>
+        <comment>the number of wrong digits</comment>
+        <translation>
+            <numerusform>%n digit is wrong.</numerusform>
+            <numerusform>%n digits are wrong.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the language of the hints&apos; reasons: ja or en</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::QtBookDialogs</name>
+    <message>
+        <source>おまかせ</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>問題を作っています…</source>
+        <translation>Making the puzzles…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>問題集 - Tessarim</source>
+        <translation>Puzzle book - Tessarim</translation>
+    </message>
+    <message>
+        <source>止めています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>問題集を印刷</source>
+        <translation>Print a Puzzle Book</translation>
+    </message>
+    <message>
+        <source>答えを付ける</source>
+        <translation>With the solutions</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>問題の数</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>1ページの問題</source>
+        <translation>Puzzles per page</translation>
+    </message>
+    <message>
+        <source>問題を作れませんでした。もう一度お試しください。</source>
+        <translation>The puzzles could not be made. Please try again.</translation>
+    </message>
+    <message>
+        <source>PDFに保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>問題集.pdf</source>
+        <translation>puzzle-book.pdf</translation>
+    </message>
+    <message>
+        <source>問題集を作れませんでした。</source>
+        <translation>The puzzle book could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::QtPuzzleFileDialogs</name>
+    <message>
+        <source>前回のゲームは別のウィンドウが残しています。
+このウィンドウのゲームは次の起動に残りません。</source>
+        <translation>Another window keeps the last game.
+The game of this window will not be kept for the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::RecordsDialog</name>
+    <message>
+        <source>星なし</source>
+        <translation>Unrated</translation>
+    </message>
+    <message>
+        <source>記録をCSVで書き出す</source>
+        <translation>Export the Records as CSV</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>これまでの記録をすべて消去しますか？
+消去した記録は元に戻せません。</source>
+        <translation>Clear every record so far?
+Cleared records cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>補助なし</source>
+        <translation>Without help</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>直近10回</source>
+        <translation>Last ten</translation>
+    </message>
+    <message>
+        <source>最高は補助を使わなかったゲームの最短の時間、直近10回は古い順です。</source>
+        <translation>Best is the shortest time of the games without help; the last ten are oldest first.</translation>
+    </message>
+    <message>
+        <source>解いた時間</source>
+        <translation>Solving times</translation>
+    </message>
+    <message>
+        <source>CSVで書き出す…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>記録を消去…</source>
+        <translation>Clear…</translation>
+    </message>
+    <message>
+        <source>記録を読めません: %1</source>
+        <translation>The records cannot be read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>壊れた行を %n 行読み飛ばしました。</source>
+        <translation>
+            <numerusform>Skipped %n damaged line.</numerusform>
+            <numerusform>Skipped %n damaged lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>記録が長すぎるため、初めの部分だけを読みました。</source>
+        <translation>The records are too long; only their first part was read.</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>時間（秒）</source>
+        <translation>Time (seconds)</translation>
+    </message>
+    <message>
+        <source>記録を書き出せませんでした。
+%1</source>
+        <translation>The records could not be exported.
+%1</translation>
+    </message>
+    <message>
+        <source>記録を消去できませんでした。
+%1</source>
+        <translation>The records could not be cleared.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::StatusLine</name>
+    <message>
+        <source>問題が成立していません</source>
+        <translation>Not a valid puzzle</translation>
+    </message>
+    <message>
+        <source>この問題は解けません</source>
+        <translation>No answer found</translation>
+    </message>
+    <message>
+        <source>正解はこれ</source>
+        <translation>The answer</translation>
+    </message>
+    <message>
+        <source>おめでとう！</source>
+        <translation>Well done!</translation>
+    </message>
+    <message>
+        <source>問題が読めません</source>
+        <translation>Cannot read it</translation>
+    </message>
+    <message>
+        <source>問題に別解があります．</source>
+        <translation>Many answers.</translation>
+    </message>
+    <message>
+        <source>問題作成中！</source>
+        <translation>Making one...</translation>
+    </message>
+    <message>
+        <source>もう一度やり直して下さい</source>
+        <translation>Please try again.</translation>
+    </message>
+    <message>
+        <source>難易度＝</source>
+        <translation>Level:</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "view/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,15 +36,31 @@ std::optional<QString> QtPuzzleFileDialogs::ChooseSavePath(QWidget* owner,
 
 void QtPuzzleFileDialogs::ShowSaveFailure(QWidget* owner, const QString& path,
                                           const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
-                    QStringLiteral("問題を保存できませんでした。"), QMessageBox::Ok, owner);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Tessarim"),
+        QCoreApplication::translate("tessarim::Messages", "問題を保存できませんでした。"),
+        QMessageBox::Ok, owner);
     // Only a file that was there before can have been kept.
     box.setInformativeText(
         QFileInfo::exists(path)
-            ? QStringLiteral("%1\n前にあったファイルはそのまま残っています。").arg(path)
-            : QStringLiteral("%1\nファイルは作られていません。").arg(path));
+            ? QCoreApplication::translate("tessarim::Messages",
+                                          "%1\n前にあったファイルはそのまま残っています。")
+                  .arg(path)
+            : QCoreApplication::translate("tessarim::Messages", "%1\nファイルは作られていません。")
+                  .arg(path));
     box.setDetailedText(reason);
     box.exec();
+}
+
+void QtPuzzleFileDialogs::ShowKeptElsewhere(QWidget* owner) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Tessarim"),
+        QCoreApplication::translate("tessarim::QtPuzzleFileDialogs",
+                                    "前回のゲームは別のウィンドウが残しています。\n"
+                                    "このウィンドウのゲームは次の起動に残りません。"),
+        QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace tessarim

@@ -19,6 +19,9 @@ class PuzzleFileDialogs {
     // `reason` is the file layer's own explanation, for the details. A failed save never
     // touches the file at `path`, so whatever is there now is the old one, kept.
     virtual void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) = 0;
+    // Another window of the player keeps its game between sessions: this one's is not kept.
+    // Said once, without holding up the game.
+    virtual void ShowKeptElsewhere(QWidget* owner) = 0;
 };
 
 // Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2 *.sum)"
@@ -29,6 +32,7 @@ class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
     std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) override;
     std::optional<QString> ChooseSavePath(QWidget* owner, const QString& startFolder) override;
     void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) override;
+    void ShowKeptElsewhere(QWidget* owner) override;
 };
 
 inline constexpr const char* kPuzzleFileFilter = "Data Files (*.sm2 *.sum)";

@@ -7,7 +7,7 @@
 namespace tessarim {
 
 HelpDialog::HelpDialog(Language language, QWidget* parent)
-    : QDialog(parent), browser_(new QTextBrowser(this)) {
+    : QDialog(parent), browser_(new QTextBrowser(this)), language_(language) {
     setWindowTitle(tr("遊び方"));
     // Beside the game rather than over it: the player reads and plays at once.
     setModal(false);

@@ -22,9 +22,11 @@ class HelpDialog : public QDialog {
     static QUrl PageUrl(Language language);
 
     QTextBrowser* Browser() const { return browser_; }
+    tessarim::Language PageLanguage() const { return language_; }
 
   private:
     QTextBrowser* browser_;
+    tessarim::Language language_;
 };
 
 }  // namespace tessarim

@@ -1,5 +1,6 @@
 #include "view/print_dialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -38,7 +39,8 @@ void QtPrintDialogs::RunPreview(QPrintPreviewDialog& preview) {
 
 void QtPrintDialogs::ShowPrintFailure(QWidget* owner, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
-                    QStringLiteral("印刷できませんでした。"), QMessageBox::Ok, owner);
+                    QCoreApplication::translate("tessarim::Messages", "印刷できませんでした。"),
+                    QMessageBox::Ok, owner);
     box.setInformativeText(reason);
     box.exec();
 }

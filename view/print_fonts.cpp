@@ -52,7 +52,7 @@ int PrintFontCellHeight(PrintFontRole role) {
     return RecipeOf(role).cellHeight;
 }
 
-QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device) {
+QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device, double zoom) {
     InstallPrintFontSubstitutions();
     const FontRecipe recipe = RecipeOf(role);
     QFont font(recipe.face);
@@ -66,7 +66,7 @@ QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device) {
     constexpr int kProbePixels = 1000;
     font.setPixelSize(kProbePixels);
     const double probeCell = QFontMetricsF(font).height();
-    const double cellPixels = recipe.cellHeight * device.logicalDpiY() / kUnitsPerInch;
+    const double cellPixels = zoom * recipe.cellHeight * device.logicalDpiY() / kUnitsPerInch;
     const double ratio = probeCell > 0 ? kProbePixels / probeCell : 1.0;
     font.setPixelSize(std::max(1, qRound(cellPixels * ratio)));
     return font;

@@ -24,7 +24,7 @@ int PrintFontCellHeight(PrintFontRole role);
 
 // The role's font for drawing on `device` without a scaling transform: its pixel size is
 // chosen so that the character cell is PrintFontCellHeight(role) tall at the device's
-// vertical resolution.
-QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device);
+// vertical resolution, `zoom` times that for a page drawn larger or smaller.
+QFont MakePrintFont(PrintFontRole role, const QPaintDevice& device, double zoom = 1.0);
 
 }  // namespace tessarim

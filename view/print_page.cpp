@@ -39,18 +39,19 @@ const QColor kDigitGreen(0, 128, 0);
 
 // Draws in page units on the painter. Shapes go through a transform that flips y; text is
 // drawn through the painter's own transform, only moved to its place, so it stays upright
-// and its fonts can be sized in device pixels.
+// and its fonts can be sized in device pixels. `place` moves and zooms the page's units on
+// the page (a book puts several boards on one sheet); the page itself takes none.
 class PageCanvas {
   public:
-    explicit PageCanvas(QPainter& painter)
+    explicit PageCanvas(QPainter& painter, const QTransform& place = {}, double zoom = 1.0)
         : painter_(painter),
           device_(painter.worldTransform()),
-          scale_(QTransform::fromScale(painter.device()->logicalDpiX() / kUnitsPerInch,
-                                       -painter.device()->logicalDpiY() / kUnitsPerInch)),
+          scale_(place * QTransform::fromScale(painter.device()->logicalDpiX() / kUnitsPerInch,
+                                               -painter.device()->logicalDpiY() / kUnitsPerInch)),
           page_(scale_ * device_),
-          titleFont_(MakePrintFont(PrintFontRole::Title, *painter.device())),
-          digitFont_(MakePrintFont(PrintFontRole::Digit, *painter.device())),
-          sumFont_(MakePrintFont(PrintFontRole::Sum, *painter.device())) {}
+          titleFont_(MakePrintFont(PrintFontRole::Title, *painter.device(), zoom)),
+          digitFont_(MakePrintFont(PrintFontRole::Digit, *painter.device(), zoom)),
+          sumFont_(MakePrintFont(PrintFontRole::Sum, *painter.device(), zoom)) {}
 
     const QFont& titleFont() const { return titleFont_; }
     const QFont& digitFont() const { return digitFont_; }
@@ -87,7 +88,7 @@ class PageCanvas {
   private:
     QPainter& painter_;
     QTransform device_;  // the painter's transform on entry, whose units are device pixels
-    QTransform scale_;   // page units to device pixels, y flipped
+    QTransform scale_;   // page units to device pixels, y flipped, placed
     QTransform page_;    // page units to the painter's coordinates
     QFont titleFont_;
     QFont digitFont_;
@@ -146,17 +147,32 @@ void DrawCell(PageCanvas& canvas, const Board& board, int x, int y) {
     if (value == kBlack) DrawBlackCell(canvas, board, x, y);
 }
 
+void DrawGrid(PageCanvas& canvas, const Board& board) {
+    // Column by column, top to bottom, as the squares overlap their neighbours' edges.
+    for (int x = 0; x < kVisibleSide; ++x) {
+        for (int y = 0; y < kVisibleSide; ++y)
+            DrawCell(canvas, board, x, y);
+    }
+}
+
 }  // namespace
 
 void PrintPage(QPainter& painter, const GameState& state) {
     painter.save();
     PageCanvas canvas(painter);
     canvas.write(kTitleAt, QStringLiteral("Tessarim"), canvas.titleFont(), Qt::black, Qt::white);
-    // Column by column, top to bottom, as the squares overlap their neighbours' edges.
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y)
-            DrawCell(canvas, state.board, x, y);
-    }
+    DrawGrid(canvas, state.board);
+    painter.restore();
+}
+
+void PrintBoard(QPainter& painter, const Board& board, QPointF topLeft, double zoom) {
+    painter.save();
+    // The page's grid corner, in its units, goes to `topLeft` (millimetres, y down).
+    const QTransform place = QTransform::fromTranslate(-kGridLeft, -kGridTop) *
+                             QTransform::fromScale(zoom, zoom) *
+                             QTransform::fromTranslate(topLeft.x() * 10, -topLeft.y() * 10);
+    PageCanvas canvas(painter, place, zoom);
+    DrawGrid(canvas, board);
     painter.restore();
 }
 
@@ -165,20 +181,32 @@ bool WritePrintPdf(const GameState& state, const QString& path, QString* error) 
                          error);
 }
 
-bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
-    // The reason as the replacing write gives it, in bytes: most of its reasons name the
-    // file already, and only the bytes tell a name that is not UTF-8 apart.
-    const auto fail = [&](const std::string& why) {
-        if (error != nullptr) {
-            const QString reason = QFile::decodeName(why.c_str());
-            const QString name = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
-            *error = NamesPath(why, path.string())
-                         ? reason
-                         : QStringLiteral("Cannot write %1: %2").arg(name, reason);
-        }
-        return false;
-    };
+namespace {
 
+// The reason as the replacing write gives it, in bytes: most of its reasons name the file
+// already, and only the bytes tell a name that is not UTF-8 apart.
+bool FailPdf(const std::filesystem::path& path, const std::string& why, QString* error) {
+    if (error != nullptr) {
+        const QString reason = QFile::decodeName(why.c_str());
+        const QString name = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+        *error = NamesPath(why, path.string())
+                     ? reason
+                     : QStringLiteral("Cannot write %1: %2").arg(name, reason);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WritePdfReplacing(const QByteArray& pdf, const std::filesystem::path& path, QString* error) {
+    // The same replacing write as a save: a full disk is reported and any old PDF stays.
+    const Result written = WriteFileReplacing(
+        path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (!written) return FailPdf(path, written.message, error);
+    return true;
+}
+
+bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
     // The PDF is made in memory first, so a file that cannot be written is reported with
     // the system's reason and nothing half-written is left behind.
     QBuffer pdf;
@@ -192,16 +220,11 @@ bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QS
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&writer)) return fail("the PDF could not be started");
+        if (!painter.begin(&writer)) return FailPdf(path, "the PDF could not be started", error);
         PrintPage(painter, state);
         painter.end();
     }
-
-    // The same replacing write as a save: a full disk is reported and any old PDF stays.
-    const Result written = WriteFileReplacing(
-        path, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
-    if (!written) return fail(written.message);
-    return true;
+    return WritePdfReplacing(pdf.data(), path, error);
 }
 
 }  // namespace tessarim

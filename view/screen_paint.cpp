@@ -1,5 +1,6 @@
 #include "view/screen_paint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -38,12 +39,63 @@ void WidePenRectangle(QPainter& painter, const PixelRect& r, const QColor& colou
                      colour);
 }
 
-// Text placed by the top-left corner of its first character cell.
-void TextAt(QPainter& painter, int x, int y, std::string_view utf8) {
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(x, y + metrics.ascent()),
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+QString Utf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+// Text placed by the top-left corner of its first character cell.
+void TextAt(QPainter& painter, int x, int y, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+// The status line's words for each code, as the translations know them: the core's texts
+// without their padding.
+constexpr const char* kStatusLineContext = "tessarim::StatusLine";
+constexpr const char* kStatusSources[] = {
+    "",
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題が成立していません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "この問題は解けません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "正解はこれ"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "おめでとう！"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題が読めません"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題に別解があります．"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "問題作成中！"),
+    QT_TRANSLATE_NOOP("tessarim::StatusLine", "もう一度やり直して下さい"),
+};
+static_assert(std::size(kStatusSources) == kStatusCodeCount);
+
+// A translation, padded with full-width spaces to the width of the padded Japanese it
+// stands for, so that the opaque background still covers the longest message.
+QString Padded(const QFontMetrics& metrics, QString text, const QString& japanese) {
+    const int width = metrics.horizontalAdvance(japanese);
+    while (metrics.horizontalAdvance(text) < width)
+        text += QChar(0x3000);
+    return text;
+}
+
+}  // namespace
+
+QString StatusLineText(const QFontMetrics& metrics, Status status) {
+    const auto index = static_cast<std::size_t>(status);
+    const QString japanese = Utf8(StatusText(status));
+    if (index >= std::size(kStatusSources)) return japanese;
+    const char* source = kStatusSources[index];
+    const QString words = QCoreApplication::translate(kStatusLineContext, source);
+    // Untranslated, the line is the core's text exactly, padding and all.
+    if (words == QString::fromUtf8(source)) return japanese;
+    return Padded(metrics, words, japanese);
+}
+
+QString DifficultyLabelText(const QFontMetrics& metrics) {
+    const char* source = QT_TRANSLATE_NOOP("tessarim::StatusLine", "難易度＝");
+    const QString words = QCoreApplication::translate(kStatusLineContext, source);
+    const QString japanese = Utf8(kDifficultyLabel);
+    if (words == QString::fromUtf8(source)) return japanese;
+    return Padded(metrics, words, japanese);
+}
+
+namespace {
 
 const Sprite& BannerOf(Phase phase) {
     switch (phase) {
@@ -76,13 +128,15 @@ bool ShowsDifficulty(const GameState& state, Status status) {
 void StatusLine(QPainter& painter, const GameState& state, Status status) {
     painter.setPen(Colour(palette::kStatusText));
     const auto code = static_cast<int>(status);
-    if (code >= 0 && code <= 7) TextAt(painter, kStatusX, kStatusY, StatusText(status));
+    const QFontMetrics metrics(painter.font());
+    if (code >= 0 && code <= 7)
+        TextAt(painter, kStatusX, kStatusY, StatusLineText(metrics, status));
     if (ShowsDifficulty(state, status)) {
-        TextAt(painter, kDifficultyX, kStatusY, kDifficultyLabel);
-        TextAt(painter, kStarsX, kStatusY, DifficultyStars(state.TrialCount));
+        TextAt(painter, kDifficultyX, kStatusY, DifficultyLabelText(metrics));
+        TextAt(painter, kStarsX, kStatusY, Utf8(DifficultyStars(state.TrialCount)));
     }
     if (status == Status::TryAgain) {
-        TextAt(painter, kStatusX, kStatusY, StatusText(Status::TryAgain));
+        TextAt(painter, kStatusX, kStatusY, StatusLineText(metrics, Status::TryAgain));
     }
 }
 
@@ -286,6 +340,31 @@ void PaintHintFrame(QPainter& painter, int column, int row) {
               Colour(palette::kHintFrame), 2);
 }
 
+void PaintAreaOutline(QPainter& painter, const std::bitset<kCellCount>& area) {
+    const auto in = [&](int x, int y) {
+        return x >= 0 && x < kBoardSide && y >= 0 && y < kBoardSide &&
+               area.test(static_cast<std::size_t>(Board::Index(x, y)));
+    };
+    const QColor colour = Colour(palette::kHintArea);
+    constexpr int w = 2;
+    for (int x = 1; x < kVisibleSide; ++x) {
+        for (int y = 1; y < kVisibleSide; ++y) {
+            if (!in(x, y)) continue;
+            const QRect square = CellSquare(x, y);
+            if (!in(x, y - 1))
+                painter.fillRect(square.left(), square.top(), square.width(), w, colour);
+            if (!in(x, y + 1)) {
+                painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, colour);
+            }
+            if (!in(x - 1, y))
+                painter.fillRect(square.left(), square.top(), w, square.height(), colour);
+            if (!in(x + 1, y)) {
+                painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), colour);
+            }
+        }
+    }
+}
+
 void PaintRefusalFrame(QPainter& painter, int column, int row) {
     PaintCellFrame(painter, column, row, palette::kRed, 2);
 }
@@ -312,15 +391,27 @@ QFont AssistPanelFont(QFont base, const QString& text) {
 }
 
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
+    PaintAssistPanel(painter, phase, Utf8(utf8));
+}
+
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
     painter.save();
     const PixelRect& r = kAssistPanelRect;
     painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
                      Colour(palette::PhaseColour(phase)));
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     painter.setFont(AssistPanelFont(painter.font(), text));
     painter.setPen(Colour(palette::kStatusText));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(AssistPanelTextArea(), kAssistPanelTextFlags, text);
+    painter.restore();
+}
+
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text) {
+    painter.save();
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Colour(palette::PhaseColour(phase)));
+    TextAt(painter, kClockX, kStatusY, text);
     painter.restore();
 }
 

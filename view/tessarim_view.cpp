@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -12,9 +14,11 @@
 #include <QSettings>
 #include <QtMath>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
@@ -65,6 +69,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
+    clockTimer_.setInterval(kClockTickMilliseconds);
+    connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
     CreateCommands();
 }
 
@@ -128,6 +134,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const PaintReport report =
         PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
+    PaintRecords(painter);
     if (session_.CursorShown())
         PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
@@ -187,6 +194,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
+    FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {
         keptPhase_ = state_.GamePhase;
@@ -226,57 +234,47 @@ void CTessarimView::OnSoundOff() {
 // --- Files ----------------------------------------------------------------------------------
 
 void CTessarimView::KeepGame() {
-    if (!services_.preferences) return;
-    // An Auto set-up with no puzzle made or loaded yet holds nothing to come back to; keeping
-    // it would replace the game of an earlier session when the window is only opened and
-    // closed.
-    if (state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Auto &&
-        state_.PuzzleReady != Readiness::Ready)
-        return;
+    if (!services_.preferences || !OwnsKeptGame()) return;
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
-    if (!WritePuzzleFile(state_, ToPath(path))) return;
-    // Beside it, what the puzzle file has no room for: the notes and the star level.
-    QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-    QStringList notes;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
-            if (const DigitSet marks = session_.notes().at(x, y))
-                notes << QStringLiteral("%1%2:%3").arg(x).arg(y).arg(marks);
-        }
-    }
-    aids.setValue(QStringLiteral("Notes"), notes.join(QLatin1Char(' ')));
-    aids.setValue(QStringLiteral("Stars"), flow_.StarLevel());
-    aids.sync();
+    KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
+    KeepRecordAids(aids);
+    KeepDailyNote(aids);
+    if (!flow_.Keep(ToPath(path), std::move(aids))) return;
     UpdateCommands();  // there is a game to resume now
+}
+
+bool CTessarimView::OwnsKeptGame() {
+    if (keptLock_ && keptLock_->isLocked()) return true;
+    // Two windows of one player share the kept game: the first one keeps it, and the other
+    // says once that its game will not be kept, rather than replace the first one's.
+    if (!keptLock_) {
+        const QString path = services_.preferences->KeptGamePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        keptLock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    }
+    if (keptLock_->tryLock(0)) return true;
+    if (!toldKeptElsewhere_) {
+        toldKeptElsewhere_ = true;
+        services_.files->ShowKeptElsewhere(window());
+    }
+    return false;
 }
 
 void CTessarimView::ResumeGame() {
     if (!services_.preferences) return;
     Result result;
-    const Outcome outcome = flow_.Load(ToPath(services_.preferences->KeptGamePath()), result);
+    KeptAids aids;
+    const Outcome outcome =
+        flow_.Resume(ToPath(services_.preferences->KeptGamePath()), aids, result);
     if (result) {
-        // The aids are read as untrusted as the file: anything unexpected is left out.
-        const QSettings aids(KeptAidsPath(), QSettings::IniFormat);
-        Notes notes;
-        const QStringList entries = aids.value(QStringLiteral("Notes"))
-                                        .toString()
-                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& entry : entries) {
-            const QStringList parts = entry.split(QLatin1Char(':'));
-            bool cellOk = false, marksOk = false;
-            const int cell = parts.value(0).toInt(&cellOk);
-            const int marks = parts.value(1).toInt(&marksOk);
-            const int x = cell / 10, y = cell % 10;
-            if (parts.size() != 2 || !cellOk || !marksOk || x < 1 || x > 9 || y < 1 || y > 9 ||
-                state_.board.at(x, y).value() != 0)
-                continue;
-            notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
-        }
-        flow_.RestoreNotes(notes);
-        const int stars = aids.value(QStringLiteral("Stars"), flow_.StarLevel()).toInt();
+        RestoreDailyNote(aids);
+        int stars = flow_.StarLevel();
+        const std::string& kept = aids["stars"];
+        if (!kept.empty()) stars = std::atoi(kept.c_str());
         OnStarLevel(stars);
+        ResumeRecordAids(aids);
         update();
     }
     CarryOut(outcome);
@@ -290,8 +288,17 @@ void CTessarimView::OpenRecent(int index) {
     const QStringList paths = services_.recent->Paths();
     if (index < 0 || index >= paths.size()) return;
     const QString path = paths[index];
-    // A file that no longer loads says so on the status line and leaves the list.
-    if (!LoadPuzzleFrom(path)) services_.recent->Remove(path);
+    // A file that no longer loads says so on the status line, leaves the list, and says why
+    // beside the game, in a box that does not stop it.
+    const Result loaded = LoadPuzzleFrom(path);
+    if (loaded) return;
+    services_.recent->Remove(path);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                                tr("%1 を開けません。").arg(QFileInfo(path).fileName()),
+                                QMessageBox::Ok, window());
+    box->setInformativeText(QString::fromStdString(loaded.message));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CTessarimView::LoadPuzzleFile() {
@@ -308,6 +315,7 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
+    if (result) records_.Begin(state_.GamePhase);
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());
@@ -357,8 +365,8 @@ void CTessarimView::PrintJob(QPrinter& printer, CPrintInfo& info) {
     if (!painter.begin(&printer)) {
         services_.printing->ShowPrintFailure(
             window(), printer.outputFileName().isEmpty()
-                          ? QStringLiteral("プリンタを使えません。")
-                          : QStringLiteral("%1 に書き込めません。").arg(printer.outputFileName()));
+                          ? tr("プリンタを使えません。")
+                          : tr("%1 に書き込めません。").arg(printer.outputFileName()));
         return;
     }
     OnBeginPrinting(painter, info);

@@ -6,20 +6,30 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "generator/clock.h"
+#include "generator/daily.h"
 #include "model/game_state.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
 #include "play/button_faces.h"
+#include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
+#include "play/record_keeper.h"
+#include "play/time_source.h"
+#include "view/book_dialog.h"
 
 class QAction;
 class QPainter;
 class QPrinter;
+class QSettings;
 
 namespace tessarim {
 
@@ -29,6 +39,10 @@ class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
+class RecordsPrompts;
+
+// A help panel's words in the language installed.
+QString PanelWords(const AssistPanel& panel);
 
 // What the view needs from outside, so that tests can stand in for the dialogs and the bell.
 struct ViewServices {
@@ -39,6 +53,10 @@ struct ViewServices {
     EditDialogs* edits = nullptr;  // none: the real message box
     // The scale and the kept game; without it the view keeps nothing between sessions.
     Preferences* preferences = nullptr;
+    BookDialogs* books = nullptr;              // none: the real dialogs
+    std::function<CalendarDate()> today = {};  // none: the local date of the system clock
+    const TimeSource* time = nullptr;          // the play clock's; none: the steady clock
+    RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -55,6 +73,8 @@ class CTessarimView : public QWidget {
   public:
     // How long a refused cell stays framed in red.
     static constexpr int kFlashMilliseconds = 250;
+    // How often the running clock looks whether its face has changed.
+    static constexpr int kClockTickMilliseconds = 200;
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
@@ -101,6 +121,9 @@ class CTessarimView : public QWidget {
     // places them in its menu. Their checks and enablement are set whenever the game or a
     // setting changes. Null for a command that is not the view's.
     QAction* CommandAction(int id) const { return commands_.value(id); }
+    // The texts and the sprite sheet of the language now installed: the commands' names,
+    // the buttons' faces, the status line and the panel.
+    void Retranslate(QImage sheet);
 
     QSize sizeHint() const override;
 
@@ -126,6 +149,18 @@ class CTessarimView : public QWidget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // The clock and the records (their own file): 補助 > 時間を表示 and 記録…. Every game
+    // the player finishes goes into the journal beside the kept game, the clock shown or not.
+    void SetShowClock(bool show);
+    bool ShowsClock() const { return showClock_; }
+    // The menu's choice of the same, kept for the next session.
+    void OnShowClock();
+    void OnRecords();
+
+    // The 補助 menu's puzzle of the day and puzzle book (their own file).
+    void OnDailyPuzzle();
+    void OnPrintBook();
+
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
@@ -147,6 +182,9 @@ class CTessarimView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateCommands();
@@ -166,8 +204,26 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    QString KeptAidsPath() const;
+    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    bool OwnsKeptGame();
+    // The records' part of the kept game's aids: the time so far and the help mark.
+    void KeepRecordAids(KeptAids& aids) const;
+    void ResumeRecordAids(const KeptAids& aids);
+    // Follows the phase after every change: starts, stops and journals the games; `walked`
+    // for a change that undo or redo made.
+    void FollowRecords(bool walked = false);
+    void JournalGame(const FinishedGame& game);
+    // The window is active and not minimised: the clock counts.
+    void UpdateClockActivity();
+    // Repaints the clock when its face has changed; runs the timer while it can change.
+    void TickClock();
+    void PaintRecords(QPainter& painter);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
+    void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
+    BookDialogs& Books();
+    // The day of the puzzle on the board beside the kept game.
+    void KeepDailyNote(KeptAids& aids) const;
+    void RestoreDailyNote(const KeptAids& aids);
     static void SetUpPrinter(QPrinter& printer);
 
     GameState& state_;
@@ -186,10 +242,24 @@ class CTessarimView : public QWidget {
     int scale_ = 1;
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
+    std::unique_ptr<QLockFile> keptLock_;
+    bool toldKeptElsewhere_ = false;
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
-    QHash<int, QAction*> commands_;   // by command id
+    SteadyTimeSource steadyTime_;
+    RecordKeeper records_{services_.time ? *services_.time : steadyTime_};
+    bool showClock_ = false;
+    QTimer clockTimer_;
+    std::string clockFace_;  // what the clock showed last
+    // The game just finished: a new best time for its level, or a journal that could not be
+    // written; shown in the panel until the phase changes.
+    bool newBest_ = false;
+    bool journalFailed_ = false;
+    QObject* watchedWindow_ = nullptr;  // the window whose state the view follows
+    std::optional<DailyNote> daily_;    // the last puzzle of the day made, while on the board
+    std::optional<BookChoice> lastBook_;
+    QHash<int, QAction*> commands_;  // by command id
 };
 
 }  // namespace tessarim

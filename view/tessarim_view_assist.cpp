@@ -1,6 +1,7 @@
 // The view's helps from the 補助 menu: puzzles of chosen stars, hints, the check of the
 // player's digits and the combinations panel. The decisions are the play layer's (assist.h);
 // here they become panels, marks and repaints.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
@@ -13,6 +14,42 @@
 #include "view/tessarim_view.h"
 
 namespace tessarim {
+namespace {
+
+// The play layer's fixed panel texts, for the translations; a text missing here shows as
+// the play layer has it.
+constexpr const char* kPanelContext = "tessarim::Panel";
+[[maybe_unused]] constexpr const char* kPanelSources[] = {
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部の数字が正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、ヒントを出せません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel",
+                      "この問題は答えが一つに決まらないので、確かめられません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "まだ数字が入っていません。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "全部正しく入っています。"),
+    QT_TRANSLATE_NOOP("tessarim::Panel", "今のところ全部正しいです。"),
+};
+
+}  // namespace
+
+QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
+        // The hint's reason, as the core words it in the language installed; the translation
+        // of this marker names that language.
+        const bool english =
+            QCoreApplication::translate("tessarim::Panel", "ja",
+                                        "the language of the hints' reasons: ja or en") ==
+            QLatin1String("en");
+        return QString::fromStdString(
+            HintText(panel.hint, english ? HintLanguage::English : HintLanguage::Japanese));
+    }
+    if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
+        const int wrong = static_cast<int>(panel.wrong.size());
+        return QCoreApplication::translate("tessarim::Panel", "違う数字が %n 個あります。",
+                                           "the number of wrong digits", wrong);
+    }
+    return QCoreApplication::translate(kPanelContext, panel.text.c_str());
+}
 
 void CTessarimView::SetStarLevel(int stars) {
     flow_.SetStarLevel(stars);
@@ -30,6 +67,7 @@ void CTessarimView::SetShowCombinations(bool show) {
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Hint);
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
         // The same hint asked for again: its digit goes in as the player's own move, so the
@@ -47,6 +85,7 @@ void CTessarimView::OnHint() {
 
 void CTessarimView::OnCheckDigits() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
 }
@@ -71,17 +110,27 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
+            if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
-        PaintAssistPanel(painter, state_.GamePhase, assist_.text);
+        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }
     if (const auto cell = CombinationsCell()) {
-        PaintAssistPanel(painter, state_.GamePhase,
-                         CombinationsPanelText(state_.board, cell->column, cell->row));
+        const std::string text = CombinationsPanelText(state_.board, cell->column, cell->row);
+        PaintAssistPanel(painter, state_.GamePhase, text);
+        if (!text.empty()) records_.Used(Help::Combinations);
+        return;
+    }
+    if (daily_ && daily_->Names(state_.board)) {
+        const QString title = tr("%1年%2月%3日の問題")
+                                  .arg(daily_->date.year)
+                                  .arg(daily_->date.month)
+                                  .arg(daily_->date.day);
+        PaintAssistPanel(painter, state_.GamePhase, title);
     }
 }
 
@@ -106,14 +155,6 @@ void CTessarimView::OnStarLevel(int stars) {
 void CTessarimView::OnShowCombinations() {
     SetShowCombinations(!showCombinations_);
     if (services_.preferences) services_.preferences->SetShowCombinations(showCombinations_);
-}
-
-// --- The aids beside the kept game --------------------------------------------------------
-
-QString CTessarimView::KeptAidsPath() const {
-    QString path = services_.preferences->KeptGamePath();
-    path.chop(4);  // ".sum"
-    return path + QStringLiteral(".ini");
 }
 
 }  // namespace tessarim

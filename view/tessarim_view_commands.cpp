@@ -49,15 +49,25 @@ void CTessarimView::CreateCommands() {
     add(ID_CHECK_DIGITS, [this] { OnCheckDigits(); });
     add(
         ID_SHOW_COMBINATIONS, [this] { OnShowCombinations(); }, true);
+    add(
+        ID_SHOW_CLOCK, [this] { OnShowClock(); }, true);
+    add(ID_RECORDS, [this] { OnRecords(); });
     for (int k = 1; k <= Preferences::kLargestScale; ++k)
         add(
             ID_VIEW_SCALE_1 + k - 1, [this, k] { OnViewScale(k); }, true);
     add(ID_RESUME_GAME, [this] { ResumeGame(); });
+    add(ID_DAILY_PUZZLE, [this] { OnDailyPuzzle(); });
+    add(ID_PRINT_BOOK, [this] { OnPrintBook(); });
     add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
     add(ID_LOWER_BUTTON, [this] { PressButton(TargetKind::LowerButton); });
     add(ID_MODE_SWITCH, [this] { PressButton(TargetKind::ModeSwitch); });
-    commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     UpdateCommands();
+}
+
+void CTessarimView::Retranslate(QImage sheet) {
+    sheet_ = sheet.convertToFormat(QImage::Format_RGB32);
+    UpdateCommands();
+    update();
 }
 
 void CTessarimView::UpdateCommands() {
@@ -78,6 +88,8 @@ void CTessarimView::UpdateCommands() {
     enable(ID_HINT, playing);
     enable(ID_CHECK_DIGITS, playing);
     check(ID_SHOW_COMBINATIONS, showCombinations_);
+    check(ID_SHOW_CLOCK, showClock_);
+    enable(ID_RECORDS, services_.preferences != nullptr);
     for (int k = 1; k <= Preferences::kLargestScale; ++k)
         check(ID_VIEW_SCALE_1 + k - 1, scale_ == k);
     // The button entries are named after the faces the buttons show now.
@@ -86,6 +98,7 @@ void CTessarimView::UpdateCommands() {
     commands_.value(ID_LOWER_BUTTON)
         ->setText(
             tr("%1(&S)\tCtrl+Enter", "the lower button's face").arg(FaceText(LowerFace(state_))));
+    commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     enable(ID_MODE_SWITCH, ModeSwitchShown(state_));
     LookForKeptGame();
 }

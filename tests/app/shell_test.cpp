@@ -6,16 +6,21 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,9 +30,11 @@
 #include "app_tests.h"
 #include "generator/by_stars.h"
 #include "model/puzzle_file.h"
+#include "play/assist.h"
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
+#include "view/help_dialog.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
@@ -625,8 +632,12 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     Frame().close();
     Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
 
-    // A start that only opens and closes the window keeps the game of before.
+    // A start that only opens and closes the window keeps the game of before, and so does
+    // one that turns to an empty Manual set-up.
     ASSERT_EQ(Start(), std::nullopt);
+    Frame().close();
+    ASSERT_EQ(Start(), std::nullopt);
+    Frame().CommandAction(ID_SETUP_MANUAL)->trigger();
     Frame().close();
 
     // A new start is a fresh Auto set-up; the menu brings the game back.
@@ -639,7 +650,7 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_EQ(State().board, played);
     EXPECT_EQ(State().GamePhase, Phase::Playing);
     EXPECT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
-    Open(HelpSubmenu("難易度"));
+    Open(HelpSubmenu("難易度(&D)"));
     EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 2)->isChecked());
 
     // A damaged kept game says so and changes nothing.
@@ -654,6 +665,38 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_FALSE(resume->isEnabled());
 }
 
+// Two windows of one player: the first keeps its game; the second says once that its own
+// will not be kept, and never replaces the first one's.
+TEST_F(ShellTest, ASecondWindowLeavesTheFirstOnesKeptGameAlone) {
+    // The first window's game, kept, and its lock held (by this process, as the first
+    // window's would be).
+    GameState firstGame = StateWithBoard(kTwoByTwo);
+    firstGame.GamePhase = Phase::Playing;
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(WritePuzzleFile(firstGame, dir / "data" / "last-game.sum"));
+    const std::string first = ReadFileBytes(dir / "data" / "last-game.sum");
+    QLockFile firstWindow(Path("data/last-game.sum.lock"));
+    ASSERT_TRUE(firstWindow.tryLock(0));
+
+    ASSERT_EQ(Start(), std::nullopt);
+    State().board = BoardFromText(kTwoByTwo);
+    State().PuzzleReady = Readiness::Ready;
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});  // play
+    ASSERT_EQ(State().GamePhase, Phase::Playing);
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});  // answer
+    Frame().close();
+    EXPECT_EQ(ReadFileBytes(dir / "data" / "last-game.sum"), first);
+    EXPECT_EQ(files.keptElsewhere, 1);  // said once, for three keeps
+
+    // Once the first window is gone, the game is kept again.
+    firstWindow.unlock();
+    ASSERT_EQ(Start(), std::nullopt);
+    State().board = BoardFromText(kTwoByTwo);
+    State().PuzzleReady = Readiness::Ready;
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});
+    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum").find("stars=0\n"), std::string::npos);
+}
+
 TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {
     ASSERT_EQ(Start(), std::nullopt);
     Frame().CommandAction(ID_STARS_ANY + 3)->trigger();
@@ -664,7 +707,7 @@ TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {
         EXPECT_EQ(State().StatusCode, Status::None);
     }
     ASSERT_EQ(Start(), std::nullopt);
-    Open(HelpSubmenu("難易度"));
+    Open(HelpSubmenu("難易度(&D)"));
     EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 3)->isChecked());
     EXPECT_FALSE(Frame().CommandAction(ID_STARS_ANY)->isChecked());
 }
@@ -676,7 +719,7 @@ TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
     ASSERT_EQ(Start(), std::nullopt);
     App().Recent()->Add(Path("kept.sum"));
     App().Recent()->Add(Path("gone.sum"));
-    QMenu* recent = HelpSubmenu("最近使ったファイル");
+    QMenu* recent = HelpSubmenu("最近使ったファイル(&F)");
     ASSERT_NE(recent, nullptr);
     Open(recent);
     QStringList names, tips;
@@ -688,8 +731,14 @@ TEST_F(ShellTest, RecentFilesAreListedAndOpenedFromTheMenu) {
     EXPECT_EQ(tips, (QStringList{Path("gone.sum"), Path("kept.sum")}));
 
     std::filesystem::remove(dir / "gone.sum");
-    recent->actions().at(0)->trigger();  // no longer there: says so, leaves the list
+    recent->actions().at(0)->trigger();  // no longer there: says so and why, leaves the list
     EXPECT_EQ(State().StatusCode, Status::Unreadable);
+    QMessageBox* why = Frame().findChild<QMessageBox*>();
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->text().contains(QStringLiteral("gone.sum"))) << why->text().toStdString();
+    EXPECT_TRUE(why->informativeText().contains(QStringLiteral("No such file")))
+        << why->informativeText().toStdString();
+    why->close();
     EXPECT_EQ(App().Recent()->Paths(), QStringList{Path("kept.sum")});
     Open(recent);
     recent->actions().at(0)->trigger();
@@ -730,6 +779,124 @@ TEST_F(ShellTest, AboutBoxShowsTitleVersionIconAndOk) {
     EXPECT_TRUE(okDefault);
 }
 
+// Every entry of the menu bar, by its command (submenus by their place), with its text.
+std::map<QString, QString> MenuTexts(const QMenuBar& bar) {
+    std::map<QString, QString> texts;
+    std::vector<std::pair<QString, QList<QAction*>>> pending = {{QString(), bar.actions()}};
+    while (!pending.empty()) {
+        auto [where, actions] = pending.back();
+        pending.pop_back();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            QAction* action = actions[i];
+            if (action->isSeparator()) continue;
+            if (QMenu* menu = action->menu()) {
+                const QString place = where + QLatin1Char('/') + QString::number(i);
+                texts[place] = action->text();
+                pending.emplace_back(place, menu->actions());
+            } else if (action->data().toInt() != 0) {
+                texts[QString::number(action->data().toInt(), 16)] = action->text();
+            }
+        }
+    }
+    return texts;
+}
+
+bool HasJapanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    });
+}
+
+// The 言語 entries switch the window at once, without a restart or a lost game: the menus,
+// the buttons' faces and the help, and the choice is kept.
+TEST_F(ShellTest, TheLanguageMenuSwitchesTheWindowAtOnce) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const std::map<QString, QString> japanese = MenuTexts(*Frame().menuBar());
+    EXPECT_TRUE(Frame().CommandAction(ID_LANGUAGE_AUTO)->isChecked());
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 85));
+    ASSERT_EQ(State().PuzzleReady, Readiness::Ready);
+    const Board board = State().board;
+
+    Frame().CommandAction(ID_LANGUAGE_ENGLISH)->trigger();
+    Settle();
+    EXPECT_EQ(App().UiLanguage(), Language::English);
+    // The hint's reason speaks the window's language too.
+    GameState hinted = StateWithBoard(kTwoByTwo);
+    hinted.GamePhase = Phase::Playing;
+    EXPECT_TRUE(PanelWords(HintPanel(hinted, nullptr)).contains(QStringLiteral("This cell can")))
+        << PanelWords(HintPanel(hinted, nullptr)).toStdString();
+    EXPECT_EQ(Preferences(settings).Language(), LanguageChoice::English);
+    EXPECT_TRUE(Frame().CommandAction(ID_LANGUAGE_ENGLISH)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(ID_LANGUAGE_AUTO)->isChecked());
+    EXPECT_EQ(State().board, board);  // the game goes on
+
+    // Every entry reads in English, keeps its access letter and names the same key.
+    const std::map<QString, QString> english = MenuTexts(*Frame().menuBar());
+    ASSERT_EQ(english.size(), japanese.size());
+    for (const auto& [where, text] : english) {
+        SCOPED_TRACE(where.toStdString() + " " + text.toStdString());
+        ASSERT_TRUE(japanese.count(where));
+        const QString& before = japanese.at(where);
+        EXPECT_FALSE(HasJapanese(text));
+        EXPECT_EQ(text.contains(QLatin1Char('&')), before.contains(QLatin1Char('&')));
+        EXPECT_EQ(text.section(QLatin1Char('\t'), 1), before.section(QLatin1Char('\t'), 1));
+    }
+    // The buttons wear their English faces where the Japanese ones were, and still act.
+    const QImage sheet = LoadSpriteSheet(Language::English);
+    const auto button = [&](Src src) { return sheet.copy(src.x, src.y, src.w, src.h); };
+    EXPECT_EQ(ShownView().copy(300, 70, 100, 30), button(kAnotherSrc));
+    QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 125));
+    EXPECT_EQ(State().GamePhase, Phase::Playing);
+
+    // And back: the texts of old, but for the buttons' entries, named after the faces the
+    // game has moved on to.
+    Frame().CommandAction(ID_LANGUAGE_JAPANESE)->trigger();
+    Settle();
+    EXPECT_EQ(App().UiLanguage(), Language::Japanese);
+    EXPECT_EQ(Preferences(settings).Language(), LanguageChoice::Japanese);
+    std::map<QString, QString> back = MenuTexts(*Frame().menuBar());
+    const QString upper = QString::number(ID_UPPER_BUTTON, 16);
+    const QString lower = QString::number(ID_LOWER_BUTTON, 16);
+    EXPECT_EQ(back[upper], QStringLiteral("別の問題(&N)\tCtrl+N"));
+    EXPECT_EQ(back[lower], QStringLiteral("答えを見る(&S)\tCtrl+Enter"));
+    back[upper] = japanese.at(upper);
+    back[lower] = japanese.at(lower);
+    EXPECT_EQ(back.size(), japanese.size());
+    for (const auto& [where, text] : japanese)
+        EXPECT_EQ(back[where].toStdString(), text.toStdString()) << where.toStdString();
+}
+
+TEST_F(ShellTest, F1OpensTheHelpOfTheWindowsLanguage) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const auto shownHelp = [&]() -> HelpDialog* {
+        for (HelpDialog* help : Frame().findChildren<HelpDialog*>()) {
+            if (help->isVisible()) return help;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(shownHelp(), nullptr);
+    QTest::keyClick(&Frame(), Qt::Key_F1);
+    Settle();
+    HelpDialog* help = shownHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Browser()->source(), HelpDialog::PageUrl(Language::Japanese));
+    help->close();
+    Settle();
+
+    Frame().CommandAction(ID_LANGUAGE_ENGLISH)->trigger();
+    Settle();
+    Frame().CommandAction(ID_HELP_HOW_TO_PLAY)->trigger();  // the menu's entry
+    Settle();
+    help = shownHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Browser()->source(), HelpDialog::PageUrl(Language::English));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("How to play"));
+    // The application outlives the test: the tests after it expect the desktop's language.
+    Frame().CommandAction(ID_LANGUAGE_AUTO)->trigger();
+    Settle();
+}
+
 TEST_F(ShellTest, QtDialogsSpeakJapanese) {
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
@@ -763,6 +930,38 @@ TEST_F(ShellTest, AnUnreadableFileOnTheCommandLineShowsTheMessage) {
     const QImage shown = ShownView();
     EXPECT_FALSE(AllOf(shown, QRect(30, 30, 120, 20), rgb::kTeal));
     EXPECT_EQ(State().StatusCode, Status::None);
+}
+
+// --- The puzzle of the day and the book ---------------------------------------------------
+
+TEST_F(ShellTest, TheDaysPuzzleComesWithCtrlDAndTheBookHasItsEntry) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const QAction* daily = Frame().CommandAction(ID_DAILY_PUZZLE);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&D)\tCtrl+D"));
+    const QAction* book = Frame().CommandAction(ID_PRINT_BOOK);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->text(), QStringLiteral("問題集を印刷(&B)…"));
+    const QList<QAction*> help = TopMenu(4)->actions();
+    EXPECT_TRUE(help.contains(daily) && help.contains(book)) << "both in the 補助 menu";
+
+    State().SetupMode = Setup::Manual;
+    // The day may turn while the puzzle is made: then it is one of the two days'.
+    const CalendarDate before = LocalDate(std::time(nullptr));
+    QTest::keyClick(&Frame(), Qt::Key_D, Qt::ControlModifier);
+    const CalendarDate after = LocalDate(std::time(nullptr));
+    Settle();
+    EXPECT_EQ(State().SetupMode, Setup::Auto);
+    EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
+    const SteadyClock clock;
+    std::vector<Board> days;
+    for (const CalendarDate& day : {before, after}) {
+        GameState made;
+        ResetGame(made, 1);
+        GenerateDailyPuzzle(made, clock, day, 0);
+        days.push_back(made.board);
+    }
+    EXPECT_TRUE(State().board == days[0] || State().board == days[1]);
 }
 
 TEST_F(ShellTest, BadArgumentsAreRefused) {

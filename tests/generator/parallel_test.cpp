@@ -2,12 +2,17 @@
 // the state after each generation must be the same, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "generator/generator.h"
 #include "support/sweep.h"
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace tessarim {
 namespace {
@@ -128,6 +133,26 @@ TEST(Generator, ThreadsLeaveACallersSourceAsOneThreadDoes) {
         EXPECT_EQ(sourceB.draws, sourceA.draws) << "seed " << seed;
     }
 }
+
+#if defined(__linux__)
+// The default thread count follows the cores the process may use, not the machine's: on one
+// core it is the plain sequential run.
+TEST(Generator, DefaultThreadsFollowTheCoresTheProcessMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int onOne = DefaultGeneratorThreads();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(onOne, 1);
+    EXPECT_EQ(DefaultGeneratorThreads(), std::min(CPU_COUNT(&before), 8));
+}
+#endif
 
 }  // namespace
 }  // namespace tessarim

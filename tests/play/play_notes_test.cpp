@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "solver/run_combinations.h"
 #include "support/fixtures.h"
 
 namespace tessarim {
@@ -20,7 +21,7 @@ DigitSet Digits(std::initializer_list<int> digits) {
 // Every way to give the open cells of a run distinct digits, none of them placed, that brings
 // the run to its sum: the digits some such filling uses. Fills the cells one after another
 // (in rising order, as the order within a run does not matter) rather than choosing from
-// digit sets, so it shares nothing with RunFits.
+// digit sets, so it shares nothing with the combinations.
 void FillCells(int open, int left, int from, DigitSet used, DigitSet placed, DigitSet& found) {
     if (open == 0) {
         if (left == 0) found |= static_cast<DigitSet>(used & ~placed);
@@ -39,6 +40,13 @@ DigitSet BruteFits(int sum, int length, DigitSet placed) {
     DigitSet found = 0;
     FillCells(open, sum - DigitTotal(placed), 1, placed, placed, found);
     return found;
+}
+
+// The digits the notes offer a run's open cells: those of its combinations, beside the
+// placed ones.
+DigitSet RunFits(int sum, int length, DigitSet placed) {
+    const RunCombinations run = CombinationsOfSum(sum, length, placed);
+    return static_cast<DigitSet>(run.AnyDigits() & ~placed);
 }
 
 TEST(RunFits, MatchesEveryFillingOfTheOpenCells) {

@@ -3,3 +3,4 @@ tessarim_add_test(play_aid_tests
   SOURCES play_notes_test.cpp play_session_test.cpp
   LIBS tessarim_play)
 tessarim_add_test(assist_tests SOURCES assist_test.cpp LIBS tessarim_play)
+tessarim_add_test(kept_game_tests SOURCES kept_game_test.cpp LIBS tessarim_play)

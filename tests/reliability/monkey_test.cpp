@@ -77,6 +77,7 @@ class ScriptedFiles final : public PuzzleFileDialogs {
     std::optional<QString> ChooseOpenPath(QWidget*, const QString&) override { return Take(); }
     std::optional<QString> ChooseSavePath(QWidget*, const QString&) override { return Take(); }
     void ShowSaveFailure(QWidget*, const QString&, const QString&) override { ++failures; }
+    void ShowKeptElsewhere(QWidget*) override {}
 
     std::optional<QString> next;
     int failures = 0;

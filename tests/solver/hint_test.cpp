@@ -85,7 +85,14 @@ const RuleCase kRuleCases[] = {
      2,
      9,
      HintRule::LastCandidate},
-    {"trial", {"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}, 1, 1, 7, HintRule::Trial},
+    // 15/3 with 7 or 9 first and 1 or 3 second: 7 1 would need a second 7 and 9 3 a second 3,
+    // so the last cell is 5 either way.
+    {"crossing combinations",
+     {"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."},
+     3,
+     1,
+     5,
+     HintRule::CrossingCombinations},
 };
 
 TEST(Hint, EachRuleNamesItsCellDigitAndRule) {
@@ -143,8 +150,8 @@ TEST(Hint, OutcomesWithoutAHint) {
 }
 
 TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
-    // Only trial and error places a digit here, but 16/2 down is 7 + 9: a noted 5 in its top
-    // cell can go.
+    // Only the crossing combinations place a digit here, but 16/2 down is 7 + 9: a noted 5 in
+    // its top cell can go first.
     GameState state = StateWithBoard(Grid({"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}));
     NoteMasks notes{};
     notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("579");
@@ -157,9 +164,16 @@ TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
     EXPECT_EQ(hint.rule, HintRule::SingleCombination);
     EXPECT_FALSE(hint.placesDigit());
     EXPECT_NE(hint.text.find("メモから 5 を消せます"), std::string::npos) << hint.text;
-    // Notes that show only possible digits change nothing.
+    // Notes that show only possible digits change nothing: the hint is the one without notes.
     notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("79");
-    EXPECT_EQ(FindHint(state, &notes).rule, HintRule::Trial);
+    const Hint same = FindHint(state, &notes);
+    const Hint plain = FindHint(state);
+    EXPECT_EQ(same.rule, HintRule::CrossingCombinations);
+    EXPECT_EQ(same.rule, plain.rule);
+    EXPECT_EQ(same.x, plain.x);
+    EXPECT_EQ(same.y, plain.y);
+    EXPECT_EQ(same.digit, plain.digit);
+    EXPECT_EQ(same.text, plain.text);
 }
 
 TEST(Hint, LeavesTheCallersStateAlone) {
@@ -215,11 +229,11 @@ int WhiteCells(const Board& board) {
 }
 
 // Follows hints alone from the empty board to the end: every hint places the answer's digit,
-// one cell at a time, and a puzzle the rules solve never needs the trial hint.
+// one cell at a time, or rules out a digit that is not the answer's (a chain or a trial, kept
+// in the notes), and a puzzle the rules solve never needs the trial hint.
 TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
     const test::StillClock clock;  // no generation ends by the time
-    int trials = 0;
-    int byRule[7] = {};
+    int byRule[kHintRuleCount] = {};
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         GameState state;
@@ -229,30 +243,42 @@ TEST(Hint, FollowingHintsSolvesGeneratedPuzzles) {
         const std::int16_t puzzleTrials = state.TrialCount;
         const Board answer = AnswerOf(state);
         const int whites = WhiteCells(state.board);
+        NoteMasks notes{};
         int steps = 0;
+        int placed = 0;
         for (;; ++steps) {
-            ASSERT_LE(steps, whites);
-            const Hint hint = FindHint(state);
+            ASSERT_LE(steps, whites * 9);
+            const Hint hint = FindHint(state, &notes);
             if (hint.outcome == HintOutcome::Complete) break;
             ASSERT_EQ(hint.outcome, HintOutcome::Hint);
             ASSERT_NE(hint.rule, HintRule::WrongDigit) << hint.x << "," << hint.y;
+            ASSERT_NE(hint.rule, HintRule::WrongNote) << hint.x << "," << hint.y;
             ASSERT_EQ(state.board.at(hint.x, hint.y).value(), 0);
-            ASSERT_EQ(hint.digit + kDigitBase, answer.at(hint.x, hint.y).value())
-                << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
-                << hint.text;
             if (puzzleTrials == 0) {
                 EXPECT_NE(hint.rule, HintRule::Trial) << hint.text;
+                // The rules go as far as the solver's own: not even a short chain is needed.
+                EXPECT_NE(hint.rule, HintRule::Chain) << hint.text;
             }
             ++byRule[static_cast<int>(hint.rule)];
-            trials += hint.rule == HintRule::Trial ? 1 : 0;
-            ASSERT_TRUE(EnterHintDigit(state, hint));
+            if (hint.placesDigit()) {
+                ASSERT_EQ(hint.digit + kDigitBase, answer.at(hint.x, hint.y).value())
+                    << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
+                    << hint.text;
+                ASSERT_TRUE(EnterHintDigit(state, hint));
+                ++placed;
+            } else {
+                ASSERT_FALSE(Contains(hint.removed, answer.at(hint.x, hint.y).value() - kDigitBase))
+                    << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
+                    << hint.text;
+                ASSERT_TRUE(FollowHintNotes(notes, hint)) << hint.text;
+            }
         }
-        EXPECT_EQ(steps, whites);
+        EXPECT_EQ(placed, whites);
         EXPECT_EQ(DigitsOf(state.board), DigitsOf(answer));
     }
-    // Every rule but the wrong digit turns up along the way.
+    // Every rule but the wrong digit and note turns up along the way.
     for (HintRule rule : {HintRule::SingleCombination, HintRule::RequiredDigit, HintRule::Pair,
-                          HintRule::SumBounds, HintRule::LastCandidate, HintRule::Trial}) {
+                          HintRule::SumBounds, HintRule::LastCandidate}) {
         EXPECT_GT(byRule[static_cast<int>(rule)], 0) << HintRuleName(rule);
     }
 }
@@ -327,37 +353,6 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     EXPECT_GT(removals, 15);
 }
 
-// A small block of random digits in the top-left corner with distinct digits in every run;
-// false when a cell had no digit left.
-bool FillCorner(Board& board, std::mt19937& random, int side) {
-    ClearBoard(board);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const bool white = x <= side && y <= side && random() % 5 != 0;
-            board.at(x, y).value() = white ? 0 : kBlack;
-        }
-    }
-    for (int x = 1; x <= side; ++x) {
-        for (int y = 1; y <= side; ++y) {
-            Cell& cell = board.at(x, y);
-            if (cell.isBlack()) continue;
-            unsigned used = 0;
-            for (int k = x - 1; !board.at(k, y).isBlack(); --k)
-                used |= 1u << board.at(k, y).value();
-            for (int k = y - 1; !board.at(x, k).isBlack(); --k)
-                used |= 1u << board.at(x, k).value();
-            int free[9];
-            int count = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if ((used >> d & 1u) == 0) free[count++] = d;
-            }
-            if (count == 0) return false;
-            cell.value() = static_cast<std::int8_t>(free[random() % static_cast<unsigned>(count)]);
-        }
-    }
-    return true;
-}
-
 // Boards as a hand-made puzzle or a damaged file may hold them: small blocks whose clues are
 // mostly right and sometimes anything from 0 to 50, with stray player digits, right or not.
 // A hint is given only where the solver answers, its digit is the answer's, and its cells
@@ -367,7 +362,8 @@ TEST(Hint, HoldsOnArbitraryBoards) {
     int hints = 0;
     for (int round = 0; round < 3000; ++round) {
         Board filled{};
-        if (!FillCorner(filled, random, 2 + static_cast<int>(random() % 5))) continue;
+        const int side = 2 + static_cast<int>(random() % 5);
+        if (!test::FillBlock(filled, random, side, side, 5)) continue;
         GameState state;
         ResetGame(state, 1);
         state.board = test::PuzzleOf(filled);
@@ -408,10 +404,26 @@ TEST(Hint, HoldsOnArbitraryBoards) {
 }
 
 TEST(Hint, RuleNames) {
-    const char* names[] = {"wrong-digit", "single-combination", "required-digit", "pair",
-                           "sum-bounds",  "last-candidate",     "trial"};
-    for (int r = 0; r < 7; ++r)
+    // The command-line tool prints these; the numbers stay as they are.
+    const char* names[] = {"wrong-digit",
+                           "single-combination",
+                           "required-digit",
+                           "pair",
+                           "sum-bounds",
+                           "last-candidate",
+                           "trial",
+                           "wrong-note",
+                           "forced-digit",
+                           "naked-triple",
+                           "hidden-pair",
+                           "hidden-triple",
+                           "crossing-combinations",
+                           "region-sum",
+                           "chain"};
+    static_assert(std::size(names) == kHintRuleCount);
+    for (int r = 0; r < kHintRuleCount; ++r)
         EXPECT_EQ(HintRuleName(static_cast<HintRule>(r)), names[r]);
+    EXPECT_EQ(HintRuleName(static_cast<HintRule>(kHintRuleCount)), "");
 }
 
 }  // namespace

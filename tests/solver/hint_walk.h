@@ -38,13 +38,12 @@ inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 4
         if (hint.outcome != HintOutcome::Hint) break;
         ++walk.byRule[static_cast<std::size_t>(hint.rule)];
         const int want = answer.at(hint.x, hint.y).value() - kDigitBase;
-        DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
         if (hint.placesDigit()) {
             EXPECT_EQ(hint.digit, want) << HintRuleName(hint.rule) << " at " << hint.x << ","
                                         << hint.y << ": " << hint.text;
             if (hint.digit != want) break;
             EnterHintDigit(puzzle, hint);
-            noted = 0;
+            notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))] = 0;
             ++walk.placements;
         } else {
             EXPECT_NE(hint.removed, 0) << hint.text;
@@ -52,7 +51,7 @@ inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 4
                 << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
                 << hint.text;
             if (hint.removed == 0 || Contains(hint.removed, want)) break;
-            noted = static_cast<DigitSet>((noted != 0 ? noted : kAllDigits) & ~hint.removed);
+            EXPECT_TRUE(FollowHintNotes(notes, hint)) << hint.text;
         }
     }
     return walk;

@@ -298,27 +298,38 @@ std::string Outcome(const GameState& state) {
 }
 
 // Solves the puzzle with SolvePuzzle on `fast`, which keeps whatever earlier solves left (the
-// snapshot among it), and with the plain steps on a copy of it; returns the copy.
-GameState SolveBothWays(GameState& fast, const Board& puzzle) {
+// snapshot among it), and with the plain steps on a copy of it; returns the copy. What the
+// fast solve's trial searches did is added to `counts`.
+GameState SolveBothWays(GameState& fast, const Board& puzzle, TrialCounts& counts) {
     GameState plain = fast;
     plain.board = puzzle;
     test::SolveStepByStep(plain);
     fast.board = puzzle;
-    SolvePuzzle(fast);
+    SolvePuzzle(fast, counts);
     return plain;
 }
 
-// SolvePuzzle keeps what a pass found settled and what a trial read, and skips the work
-// that cannot change anything. Whatever it skips, it must leave exactly what the plain steps
-// leave, on raw fills (stuck after dozens of trial searches), on contradictory clues and on
-// the generator's kind of revised candidates.
+// How many trials each way of skipping spared, and how many skipped trials ran again for their
+// combination mask.
+std::string Skips(const TrialCounts& counts) {
+    return "run " + std::to_string(counts.run) + ", remembered " +
+           std::to_string(counts.remembered) + ", solved " + std::to_string(counts.solved) +
+           ", solutions " + std::to_string(counts.solutions) + ", mask runs " +
+           std::to_string(counts.maskRuns);
+}
+
+// SolvePuzzle keeps what a pass found settled, what a trial read and the solutions it found,
+// and skips the work that cannot change anything. Whatever it skips, it must leave exactly
+// what the plain steps leave, on raw fills (stuck after dozens of trial searches), on
+// contradictory clues and on the generator's kind of revised candidates.
 TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     std::mt19937 random(31);
     GameState fast;  // reused from solve to solve, as the generator does
+    TrialCounts counts;
     int trialSearches = 0;
     int outcomes[4] = {};
     const auto compare = [&](const Board& puzzle, const std::string& what) {
-        const GameState plain = SolveBothWays(fast, puzzle);
+        const GameState plain = SolveBothWays(fast, puzzle, counts);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << what << "\n" << FormatBoard(puzzle);
         trialSearches += plain.TrialCount;
         ++outcomes[static_cast<int>(plain.StatusCode)];
@@ -344,6 +355,51 @@ TEST(SolvePuzzle, LeavesExactlyWhatTheStepsOneByOneLeave) {
     EXPECT_GE(trialSearches, 1000);
     EXPECT_GE(outcomes[static_cast<int>(Status::Stuck)], 20);
     EXPECT_GE(outcomes[static_cast<int>(Status::Contradiction)], 10);
+    // And through every way of skipping a trial (about 120,000 run, 127,000 remembered,
+    // 151,000 skipped for 731 solutions and 37 run again for their mask when written).
+    EXPECT_GE(counts.remembered, 20000) << Skips(counts);
+    EXPECT_GE(counts.solved, 20000) << Skips(counts);
+    EXPECT_GE(counts.maskRuns, 10) << Skips(counts);
+}
+
+// A solution offered with the puzzle only spares work: the same result whether it is the
+// filling the clues came from, that filling with one digit changed (it breaks two runs'
+// sums), one with digits repeated in a run, or no digits at all.
+TEST(SolvePuzzle, LeavesWhatTheStepsLeaveWhateverSolutionItIsOffered) {
+    std::mt19937 random(7);
+    const auto offered = [](Board filled, int variant) {
+        if (variant == 1) {
+            ForEachFieldCell(filled, [](int, int, Cell& cell) {
+                if (cell.isBlack()) return true;
+                cell.value() = static_cast<std::int8_t>(cell.value() % 9 + 1);
+                return false;
+            });
+        } else if (variant == 2) {
+            ForEachFieldCell(filled, [](int, int, Cell& cell) {
+                if (!cell.isBlack()) cell.value() = 5;
+                return true;
+            });
+        } else if (variant == 3) {
+            filled = {};
+        }
+        return filled;
+    };
+    int searched = 0;
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        const Board filled = test::FillShape(shape, random);
+        GameState plain;
+        plain.board = test::PuzzleOf(filled);
+        test::SolveStepByStep(plain);
+        searched += plain.TrialCount > 0 ? 1 : 0;
+        for (int variant = 0; variant < 4; ++variant) {
+            SCOPED_TRACE("shape " + std::to_string(shape) + ", offer " + std::to_string(variant));
+            GameState fast;
+            fast.board = test::PuzzleOf(filled);
+            SolvePuzzle(fast, offered(filled, variant));
+            ASSERT_EQ(Outcome(fast), Outcome(plain));
+        }
+    }
+    EXPECT_GE(searched, 5);  // fills whose solve reached a trial search, where the offer is used
 }
 
 // The same on candidates the generator met, where a stuck solve ends on trials a later search
@@ -363,13 +419,18 @@ TEST(SolvePuzzle, LeavesWhatTheStepsLeaveOnTheGeneratorsCandidates) {
     if (boards.back().empty()) boards.pop_back();
     ASSERT_GE(boards.size(), 30u);
     GameState fast;
+    TrialCounts counts;
     for (const std::string& text : boards) {
         Board puzzle{};
         ASSERT_TRUE(ParseBoard(text, puzzle)) << text;
-        const GameState plain = SolveBothWays(fast, puzzle);
+        const GameState plain = SolveBothWays(fast, puzzle, counts);
         ASSERT_EQ(Outcome(fast), Outcome(plain)) << text;
         EXPECT_EQ(fast.StatusCode, Status::Stuck) << text;
     }
+    // Stuck, each of them, so the last trial search ran to its end: a trial skipped there for
+    // a solution leaves its mask only through the run again (22 of them when written).
+    EXPECT_GE(counts.solved, 2000) << Skips(counts);
+    EXPECT_GE(counts.maskRuns, 5) << Skips(counts);
 }
 
 }  // namespace

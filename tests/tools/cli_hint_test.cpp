@@ -20,11 +20,13 @@ struct CliRun {
     std::string err;  // standard error
 };
 
-CliRun Cli(const std::string& args) {
+// `environment`: assignments for the tool's environment, as sh reads them before a command.
+CliRun Cli(const std::string& args, const std::string& environment = "") {
     test::TempDir dir;
     const auto err = dir / "stderr.txt";
-    const test::ShellRun run =
-        test::RunShell(test::Tool() + " " + args + " </dev/null 2>" + Quoted(err.string()));
+    const std::string prefix = environment.empty() ? "" : environment + " ";
+    const test::ShellRun run = test::RunShell(prefix + test::Tool() + " " + args +
+                                              " </dev/null 2>" + Quoted(err.string()));
     return {run.status, run.out, test::ReadFileBytes(err)};
 }
 
@@ -50,6 +52,37 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
         if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(i);
     }
     return at;
+}
+
+// The reason speaks the locale's language, or the one --lang names.
+TEST(CliHint, TheReasonSpeaksTheLocalesLanguageOrTheChosenOne) {
+    test::TempDir dir;
+    const std::string file = Quoted(SaveBoard(dir, "start.sum", test::kTwoByTwo).string());
+    const struct {
+        const char* environment;
+        const char* options;
+        const char* expected;  // null: refused as bad arguments
+    } cases[] = {
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE=en LANG=C.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=ja_JP.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8", "", "This cell can only hold"},
+        {"LC_ALL=de_DE.UTF-8 LANGUAGE= LANG=ja_JP.UTF-8", "", "This cell can only hold"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE=ja:en LANG=en_US.UTF-8", "", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", " --lang en", "This cell can only hold"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8", " --lang ja", "このマスに入るのは"},
+        {"LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C", " --lang fr", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + c.options);
+        const CliRun run = Cli("hint " + file + c.options, c.environment);
+        if (!c.expected) {
+            EXPECT_EQ(run.status, 64);
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
 }
 
 TEST(CliHint, HintsUntilTheBoardIsCompleteEnteringOneDigitEach) {

@@ -23,6 +23,7 @@ constexpr ExitMeaning kExitMeanings[] = {
     {kExitNotSaved, "the -o file was not saved"},
     {kExitComplete, "the board is complete and right (no hint to give)"},
     {kExitUsage, "bad arguments"},
+    {kExitUnavailable, "the game's package, which draws the pages of a book, is not installed"},
     {kExitOutputLost, "the output could not be written (a full disk, a closed pipe)"},
 };
 

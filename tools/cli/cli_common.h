@@ -23,6 +23,7 @@ inline constexpr int kExitUnreadable = 4;  // a file or text cannot be read or p
 inline constexpr int kExitNotSaved = 5;    // the -o file was not saved
 inline constexpr int kExitComplete = 6;    // the board is complete and right: no hint
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitUnavailable = 69;  // a program of the game's package is missing
 inline constexpr int kExitOutputLost = 74;
 
 // The statuses a command returns and their meanings, one per line, in the words of the whole

@@ -1,25 +1,31 @@
 #include "cli_hint.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "model/status_text.h"
 #include "solver/hint.h"
+#include "translations/language.h"
 
 namespace tessarim::cli {
 namespace {
 
 constexpr std::string_view kHintHelp =
-    "usage: tessarim-cli hint FILE [-o OUT]\n"
+    "usage: tessarim-cli hint FILE [-o OUT] [--lang ja|en]\n"
     "\n"
     "Loads a puzzle file (standard input for '-') in set-up or in play (the digits on its\n"
     "board are the player's) and prints the hint the game gives: first a line 'C R D RULE'\n"
     "(column and row of the cell, the digit it must hold, or 0 when the digit there is wrong,\n"
-    "and the rule), then the reason in Japanese. The rules: wrong-digit, single-combination,\n"
-    "required-digit, pair, sum-bounds, last-candidate, trial.\n"
+    "and the rule), then the reason. The rules: wrong-digit, wrong-note, single-combination,\n"
+    "required-digit, pair, sum-bounds, last-candidate, forced-digit, naked-triple,\n"
+    "hidden-pair, hidden-triple, crossing-combinations, region-sum, chain, trial.\n"
     "\n"
-    "  -o OUT   save the game with the hint's digit entered (nothing is entered for\n"
-    "           wrong-digit); the rest of the file stays as it was\n"
+    "  -o OUT       save the game with the hint's digit entered (nothing is entered for\n"
+    "               wrong-digit); the rest of the file stays as it was\n"
+    "  --lang LANG  the reason in Japanese (ja) or English (en); without it, the locale's\n"
+    "               language: Japanese under ja and the C locale, English otherwise\n"
     "\n"
     "Exit status:\n";
 
@@ -27,6 +33,48 @@ constexpr std::string_view kHintHelp =
 void PrintHint(const Hint& hint, std::ostream& out) {
     out << hint.x << " " << hint.y << " " << hint.digit << " " << HintRuleName(hint.rule) << "\n"
         << hint.text << "\n";
+}
+
+// The locale's languages for messages, most preferred first, as POSIX reads them: LANGUAGE
+// (a list, which the C locale ignores), then the first of LC_ALL, LC_MESSAGES and LANG.
+std::vector<std::string> LocaleLanguages() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    std::vector<std::string> languages;
+    const bool plain =
+        locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX";
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && !plain) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    languages.push_back(locale.empty() ? "C" : locale);
+    return languages;
+}
+
+HintLanguage LanguageOf(const Arguments& args) {
+    LanguageChoice choice = LanguageChoice::Automatic;
+    if (const auto lang = args.value("--lang")) {
+        if (*lang == "ja") {
+            choice = LanguageChoice::Japanese;
+        } else if (*lang == "en") {
+            choice = LanguageChoice::English;
+        } else {
+            throw UsageError{"--lang takes ja or en, not '" + std::string(*lang) + "'"};
+        }
+    }
+    return ChooseLanguage(choice, LocaleLanguages()) == Language::English ? HintLanguage::English
+                                                                          : HintLanguage::Japanese;
 }
 
 }  // namespace
@@ -40,12 +88,13 @@ int RunHint(const Arguments& args) {
     }
     args.ExpectPositional(1, "one puzzle file");
     const auto out = args.output();
+    const HintLanguage language = LanguageOf(args);
     GameState state;
     Readiness storedReady{};
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
         return loaded;
     }
-    const Hint hint = FindHint(state);
+    const Hint hint = FindHint(state, nullptr, language);
     switch (hint.outcome) {
         case HintOutcome::Complete:
             std::cout << "complete\n";

@@ -12,9 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_book.h"
 #include "cli_common.h"
+#include "cli_daily.h"
 #include "cli_hint.h"
 #include "cli_input.h"
+#include "cli_records.h"
 #include "cli_stats.h"
 #include "generator/by_stars.h"
 #include "generator/generator.h"
@@ -35,12 +38,17 @@ constexpr std::string_view kUsage =
     "Commands:\n"
     "  new [--seed N] [--shape T | --stars K] [-o FILE]\n"
     "                                         make a puzzle and print it\n"
+    "  new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
+    "                                         the puzzle of the day\n"
     "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
     "  show FILE                              print a puzzle file's board and header\n"
-    "  hint FILE [-o OUT]                     the next step of a game, with its reason\n"
+    "  hint FILE [-o OUT] [--lang ja|en]      the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
+    "  records [--csv]                        the game's record per star level, or its journal\n"
+    "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
+    "                                         a puzzle book to print, with solutions\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input (./- names a file '-'); the file after\n"
     "-o is always a file. import and the window's paste read what new, solve and show print,\n"
@@ -52,6 +60,7 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kNewHelp =
     "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [-o FILE]\n"
+    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
     "\n"
     "Makes a puzzle as the game's new-puzzle button does in Auto mode and prints it in the\n"
     "board's text form, followed by its difficulty. The same seed gives the same puzzle on\n"
@@ -61,6 +70,10 @@ constexpr std::string_view kNewHelp =
     "  --shape T   use board shape T (0..14) instead of drawing one\n"
     "  --stars K   make puzzles in a row until one has K stars (1..5); the seed and K\n"
     "              name that puzzle\n"
+    "  --daily     the puzzle of the day, as the game makes it: the seed is the date as\n"
+    "              the number YYYYMMDD (2026-12-19 is the seed 20261219), with --stars K\n"
+    "              through the same star-level generation; without a date today's, in\n"
+    "              the local time zone, and the date is printed\n"
     "  -o FILE     also save the puzzle as a puzzle file, ready to play\n"
     "\n"
     "Exit status:\n";
@@ -138,7 +151,7 @@ std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) 
     return ParseNumber<int>(*stars, "--stars", kFewestStars, kMostStars);
 }
 
-int New(const Arguments& args) {
+int New(const Arguments& args, const DailyOption& daily) {
     if (args.help())
         return PrintHelp(kNewHelp, {kExitDone, kExitGaveUp, kExitNotSaved, kExitUsage});
     args.ExpectPositional(0, "no arguments besides the options");
@@ -147,7 +160,11 @@ int New(const Arguments& args) {
     const std::optional<int> stars = StarsOption(args, shape);
     const auto out = args.output();
     std::uint32_t seed = 0;
-    if (const auto text = args.value("--seed")) {
+    if (daily.date) {
+        if (args.value("--seed") || shape) throw UsageError{"--daily takes no --seed or --shape"};
+        seed = DailySeed(*daily.date);
+        if (daily.today) std::cout << "date: " << FormatDate(*daily.date) << "\n";
+    } else if (const auto text = args.value("--seed")) {
         seed = ParseNumber<std::uint32_t>(*text, "--seed", 0, 4294967295u);
     } else {
         seed = static_cast<std::uint32_t>(std::time(nullptr));
@@ -272,10 +289,16 @@ int Run(std::vector<std::string_view> args) {
     if (command == "--version" || command == "-v") {
         return std::cout << "tessarim-cli " << TESSARIM_VERSION << "\n", kExitDone;
     }
-    if (command == "new") return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}));
+    if (command == "new") {
+        const DailyOption daily = TakeDailyOption(args);
+        if (!daily.error.empty()) throw UsageError{daily.error};
+        return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}), daily);
+    }
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
-    if (command == "hint") return RunHint(Arguments(args, {"-o"}));
+    if (command == "hint") return RunHint(Arguments(args, {"-o", "--lang"}));
+    if (command == "records") return RunRecords(args);
+    if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(

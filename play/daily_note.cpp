@@ -1,0 +1,20 @@
+#include "play/daily_note.h"
+
+namespace tessarim {
+
+bool DailyNote::Names(const Board& board) const {
+    for (int x = 0; x < kVisibleSide; ++x) {
+        for (int y = 0; y < kVisibleSide; ++y) {
+            const Cell& mine = clues.at(x, y);
+            const Cell& now = board.at(x, y);
+            if (mine.isBlack() != now.isBlack()) return false;
+            if (mine.isBlack() &&
+                (mine.acrossSum() != now.acrossSum() || mine.downSum() != now.downSum())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tessarim

@@ -1,0 +1,196 @@
+#include "solver/hint_chain.h"
+
+#include <memory>
+
+namespace tessarim {
+
+namespace {
+
+// A step narrows a cell by at least one digit, so a chain has fewer than 9 per cell.
+constexpr int kMaxSteps = kCellCount * 9;
+
+// One trial: the runs narrowed in turn, first in first out, so that each step comes as
+// early as it can and the chains stay short.
+class Chain {
+  public:
+    explicit Chain(const RuleBoard& board) : board_(board) {
+        candidates_ = board.candidates;
+        digit_ = board.digit;
+        last_.fill(-1);
+        for (std::size_t r = 0; r < board.runs.size(); ++r) {
+            const RuleRun& run = board.runs[r];
+            remaining_[r] = run.sum - board.PlacedTotal(run);
+            placed_[r] = board.Placed(run);
+        }
+    }
+
+    bool Refute(int cell, int digit, ChainFound& found) {
+        NewStep(cell, DigitBit(digit));
+        Place(cell, digit);
+        while (head_ != tail_) {
+            const int run = work_[static_cast<std::size_t>(head_ % kWork)];
+            ++head_;
+            waiting_[static_cast<std::size_t>(run)] = false;
+            if (!Narrow(run)) {
+                Explain(run, found);
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kWork = 64;
+
+    int NewStep(int cell, DigitSet digits) {
+        const int step = stepCount_++;
+        Step& made = steps_[static_cast<std::size_t>(step)];
+        made.cell = cell;
+        made.digits = digits;
+        made.parentCount = restCount_;
+        for (int p = 0; p < restCount_; ++p)
+            made.parents[static_cast<std::size_t>(p)] = rests_[static_cast<std::size_t>(p)];
+        last_[static_cast<std::size_t>(cell)] = step;
+        return step;
+    }
+
+    void Place(int cell, int digit) {
+        digit_[static_cast<std::size_t>(cell)] = digit;
+        candidates_[static_cast<std::size_t>(cell)] = 0;
+        for (const int run : {board_.acrossRun[static_cast<std::size_t>(cell)],
+                              board_.downRun[static_cast<std::size_t>(cell)]}) {
+            if (run < 0) continue;
+            remaining_[static_cast<std::size_t>(run)] -= digit;
+            placed_[static_cast<std::size_t>(run)] |= DigitBit(digit);
+            Wake(run);
+        }
+    }
+
+    void Wake(int run) {
+        if (waiting_[static_cast<std::size_t>(run)]) return;
+        waiting_[static_cast<std::size_t>(run)] = true;
+        work_[static_cast<std::size_t>(tail_ % kWork)] = run;
+        ++tail_;
+    }
+
+    // Narrows the run to the digits its fillings allow, each narrowed cell a step that rests
+    // on the last steps of all the run's cells; false when the run has no filling left.
+    bool Narrow(int run) {
+        const auto r = static_cast<std::size_t>(run);
+        const RuleRun& cells = board_.runs[r];
+        std::array<int, 9> open{};
+        std::array<DigitSet, 9> candidates{};
+        std::array<DigitSet, 9> supported{};
+        int count = 0;
+        restCount_ = 0;
+        for (int k = 0; k < cells.length; ++k) {
+            const int cell = cells.cells[static_cast<std::size_t>(k)];
+            const int last = last_[static_cast<std::size_t>(cell)];
+            if (last >= 0)
+                rests_[static_cast<std::size_t>(restCount_++)] = static_cast<std::int16_t>(last);
+            if (digit_[static_cast<std::size_t>(cell)] != 0) continue;
+            open[static_cast<std::size_t>(count)] = cell;
+            candidates[static_cast<std::size_t>(count++)] =
+                candidates_[static_cast<std::size_t>(cell)];
+        }
+        if (count == 0) return remaining_[r] == 0;
+        if (!RunFillings(candidates.data(), count, remaining_[r], placed_[r], supported.data()))
+            return false;
+        // Every step made here rests on the run as it was, not on each other.
+        for (int k = 0; k < count; ++k) {
+            const int cell = open[static_cast<std::size_t>(k)];
+            const DigitSet kept = supported[static_cast<std::size_t>(k)];
+            if (kept == candidates[static_cast<std::size_t>(k)]) continue;
+            NewStep(cell, kept);
+            candidates_[static_cast<std::size_t>(cell)] = kept;
+            if (DigitCount(kept) == 1) {
+                Place(cell, SmallestDigit(kept));
+            } else {
+                const int across = board_.acrossRun[static_cast<std::size_t>(cell)];
+                const int down = board_.downRun[static_cast<std::size_t>(cell)];
+                if (across >= 0 && across != run) Wake(across);
+                if (down >= 0 && down != run) Wake(down);
+            }
+        }
+        return true;
+    }
+
+    // The steps the end rests on, followed back to the tried digit.
+    void Explain(int run, ChainFound& found) const {
+        std::vector<bool> needed(static_cast<std::size_t>(stepCount_));
+        for (int p = 0; p < restCount_; ++p)
+            needed[static_cast<std::size_t>(rests_[static_cast<std::size_t>(p)])] = true;
+        for (int step = stepCount_ - 1; step > 0; --step) {
+            if (!needed[static_cast<std::size_t>(step)]) continue;
+            const Step& s = steps_[static_cast<std::size_t>(step)];
+            for (int p = 0; p < s.parentCount; ++p)
+                needed[static_cast<std::size_t>(s.parents[static_cast<std::size_t>(p)])] = true;
+        }
+        found.cell = steps_[0].cell;
+        found.digit = SmallestDigit(steps_[0].digits);
+        found.steps.clear();
+        for (int step = 1; step < stepCount_; ++step) {
+            if (!needed[static_cast<std::size_t>(step)]) continue;
+            const Step& s = steps_[static_cast<std::size_t>(step)];
+            found.steps.push_back({CellAt(s.cell), s.digits});
+        }
+        found.endRun = run;
+    }
+
+    // A cell narrowed to `digits`, resting on the steps before it that its run had seen.
+    struct Step {
+        int cell;
+        DigitSet digits;
+        int parentCount;
+        std::array<std::int16_t, 9> parents;
+    };
+
+    const RuleBoard& board_;
+    std::array<DigitSet, kCellCount> candidates_{};
+    std::array<int, kCellCount> digit_{};
+    std::array<int, kCellCount> last_{};  // each cell's last step, -1 for none
+    std::array<int, 64> remaining_{};
+    std::array<DigitSet, 64> placed_{};
+    std::array<bool, 64> waiting_{};
+    std::array<int, kWork> work_{};
+    int head_ = 0;
+    int tail_ = 0;
+    // What the steps being made rest on.
+    std::array<std::int16_t, 9> rests_{};
+    int restCount_ = 0;
+    // Written before they are read: left uninitialised, as they are large.
+    std::array<Step, kMaxSteps> steps_;
+    int stepCount_ = 0;
+};
+
+}  // namespace
+
+bool RefuteByChain(const RuleBoard& board, int cell, int digit, ChainFound& chain) {
+    // Large: on the heap, once per trial.
+    const auto trial = std::make_unique<Chain>(board);
+    return trial->Refute(cell, digit, chain);
+}
+
+bool FindShortestChain(const RuleBoard& board, const std::array<int, kCellCount>& answer,
+                       ChainFound& best) {
+    bool found = false;
+    ChainFound chain;
+    for (int x = 1; x <= kLastIndex; ++x) {
+        for (int y = 1; y <= kLastIndex; ++y) {
+            const int cell = Board::Index(x, y);
+            if (board.digit[static_cast<std::size_t>(cell)] != 0) continue;
+            const DigitSet candidates = board.candidates[static_cast<std::size_t>(cell)];
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!Contains(candidates, digit) || digit == answer[static_cast<std::size_t>(cell)])
+                    continue;
+                if (!RefuteByChain(board, cell, digit, chain)) continue;
+                if (!found || chain.steps.size() < best.steps.size()) best = chain;
+                found = true;
+                if (best.steps.empty()) return true;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace tessarim

@@ -1,0 +1,268 @@
+// tessarim-cli book, run as a real process with the game's drawing program beside it; the
+// books are read back with poppler's pdftotext and pdftoppm.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/board_text.h"
+#include "support/fixtures.h"
+#include "support/pdf_pages.h"
+#include "support/required.h"
+#include "support/run_program.h"
+
+namespace tessarim {
+namespace {
+
+test::ProgramRun Cli(const std::vector<std::string>& args) {
+    return test::RunProgram(TESSARIM_CLI, args);
+}
+
+bool HavePoppler() {
+    return test::RunProgram("pdftotext", {"-v"}).status == 0;
+}
+
+#define REQUIRE_POPPLER()                                                                \
+    do {                                                                                 \
+        if (!HavePoppler()) TESSARIM_SKIP_OR_FAIL("pdftotext and pdftoppm are missing"); \
+    } while (false)
+
+// The text of page `page` (1-based), as pdftotext reads it in the page's layout (labels side
+// by side stay on one line).
+std::string PageText(const std::filesystem::path& pdf, int page) {
+    const std::string number = std::to_string(page);
+    return test::RunProgram("pdftotext", {"-layout", "-f", number, "-l", number, pdf.string(), "-"})
+        .out;
+}
+
+// Where each text occurs in `text`, in the order given; npos for one that is missing or out
+// of order.
+bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        at = text.find(part, at);
+        if (at == std::string::npos) return false;
+        at += part.size();
+    }
+    return true;
+}
+
+// The stars `new` gives the seed, as the game shows them.
+std::string StarsOfSeed(int seed, const std::vector<std::string>& level = {}) {
+    std::vector<std::string> args = {"new", "--seed", std::to_string(seed)};
+    args.insert(args.end(), level.begin(), level.end());
+    const std::string out = Cli(args).out;
+    const std::size_t at = out.find("difficulty: ") + 12;
+    return out.substr(at, out.find(' ', at) - at);
+}
+
+TEST(CliBook, PuzzlesThenSolutionsWithLabelsAndPageNumbers) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const auto pdf = dir / "book.pdf";
+    const test::ProgramRun run =
+        Cli({"book", "--count", "3", "--seed", "41", "--jobs", "2", "-o", pdf.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "the seed was given: " << run.out;
+    EXPECT_NE(run.err.find("puzzles: 3 / 3"), std::string::npos) << run.err;
+    const std::string bytes = test::ReadFileBytes(pdf);
+    // Two puzzles to a page, then one page of answers.
+    ASSERT_EQ(test::PdfPageCount(bytes), 3);
+    const std::string page1 = PageText(pdf, 1), page2 = PageText(pdf, 2), page3 = PageText(pdf, 3);
+    EXPECT_TRUE(InOrder(page1, {"第1問", "シード 41", StarsOfSeed(41), "第2問", "シード 42",
+                                StarsOfSeed(42), "1 / 3"}))
+        << page1;
+    EXPECT_TRUE(InOrder(page2, {"第3問", "シード 43", StarsOfSeed(43), "2 / 3"})) << page2;
+    EXPECT_EQ(page2.find("第1問"), std::string::npos);
+    EXPECT_TRUE(InOrder(
+        page3, {"答え", "第1問", "シード 41", "第2問", "シード 42", "第3問", "シード 43", "3 / 3"}))
+        << page3;
+}
+
+TEST(CliBook, DailyBookHasTheDaysInTurnAtTheLevelOnLetterSheets) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const auto pdf = dir / "days.pdf";
+    const test::ProgramRun run =
+        Cli({"book", "--count", "2", "--daily-from", "2024-02-28", "--stars", "1", "--page",
+             "letter", "--per-page", "1", "--no-solutions", "-o", pdf.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string bytes = test::ReadFileBytes(pdf);
+    ASSERT_EQ(test::PdfPageCount(bytes), 2);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos)
+        << "US letter";
+    // The stars of the level are the stars of the day's puzzle at that level.
+    const std::string stars = StarsOfSeed(20240228, {"--stars", "1"});
+    EXPECT_EQ(stars, "★☆☆☆☆");
+    EXPECT_TRUE(InOrder(PageText(pdf, 1), {"第1問", "2024年2月28日", stars}));
+    EXPECT_TRUE(InOrder(PageText(pdf, 2), {"第2問", "2024年2月29日", stars}));
+}
+
+TEST(CliBook, TheSameBytesForAnyNumberOfJobs) {
+    const test::TempDir dir;
+    std::vector<std::string> books;
+    for (const char* jobs : {"1", "4"}) {
+        const auto pdf = dir / (std::string("jobs-") + jobs + ".pdf");
+        const test::ProgramRun run = Cli({"book", "--count", "3", "--seed", "5", "--per-page", "4",
+                                          "--jobs", jobs, "-o", pdf.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        books.push_back(test::ReadFileBytes(pdf));
+    }
+    EXPECT_TRUE(books[0].starts_with("%PDF-"));
+    EXPECT_TRUE(books[0] == books[1]) << "the book changed with the number of jobs";
+}
+
+TEST(CliBook, RefusesBadArgumentsAndLeavesNoFile) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--count", "0"}, "--count takes a number from 1 to 500, not '0'"},
+        {{"--count", "501"}, "--count takes a number from 1 to 500, not '501'"},
+        {{"--count", "2", "--stars", "6"}, "--stars takes a number from 1 to 5, not '6'"},
+        {{"--count", "2", "--stars", "0"}, "--stars takes a number from 1 to 5, not '0'"},
+        {{"--count", "2", "--page", "a5"}, "--page takes a4 or letter, not 'a5'"},
+        {{"--count", "2", "--per-page", "3"}, "--per-page takes 1, 2 or 4, not '3'"},
+        {{"--count", "2", "--jobs", "0"}, "--jobs takes a number from 1 to 256, not '0'"},
+        {{"--count", "2", "--daily-from", "2026-02-30"},
+         "'2026-02-30' is not a date: February 2026 has 28 days"},
+        {{"--count", "2", "--daily-from", "2026-12-19", "--seed", "4"},
+         "--seed and --daily-from do not go together"},
+        {{"--count", "2", "--seed", "4294967295"}, "the book's last seed would be past 4294967295"},
+        {{"--count", "3", "--daily-from", "9999-12-30"},
+         "the book's last day would be past 9999-12-31"},
+        {{"--seed", "3"}, "book needs --count N"},
+        {{"--count", "2", "--shape", "3"}, "unknown option '--shape'"},
+        {{"--count", "2", "extra"}, "expected no arguments besides the options"},
+        {{"--count", "2", "-o", "-"}, "-o takes a file name"},
+        {{"--count"}, "--count needs a value"},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir dir;
+        const auto pdf = dir / "book.pdf";
+        std::vector<std::string> args = {"book", "-o", pdf.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.message);
+        const test::ProgramRun run = Cli(args);
+        EXPECT_EQ(run.status, 64);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a file was left";
+    }
+    const test::ProgramRun noOutput = Cli({"book", "--count", "2"});
+    EXPECT_EQ(noOutput.status, 64);
+    EXPECT_NE(noOutput.err.find("book needs -o BOOK.pdf"), std::string::npos) << noOutput.err;
+}
+
+TEST(CliBook, AnOutputThatCannotBeWrittenIsFoundBeforeThePuzzlesAreMade) {
+    const test::TempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    const struct {
+        std::filesystem::path out;
+        const char* message;
+    } cases[] = {
+        {dir / "missing" / "book.pdf", "the folder "},
+        {dir / "folder", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const test::ProgramRun run =
+            Cli({"book", "--count", "500", "--stars", "5", "-o", c.out.string()});
+        EXPECT_EQ(run.status, 5);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("puzzles:"), std::string::npos) << "puzzles were made first";
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// The tool on its own, as its package installs it without the game's.
+TEST(CliBook, WithoutTheGamesPackageSaysSo) {
+    const test::TempDir dir;
+    const auto tool = dir / "tessarim-cli";
+    std::filesystem::copy_file(TESSARIM_CLI, tool);
+    const auto pdf = dir / "book.pdf";
+    const test::ProgramRun run = test::RunProgram(
+        tool.string(), {"book", "--count", "2", "--seed", "1", "-o", pdf.string()});
+    EXPECT_EQ(run.status, 69);
+    EXPECT_NE(run.err.find("the game's package (tessarim) is not installed"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find((dir / "tessarim-book").string()), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A grey-scale picture of a page as pdftoppm draws it.
+struct Picture {
+    int width = 0, height = 0;
+    std::string pixels;
+    int at(int x, int y) const {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+};
+
+Picture ReadPgm(const std::string& bytes) {
+    Picture picture;
+    int maxValue = 0, consumed = 0;
+    if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &picture.width, &picture.height, &maxValue,
+                    &consumed) != 3 ||
+        maxValue != 255) {
+        return {};
+    }
+    picture.pixels = bytes.substr(static_cast<std::size_t>(consumed) + 1);
+    if (picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height)) {
+        return {};
+    }
+    return picture;
+}
+
+// A4, one puzzle to a page: the board at twice the printed page's size (14 mm cells), in the
+// middle of the page across (35 mm from the left) and, with its label, of the space between
+// the heading and the page number down (its top 82.5 mm from the top).
+TEST(CliBook, APageShowsTheBoardsGridWhereItShouldBe) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const auto pdf = dir / "one.pdf";
+    ASSERT_EQ(Cli({"book", "--count", "1", "--seed", "1234", "--per-page", "1", "-o", pdf.string()})
+                  .status,
+              0);
+    constexpr double kPixelsPerMillimetre = 4;
+    const test::ProgramRun drawn =
+        test::RunProgram("pdftoppm", {"-f", "1", "-l", "1", "-r", "101.6", "-gray", pdf.string()});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const Picture page = ReadPgm(drawn.out);
+    ASSERT_EQ(page.width, 840);         // 210 mm
+    ASSERT_NEAR(page.height, 1188, 1);  // 297 mm
+
+    Board expected{};
+    const std::string made = Cli({"new", "--seed", "1234"}).out;
+    ASSERT_TRUE(ParseBoard(made.substr(0, made.find("difficulty")), expected));
+    constexpr double kLeft = 35, kTop = 82.49, kCell = 14;
+    const auto px = [&](double mm) {
+        return static_cast<int>(std::lround(mm * kPixelsPerMillimetre));
+    };
+    int black = 0;
+    for (int x = 0; x < kVisibleSide; ++x) {
+        for (int y = 0; y < kVisibleSide; ++y) {
+            // Right of the middle and below the across sum: black in a black cell, away from
+            // its sums and its white diagonal; paper in an empty white one.
+            const int tone = page.at(px(kLeft + kCell * (x + 0.93)), px(kTop + kCell * (y + 0.65)));
+            const bool isBlack = expected.at(x, y).isBlack();
+            black += isBlack;
+            EXPECT_EQ(tone < 64, isBlack) << x << "," << y << ": " << tone;
+            EXPECT_EQ(tone > 192, !isBlack) << x << "," << y << ": " << tone;
+        }
+    }
+    EXPECT_GT(black, 19) << "the clue row and column at least";
+    // Nothing just outside the grid, on each side, below the label.
+    for (const auto& [mmX, mmY] :
+         {std::pair{kLeft - 1, kTop + 70}, std::pair{kLeft + 141, kTop + 70},
+          std::pair{105.0, kTop + 141}, std::pair{kLeft + 70, kTop - 0.6}}) {
+        EXPECT_GT(page.at(px(mmX), px(mmY)), 240) << mmX << "," << mmY;
+    }
+}
+
+}  // namespace
+}  // namespace tessarim

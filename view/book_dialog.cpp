@@ -1,0 +1,181 @@
+#include "view/book_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "generator/generator.h"
+
+namespace tessarim {
+
+namespace {
+
+QString StarsText(int stars) {
+    if (stars == 0) return QtBookDialogs::tr("おまかせ");
+    return QString(stars, QChar(u'★'));
+}
+
+// The progress of the book's puzzles. Cancel, Escape and the window's close button all ask
+// the work to stop; the dialog stays, saying so, until the generations under way have ended,
+// so that nothing else can start meanwhile.
+class BookProgress final : public QProgressDialog {
+  public:
+    BookProgress(int count, QWidget* owner)
+        : QProgressDialog(QtBookDialogs::tr("問題を作っています…"), QtBookDialogs::tr("キャンセル"),
+                          0, count, owner) {
+        setWindowTitle(QtBookDialogs::tr("問題集 - Tessarim"));
+        setWindowModality(Qt::ApplicationModal);
+        setMinimumDuration(0);
+        setAutoClose(false);
+        setAutoReset(false);
+        disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+        connect(this, &QProgressDialog::canceled, this, &BookProgress::Stopping);
+    }
+    bool stopping() const { return stopping_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        Stopping();
+    }
+    void reject() override { Stopping(); }
+
+  private:
+    void Stopping() {
+        if (stopping_) return;
+        stopping_ = true;
+        setLabelText(QtBookDialogs::tr("止めています…"));
+        if (auto* button = findChild<QPushButton*>()) button->setEnabled(false);
+    }
+
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+std::optional<std::vector<BookPuzzle>> MakeBookPuzzlesWithProgress(QWidget* owner,
+                                                                   const BookSource& source,
+                                                                   int jobs, bool* failed) {
+    if (failed != nullptr) *failed = false;
+    struct Work {
+        std::atomic<int> done{0};
+        std::atomic<bool> stop{false};
+        std::atomic<bool> finished{false};
+        std::vector<BookPuzzle> puzzles;
+    };
+    const auto work = std::make_shared<Work>();
+    std::thread worker([work, source, jobs] {
+        work->puzzles = MakeBookPuzzles(source, jobs, &work->done, &work->stop);
+        work->finished = true;
+    });
+
+    BookProgress progress(source.count, owner);
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        if (progress.stopping()) work->stop = true;
+        progress.setValue(work->done.load());
+        if (work->finished) progress.done(QDialog::Accepted);
+    });
+    poll.start();
+    progress.exec();
+    poll.stop();
+    work->stop = true;  // however the dialog ended
+    worker.join();
+
+    if (progress.stopping()) return std::nullopt;
+    for (const BookPuzzle& puzzle : work->puzzles) {
+        if (!puzzle.made) {
+            if (failed != nullptr) *failed = true;
+            return std::nullopt;
+        }
+    }
+    return std::move(work->puzzles);
+}
+
+std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookChoice& initial) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QtBookDialogs::tr("問題集を印刷"));
+    auto* count = new QSpinBox(&dialog);
+    count->setObjectName(QStringLiteral("count"));
+    count->setRange(1, kMostBookPuzzles);
+    count->setValue(initial.count);
+    auto* stars = new QComboBox(&dialog);
+    stars->setObjectName(QStringLiteral("stars"));
+    for (int k = 0; k <= 5; ++k)
+        stars->addItem(StarsText(k), k);
+    stars->setCurrentIndex(std::clamp(initial.stars, 0, 5));
+    auto* perPage = new QComboBox(&dialog);
+    perPage->setObjectName(QStringLiteral("perPage"));
+    for (const int n : {1, 2, 4})
+        perPage->addItem(QString::number(n), n);
+    perPage->setCurrentIndex(std::max(0, perPage->findData(initial.options.perPage)));
+    auto* solutions = new QCheckBox(QtBookDialogs::tr("答えを付ける"), &dialog);
+    solutions->setObjectName(QStringLiteral("solutions"));
+    solutions->setChecked(initial.options.solutions);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QtBookDialogs::tr("印刷プレビュー"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QtBookDialogs::tr("キャンセル"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QtBookDialogs::tr("問題の数"), count);
+    form->addRow(QtBookDialogs::tr("難易度"), stars);
+    form->addRow(QtBookDialogs::tr("1ページの問題"), perPage);
+    form->addRow(solutions);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    BookChoice choice;
+    choice.count = count->value();
+    choice.stars = stars->currentData().toInt();
+    choice.options.perPage = perPage->currentData().toInt();
+    choice.options.solutions = solutions->isChecked();
+    return choice;
+}
+
+std::optional<std::vector<BookPuzzle>> QtBookDialogs::MakePuzzles(QWidget* owner,
+                                                                  const BookSource& source) {
+    bool failed = false;
+    auto puzzles = MakeBookPuzzlesWithProgress(owner, source, DefaultGeneratorThreads(), &failed);
+    if (failed) {
+        ShowBookFailure(owner,
+                        QtBookDialogs::tr("問題を作れませんでした。もう一度お試しください。"));
+    }
+    return puzzles;
+}
+
+std::optional<QString> QtBookDialogs::ChoosePdfPath(QWidget* owner) {
+    QFileDialog dialog(owner, QtBookDialogs::tr("PDFに保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QtBookDialogs::tr("問題集.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtBookDialogs::ShowBookFailure(QWidget* owner, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessarim"),
+                    QtBookDialogs::tr("問題集を作れませんでした。"), QMessageBox::Ok, owner);
+    box.setInformativeText(reason);
+    box.exec();
+}
+
+}  // namespace tessarim
