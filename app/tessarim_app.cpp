@@ -351,7 +351,8 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     };
     services.time = overrides.time;
     services.recordsPrompts = overrides.recordsPrompts;
-    auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(language_), services);
+    auto* view = new CTessarimView(state_, overrides.clock ? *overrides.clock : clock_,
+                                   LoadSpriteSheet(language_), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());

@@ -40,6 +40,7 @@ struct ShellOverrides {
     QString dataFolder;  // where the game in progress is kept; empty: the program's own
     const TimeSource* time = nullptr;  // the play clock's
     RecordsPrompts* recordsPrompts = nullptr;
+    const Clock* clock = nullptr;  // the generator's; null: the game's own steady clock
 };
 
 // The command line as the system gave it. A stray byte of a name that is not UTF-8 becomes a

@@ -33,6 +33,7 @@
 #include "play/assist.h"
 #include "play/command_ids.h"
 #include "screen_checks.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "view/help_dialog.h"
 #include "view/preferences.h"
@@ -57,6 +58,10 @@ void Settle() {
     }
 }
 
+// The generator's clock for every window the tests start: no generation ends by the time. It
+// outlives each test, as the window does.
+const test::StillClock kStillClock;
+
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest()
@@ -65,8 +70,9 @@ class ShellTest : public ::testing::Test {
     // Starts the program with these arguments (after the program name) and the fakes.
     std::optional<int> Start(QStringList arguments = {}) {
         arguments.prepend(QStringLiteral("tessarim"));
-        const auto status =
-            App().InitInstance(arguments, {&beeper, &files, &printing, &settings, Path("data")});
+        ShellOverrides overrides{&beeper, &files, &printing, &settings, Path("data")};
+        overrides.clock = &kStillClock;
+        const auto status = App().InitInstance(arguments, overrides);
         if (!status) {
             Frame().activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -953,12 +959,11 @@ TEST_F(ShellTest, TheDaysPuzzleComesWithCtrlDAndTheBookHasItsEntry) {
     Settle();
     EXPECT_EQ(State().SetupMode, Setup::Auto);
     EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
-    const SteadyClock clock;
     std::vector<Board> days;
     for (const CalendarDate& day : {before, after}) {
         GameState made;
         ResetGame(made, 1);
-        GenerateDailyPuzzle(made, clock, day, 0);
+        GenerateDailyPuzzle(made, kStillClock, day, 0);
         days.push_back(made.board);
     }
     EXPECT_TRUE(State().board == days[0] || State().board == days[1]);

@@ -234,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SpriteSheet, ::testing::ValuesIn(kSources),
 
 TEST(Artwork, TheCommittedSheetIsWhatTheGeneratorDraws) {
     for (const char* family : {"DejaVu Serif", "DejaVu Sans", "IPAGothic"}) {
-        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
+        // By any of its names (the font system names the IPA faces in Japanese under a
+        // Japanese locale), which Qt knows once it has read its list of families.
+        QFontDatabase::families();
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
             TESSARIM_SKIP_OR_FAIL(family
                                   << " is not installed; the sheet would be drawn differently");
         }

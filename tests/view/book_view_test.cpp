@@ -24,6 +24,7 @@
 #include "generator/by_stars.h"
 #include "play/command_ids.h"
 #include "screen_checks.h"
+#include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "view/book_dialog.h"
@@ -128,7 +129,7 @@ class BookViewTest : public ::testing::Test {
 
     TempDir dir;
     GameState state;
-    SteadyClock clock;
+    test::StillClock clock;  // no generation ends by the time
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     SavingPrintDialogs printing;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -567,12 +568,26 @@ TEST(PrintPage, TitleIsUprightBlackTextFrom15mmDown) {
 const QStringList kMinchoFamilies = {"IPAMincho", "Noto Serif CJK JP"};
 const QStringList kGothicFamilies = {"IPAGothic", "Noto Sans CJK JP"};
 
+// Whether a family is installed, by any of its names: under a Japanese locale the font system
+// names the IPA faces in Japanese (IPA明朝). Qt knows the other names only once it has read
+// its list of families.
+bool Installed(const QString& family) {
+    QFontDatabase::families();
+    return QFontDatabase::hasFamily(family);
+}
+
 bool AnyInstalled(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return true;
-    }
-    return false;
+    return std::any_of(families.begin(), families.end(), Installed);
+}
+
+// Whether a font resolved to one of the installed `families`, by the name each of them
+// resolves to itself.
+bool IsOneOf(const QString& resolved, const QStringList& families) {
+    return std::any_of(families.begin(), families.end(), [&](const QString& family) {
+        return Installed(family) &&
+               (resolved.compare(family, Qt::CaseInsensitive) == 0 ||
+                resolved.compare(QFontInfo(QFont(family)).family(), Qt::CaseInsensitive) == 0);
+    });
 }
 
 TEST(PrintFonts, WindowsFaceNamesResolveToInstalledJapaneseFaces) {
@@ -588,7 +603,7 @@ TEST(PrintFonts, WindowsFaceNamesResolveToInstalledJapaneseFaces) {
     }
     for (const auto& [name, families] : names) {
         const QString family = QFontInfo(QFont(name)).family();
-        EXPECT_TRUE(families->contains(family, Qt::CaseInsensitive))
+        EXPECT_TRUE(IsOneOf(family, *families))
             << name.toStdString() << " resolved to " << family.toStdString();
     }
 }
@@ -617,7 +632,7 @@ TEST(PrintFonts, CharacterCellHeightWeightAndSlantFollowTheDeviceResolution) {
             EXPECT_EQ(font.weight(), QFont::Bold);
             EXPECT_EQ(font.italic(), c.italic);
             if (AnyInstalled(*c.families)) {
-                EXPECT_TRUE(c.families->contains(QFontInfo(font).family(), Qt::CaseInsensitive))
+                EXPECT_TRUE(IsOneOf(QFontInfo(font).family(), *c.families))
                     << QFontInfo(font).family().toStdString();
             } else if (test::EveryTestMustRun()) {
                 ADD_FAILURE() << "no face of " << c.families->join(", ").toStdString()
