@@ -9,9 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Qt Charts' CMake files need Qt OpenGL's, which Debian 12 ships apart from qt6-charts-dev.
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libxcb1-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools
+  qt6-tools-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   locales

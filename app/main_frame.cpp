@@ -146,6 +146,8 @@ void CMainFrame::CreateHelpMenu() {
     AddCommand(help, tr("ヒント(&T)\tH"), ID_HINT);
     AddCommand(help, tr("答え合わせ(&C)"), ID_CHECK_DIGITS);
     AddCommand(help, tr("組み合わせを表示(&K)"), ID_SHOW_COMBINATIONS);
+    AddCommand(help, tr("時間を表示(&J)"), ID_SHOW_CLOCK);
+    AddCommand(help, tr("記録…(&R)"), ID_RECORDS);
     help->addSeparator();
     QMenu* scale = help->addMenu(tr("表示倍率(&Z)"));
     auto* scales = new QActionGroup(menuBar());

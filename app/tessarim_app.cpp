@@ -341,7 +341,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     if (!overrides.beeper && !ownBeeper_) ownBeeper_ = std::make_unique<SystemBeeper>();
     if (!overrides.files && !ownFiles_) ownFiles_ = std::make_unique<QtPuzzleFileDialogs>();
     if (!overrides.printing && !ownPrinting_) ownPrinting_ = std::make_unique<QtPrintDialogs>();
-    const ViewServices services{
+    ViewServices services{
         overrides.beeper ? overrides.beeper : ownBeeper_.get(),
         overrides.files ? overrides.files : ownFiles_.get(),
         overrides.printing ? overrides.printing : ownPrinting_.get(),
@@ -349,11 +349,14 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         nullptr,  // the edit commands' own message box
         withPreferences ? preferences_.get() : nullptr,
     };
+    services.time = overrides.time;
+    services.recordsPrompts = overrides.recordsPrompts;
     auto* view = new CTessarimView(state_, clock_, LoadSpriteSheet(language_), services);
     if (withPreferences) {
         view->SetScale(preferences_->Scale());
         view->SetStarLevel(preferences_->StarLevel());
         view->SetShowCombinations(preferences_->ShowCombinations());
+        view->SetShowClock(preferences_->ShowClock());
     }
     AppCommands commands;
     commands.about = [this] { OnAppAbout(); };

@@ -28,6 +28,8 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class Preferences;
 class RecentFiles;
+class RecordsPrompts;
+class TimeSource;
 
 // Stand-ins for the dialogs, the bell and the settings store; any left null is the real one.
 struct ShellOverrides {
@@ -36,6 +38,8 @@ struct ShellOverrides {
     PrintDialogs* printing = nullptr;
     QSettings* settings = nullptr;
     QString dataFolder;  // where the game in progress is kept; empty: the program's own
+    const TimeSource* time = nullptr;  // the play clock's
+    RecordsPrompts* recordsPrompts = nullptr;
 };
 
 // The command line as the system gave it. A stray byte of a name that is not UTF-8 becomes a

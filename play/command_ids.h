@@ -25,6 +25,8 @@ inline constexpr int ID_STARS_5 = 0x8025;
 inline constexpr int ID_HINT = 0x8026;
 inline constexpr int ID_CHECK_DIGITS = 0x8027;
 inline constexpr int ID_SHOW_COMBINATIONS = 0x8028;
+inline constexpr int ID_SHOW_CLOCK = 0x8029;
+inline constexpr int ID_RECORDS = 0x802A;
 // The painted buttons, pressed from the keyboard and the ゲーム menu.
 inline constexpr int ID_UPPER_BUTTON = 0x8040;
 inline constexpr int ID_LOWER_BUTTON = 0x8041;

@@ -140,6 +140,10 @@ inline constexpr PixelRect kBoardRect{30, 30, 270, 290};  // status line and boa
 // The free area right of the board under the buttons, where the helps write (phase colour
 // only, in the game of old).
 inline constexpr PixelRect kAssistPanelRect{300, 151, 400, 291};
+// The clock of the game in play, in the status line's row right of the stars, where the
+// mode switch is in the set-up.
+inline constexpr int kClockX = 300;
+inline constexpr PixelRect kClockRect{300, 30, 400, 50};
 // The panel's text size, and the smallest it shrinks to for a long text.
 inline constexpr int kAssistPanelPixelSize = 11;
 inline constexpr int kAssistPanelSmallestPixelSize = 8;

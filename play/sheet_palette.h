@@ -51,5 +51,7 @@ inline constexpr std::uint32_t kCursor = kBlue;
 // The hinted cell's frame: not a sheet colour, so it is never mistaken for the cursor, and
 // drawn inside the cursor's frame so both show when they mark the same cell.
 inline constexpr std::uint32_t kHintFrame = 0xFF8000;
+// The outline of the area a region-sum hint adds up: neither a sheet colour nor the frame's.
+inline constexpr std::uint32_t kHintArea = 0xC000C0;
 
 }  // namespace tessarim::palette

@@ -12,7 +12,7 @@
         <translation>seed %1</translation>
     </message>
     <message>
-        <source>第%1問　%2</source>
+        <source>第%1問&#x3000;%2</source>
         <translation>No. %1   %2</translation>
     </message>
     <message>
@@ -185,6 +185,14 @@
         <source>メモを消す(&amp;D)</source>
         <translation>Clear &amp;notes</translation>
     </message>
+    <message>
+        <source>時間を表示(&amp;J)</source>
+        <translation>Show the &amp;Clock</translation>
+    </message>
+    <message>
+        <source>記録…(&amp;R)</source>
+        <translation>&amp;Records…</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CTessarimApp</name>
@@ -203,12 +211,12 @@ The game runs with the default settings and keeps none.</translation>
     </message>
     <message>
         <source>%1(&amp;N)	Ctrl+N</source>
-        <comment>the upper button's face</comment>
+        <comment>the upper button&apos;s face</comment>
         <translation>&amp;%1	Ctrl+N</translation>
     </message>
     <message>
         <source>%1(&amp;S)	Ctrl+Enter</source>
-        <comment>the lower button's face</comment>
+        <comment>the lower button&apos;s face</comment>
         <translation>&amp;%1	Ctrl+Enter</translation>
     </message>
     <message>
@@ -266,6 +274,20 @@ The game runs with the default settings and keeps none.</translation>
     <message>
         <source>%1 に書き込めません。</source>
         <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>%1 停止中</source>
+        <translation>%1 paused</translation>
+    </message>
+    <message>
+        <source>この記録は保存できませんでした。</source>
+        <translation>This record could not be saved.</translation>
+    </message>
+    <message>
+        <source>新記録！
+%1 %2</source>
+        <translation>New best!
+%1 %2</translation>
     </message>
 </context>
 <context>
@@ -334,7 +356,14 @@ No file was made.</translation>
         <source>違う数字が %n 個あります。</source>
         <comment>the number of wrong digits</comment>
         <translation>
-            <numerusform>%n digit is wrong.</numerusform><numerusform>%n digits are wrong.</numerusform></translation>
+            <numerusform>%n digit is wrong.</numerusform>
+            <numerusform>%n digits are wrong.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the language of the hints&apos; reasons: ja or en</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -407,6 +436,106 @@ No file was made.</translation>
 このウィンドウのゲームは次の起動に残りません。</source>
         <translation>Another window keeps the last game.
 The game of this window will not be kept for the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarim::RecordsDialog</name>
+    <message>
+        <source>星なし</source>
+        <translation>Unrated</translation>
+    </message>
+    <message>
+        <source>記録をCSVで書き出す</source>
+        <translation>Export the Records as CSV</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>これまでの記録をすべて消去しますか？
+消去した記録は元に戻せません。</source>
+        <translation>Clear every record so far?
+Cleared records cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>補助なし</source>
+        <translation>Without help</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>直近10回</source>
+        <translation>Last ten</translation>
+    </message>
+    <message>
+        <source>最高は補助を使わなかったゲームの最短の時間、直近10回は古い順です。</source>
+        <translation>Best is the shortest time of the games without help; the last ten are oldest first.</translation>
+    </message>
+    <message>
+        <source>解いた時間</source>
+        <translation>Solving times</translation>
+    </message>
+    <message>
+        <source>CSVで書き出す…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>記録を消去…</source>
+        <translation>Clear…</translation>
+    </message>
+    <message>
+        <source>記録を読めません: %1</source>
+        <translation>The records cannot be read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>壊れた行を %n 行読み飛ばしました。</source>
+        <translation>
+            <numerusform>Skipped %n damaged line.</numerusform>
+            <numerusform>Skipped %n damaged lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>記録が長すぎるため、初めの部分だけを読みました。</source>
+        <translation>The records are too long; only their first part was read.</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>時間（秒）</source>
+        <translation>Time (seconds)</translation>
+    </message>
+    <message>
+        <source>記録を書き出せませんでした。
+%1</source>
+        <translation>The records could not be exported.
+%1</translation>
+    </message>
+    <message>
+        <source>記録を消去できませんでした。
+%1</source>
+        <translation>The records could not be cleared.
+%1</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "records/journal.h"
+
 namespace tessarim {
 namespace {
 
 const QString kScaleKey = QStringLiteral("View/Scale");
 const QString kStarsKey = QStringLiteral("Play/Stars");
 const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
+const QString kClockKey = QStringLiteral("View/ShowClock");
 const QString kLanguageKey = QStringLiteral("View/Language");
 
 }  // namespace
@@ -50,6 +53,15 @@ void Preferences::SetShowCombinations(bool show) {
     settings_.sync();
 }
 
+bool Preferences::ShowClock() const {
+    return settings_.value(kClockKey, false).toBool();
+}
+
+void Preferences::SetShowClock(bool show) {
+    settings_.setValue(kClockKey, show);
+    settings_.sync();
+}
+
 LanguageChoice Preferences::Language() const {
     return LanguageChoiceFromKey(settings_.value(kLanguageKey).toString().toStdString());
 }
@@ -61,6 +73,10 @@ void Preferences::SetLanguage(LanguageChoice choice) {
 
 QString Preferences::KeptGamePath() const {
     return dataFolder_ + QStringLiteral("/last-game.sum");
+}
+
+QString Preferences::RecordsPath() const {
+    return dataFolder_ + QLatin1Char('/') + QLatin1String(kJournalFileName);
 }
 
 }  // namespace tessarim

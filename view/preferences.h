@@ -29,12 +29,18 @@ class Preferences {
     bool ShowCombinations() const;
     void SetShowCombinations(bool show);
 
+    // Whether the clock of the game in play is shown (off: the picture of old).
+    bool ShowClock() const;
+    void SetShowClock(bool show);
+
     // The language the player chose over the desktop's (自動 / 日本語 / English).
     LanguageChoice Language() const;
     void SetLanguage(LanguageChoice choice);
 
     // The kept game: the puzzle file, in the data folder.
     QString KeptGamePath() const;
+    // The journal of finished games, beside the kept game.
+    QString RecordsPath() const;
 
   private:
     QSettings& settings_;

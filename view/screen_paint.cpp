@@ -340,6 +340,31 @@ void PaintHintFrame(QPainter& painter, int column, int row) {
               Colour(palette::kHintFrame), 2);
 }
 
+void PaintAreaOutline(QPainter& painter, const std::bitset<kCellCount>& area) {
+    const auto in = [&](int x, int y) {
+        return x >= 0 && x < kBoardSide && y >= 0 && y < kBoardSide &&
+               area.test(static_cast<std::size_t>(Board::Index(x, y)));
+    };
+    const QColor colour = Colour(palette::kHintArea);
+    constexpr int w = 2;
+    for (int x = 1; x < kVisibleSide; ++x) {
+        for (int y = 1; y < kVisibleSide; ++y) {
+            if (!in(x, y)) continue;
+            const QRect square = CellSquare(x, y);
+            if (!in(x, y - 1))
+                painter.fillRect(square.left(), square.top(), square.width(), w, colour);
+            if (!in(x, y + 1)) {
+                painter.fillRect(square.left(), square.bottom() - w + 1, square.width(), w, colour);
+            }
+            if (!in(x - 1, y))
+                painter.fillRect(square.left(), square.top(), w, square.height(), colour);
+            if (!in(x + 1, y)) {
+                painter.fillRect(square.right() - w + 1, square.top(), w, square.height(), colour);
+            }
+        }
+    }
+}
+
 void PaintRefusalFrame(QPainter& painter, int column, int row) {
     PaintCellFrame(painter, column, row, palette::kRed, 2);
 }
@@ -378,6 +403,15 @@ void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
     painter.setPen(Colour(palette::kStatusText));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(AssistPanelTextArea(), kAssistPanelTextFlags, text);
+    painter.restore();
+}
+
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text) {
+    painter.save();
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Colour(palette::PhaseColour(phase)));
+    TextAt(painter, kClockX, kStatusY, text);
     painter.restore();
 }
 

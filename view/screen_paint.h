@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -59,6 +60,9 @@ void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, i
 // The hinted cell: an orange frame two pixels wide, two pixels inside the cell's picture,
 // where the keyboard cursor's blue frame leaves it visible.
 void PaintHintFrame(QPainter& painter, int column, int row);
+// The outline of an area of cells (by board index, x * 11 + y): a purple line two pixels wide
+// along the pictures' edges where the area meets a cell outside it.
+void PaintAreaOutline(QPainter& painter, const std::bitset<kCellCount>& area);
 // The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
 // lines included. Drawn after the helps' frames, so that none of them hides it.
 void PaintCursorFrame(QPainter& painter, int column, int row);
@@ -72,6 +76,10 @@ void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text);
 QRect AssistPanelTextArea();
 QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The clock's words in the status line's row (layout::kClockRect), drawn as the status texts
+// are: yellow on the phase colour, in the paint's font.
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text);
 
 // The status line's message and the label before the stars, in the language installed: with
 // no translation, the core's texts exactly (StatusText, kDifficultyLabel); a translation is

@@ -69,6 +69,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(kFlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
+    clockTimer_.setInterval(kClockTickMilliseconds);
+    connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
     CreateCommands();
 }
 
@@ -132,6 +134,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const PaintReport report =
         PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
+    PaintRecords(painter);
     if (session_.CursorShown())
         PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
@@ -191,6 +194,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
+    FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {
         keptPhase_ = state_.GamePhase;
@@ -235,6 +239,7 @@ void CTessarimView::KeepGame() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
     KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
+    KeepRecordAids(aids);
     KeepDailyNote(aids);
     if (!flow_.Keep(ToPath(path), std::move(aids))) return;
     UpdateCommands();  // there is a game to resume now
@@ -269,6 +274,7 @@ void CTessarimView::ResumeGame() {
         const std::string& kept = aids["stars"];
         if (!kept.empty()) stars = std::atoi(kept.c_str());
         OnStarLevel(stars);
+        ResumeRecordAids(aids);
         update();
     }
     CarryOut(outcome);
@@ -309,6 +315,7 @@ Result CTessarimView::LoadPuzzleFrom(const std::filesystem::path& path) {
     // A file that cannot be read changes nothing but the status line, which says so.
     Result result;
     const Outcome outcome = flow_.Load(path, result);
+    if (result) records_.Begin(state_.GamePhase);
     CarryOut(outcome);
     // Only a name the list can hand back to the open command unchanged is remembered.
     const QString name = QFile::decodeName(path.c_str());

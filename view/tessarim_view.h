@@ -22,6 +22,8 @@
 #include "play/daily_note.h"
 #include "play/game_flow.h"
 #include "play/play_session.h"
+#include "play/record_keeper.h"
+#include "play/time_source.h"
 #include "view/book_dialog.h"
 
 class QAction;
@@ -37,6 +39,7 @@ class EditDialogs;
 class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
+class RecordsPrompts;
 
 // A help panel's words in the language installed.
 QString PanelWords(const AssistPanel& panel);
@@ -52,6 +55,8 @@ struct ViewServices {
     Preferences* preferences = nullptr;
     BookDialogs* books = nullptr;              // none: the real dialogs
     std::function<CalendarDate()> today = {};  // none: the local date of the system clock
+    const TimeSource* time = nullptr;          // the play clock's; none: the steady clock
+    RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -68,6 +73,8 @@ class CTessarimView : public QWidget {
   public:
     // How long a refused cell stays framed in red.
     static constexpr int kFlashMilliseconds = 250;
+    // How often the running clock looks whether its face has changed.
+    static constexpr int kClockTickMilliseconds = 200;
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
@@ -142,6 +149,14 @@ class CTessarimView : public QWidget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // The clock and the records (their own file): 補助 > 時間を表示 and 記録…. Every game
+    // the player finishes goes into the journal beside the kept game, the clock shown or not.
+    void SetShowClock(bool show);
+    bool ShowsClock() const { return showClock_; }
+    // The menu's choice of the same, kept for the next session.
+    void OnShowClock();
+    void OnRecords();
+
     // The 補助 menu's puzzle of the day and puzzle book (their own file).
     void OnDailyPuzzle();
     void OnPrintBook();
@@ -167,6 +182,9 @@ class CTessarimView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateCommands();
@@ -188,6 +206,18 @@ class CTessarimView : public QWidget {
     // The notes and the star level beside the kept game.
     // Whether this window keeps the game between sessions: it holds the kept game's lock.
     bool OwnsKeptGame();
+    // The records' part of the kept game's aids: the time so far and the help mark.
+    void KeepRecordAids(KeptAids& aids) const;
+    void ResumeRecordAids(const KeptAids& aids);
+    // Follows the phase after every change: starts, stops and journals the games; `walked`
+    // for a change that undo or redo made.
+    void FollowRecords(bool walked = false);
+    void JournalGame(const FinishedGame& game);
+    // The window is active and not minimised: the clock counts.
+    void UpdateClockActivity();
+    // Repaints the clock when its face has changed; runs the timer while it can change.
+    void TickClock();
+    void PaintRecords(QPainter& painter);
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
     BookDialogs& Books();
@@ -217,7 +247,17 @@ class CTessarimView : public QWidget {
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
-    std::optional<DailyNote> daily_;  // the last puzzle of the day made, while on the board
+    SteadyTimeSource steadyTime_;
+    RecordKeeper records_{services_.time ? *services_.time : steadyTime_};
+    bool showClock_ = false;
+    QTimer clockTimer_;
+    std::string clockFace_;  // what the clock showed last
+    // The game just finished: a new best time for its level, or a journal that could not be
+    // written; shown in the panel until the phase changes.
+    bool newBest_ = false;
+    bool journalFailed_ = false;
+    QObject* watchedWindow_ = nullptr;  // the window whose state the view follows
+    std::optional<DailyNote> daily_;    // the last puzzle of the day made, while on the board
     std::optional<BookChoice> lastBook_;
     QHash<int, QAction*> commands_;  // by command id
 };

@@ -34,7 +34,14 @@ constexpr const char* kPanelContext = "tessarim::Panel";
 
 QString PanelWords(const AssistPanel& panel) {
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
-        return QString::fromStdString(panel.text);  // the hint's reason, as the solver words it
+        // The hint's reason, as the core words it in the language installed; the translation
+        // of this marker names that language.
+        const bool english =
+            QCoreApplication::translate("tessarim::Panel", "ja",
+                                        "the language of the hints' reasons: ja or en") ==
+            QLatin1String("en");
+        return QString::fromStdString(
+            HintText(panel.hint, english ? HintLanguage::English : HintLanguage::Japanese));
     }
     if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
         const int wrong = static_cast<int>(panel.wrong.size());
@@ -60,6 +67,7 @@ void CTessarimView::SetShowCombinations(bool show) {
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Hint);
     if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
         assist_.hint.placesDigit()) {
         // The same hint asked for again: its digit goes in as the player's own move, so the
@@ -77,6 +85,7 @@ void CTessarimView::OnHint() {
 
 void CTessarimView::OnCheckDigits() {
     if (state_.GamePhase != Phase::Playing) return;
+    records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
 }
@@ -101,6 +110,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
             }
+            if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
@@ -110,8 +120,9 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         return;
     }
     if (const auto cell = CombinationsCell()) {
-        PaintAssistPanel(painter, state_.GamePhase,
-                         CombinationsPanelText(state_.board, cell->column, cell->row));
+        const std::string text = CombinationsPanelText(state_.board, cell->column, cell->row);
+        PaintAssistPanel(painter, state_.GamePhase, text);
+        if (!text.empty()) records_.Used(Help::Combinations);
         return;
     }
     if (daily_ && daily_->Names(state_.board)) {
@@ -119,7 +130,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                                   .arg(daily_->date.year)
                                   .arg(daily_->date.month)
                                   .arg(daily_->date.day);
-        PaintAssistPanel(painter, state_.GamePhase, title.toStdString());
+        PaintAssistPanel(painter, state_.GamePhase, title);
     }
 }
 

@@ -49,6 +49,9 @@ void CTessarimView::CreateCommands() {
     add(ID_CHECK_DIGITS, [this] { OnCheckDigits(); });
     add(
         ID_SHOW_COMBINATIONS, [this] { OnShowCombinations(); }, true);
+    add(
+        ID_SHOW_CLOCK, [this] { OnShowClock(); }, true);
+    add(ID_RECORDS, [this] { OnRecords(); });
     for (int k = 1; k <= Preferences::kLargestScale; ++k)
         add(
             ID_VIEW_SCALE_1 + k - 1, [this, k] { OnViewScale(k); }, true);
@@ -85,6 +88,8 @@ void CTessarimView::UpdateCommands() {
     enable(ID_HINT, playing);
     enable(ID_CHECK_DIGITS, playing);
     check(ID_SHOW_COMBINATIONS, showCombinations_);
+    check(ID_SHOW_CLOCK, showClock_);
+    enable(ID_RECORDS, services_.preferences != nullptr);
     for (int k = 1; k <= Preferences::kLargestScale; ++k)
         check(ID_VIEW_SCALE_1 + k - 1, scale_ == k);
     // The button entries are named after the faces the buttons show now.

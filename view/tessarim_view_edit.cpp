@@ -41,11 +41,15 @@ bool CTessarimView::NotePressEvent(QMouseEvent* event) {
 }
 
 void CTessarimView::OnEditUndo() {
-    CarryOut(session_.Undo());
+    const Outcome outcome = session_.Undo();
+    FollowRecords(true);  // back to a game that was left, not to a new one
+    CarryOut(outcome);
 }
 
 void CTessarimView::OnEditRedo() {
-    CarryOut(session_.Redo());
+    const Outcome outcome = session_.Redo();
+    FollowRecords(true);
+    CarryOut(outcome);
 }
 
 void CTessarimView::OnEditCopy() {

@@ -8,11 +8,13 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/key_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recent_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/records_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_assist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_book.cpp
   ${CMAKE_CURRENT_LIST_DIR}/book_dialog.cpp
 )

@@ -27,13 +27,6 @@ struct Outcome {
     QString out, err;
 };
 
-// The system's message for an error number in the locale the tests run under, which the
-// program started from them shares (QApplication took it from the environment): Japanese
-// for the game's own players, English under C.
-QString SystemMessage(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 class CommandLineTest : public ::testing::Test {
   protected:
     Outcome Tessarim(const QStringList& arguments) {
@@ -72,6 +65,22 @@ class CommandLineTest : public ::testing::Test {
 
     QString Path(std::string_view name) const {
         return QString::fromStdString((dir / name).string());
+    }
+
+    // The system's message for an error number as the program Run starts gets it: in the
+    // locale the tests run under (Japanese for the game's own players, English under C), in
+    // the desktop's language that Run gives it, which the system's messages follow too.
+    QString SystemMessage(int error) const {
+        const bool had = qEnvironmentVariableIsSet("LANGUAGE");
+        const QByteArray own = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", language.toLocal8Bit());
+        const QString message = QString::fromLocal8Bit(std::strerror(error));
+        if (had) {
+            qputenv("LANGUAGE", own);
+        } else {
+            qunsetenv("LANGUAGE");
+        }
+        return message;
     }
 
     // A game in play on the 2 x 2 board, with the first cell filled.

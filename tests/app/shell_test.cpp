@@ -30,6 +30,7 @@
 #include "app_tests.h"
 #include "generator/by_stars.h"
 #include "model/puzzle_file.h"
+#include "play/assist.h"
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "support/fixtures.h"
@@ -820,6 +821,11 @@ TEST_F(ShellTest, TheLanguageMenuSwitchesTheWindowAtOnce) {
     Frame().CommandAction(ID_LANGUAGE_ENGLISH)->trigger();
     Settle();
     EXPECT_EQ(App().UiLanguage(), Language::English);
+    // The hint's reason speaks the window's language too.
+    GameState hinted = StateWithBoard(kTwoByTwo);
+    hinted.GamePhase = Phase::Playing;
+    EXPECT_TRUE(PanelWords(HintPanel(hinted, nullptr)).contains(QStringLiteral("This cell can")))
+        << PanelWords(HintPanel(hinted, nullptr)).toStdString();
     EXPECT_EQ(Preferences(settings).Language(), LanguageChoice::English);
     EXPECT_TRUE(Frame().CommandAction(ID_LANGUAGE_ENGLISH)->isChecked());
     EXPECT_FALSE(Frame().CommandAction(ID_LANGUAGE_AUTO)->isChecked());

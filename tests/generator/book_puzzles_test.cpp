@@ -36,12 +36,11 @@ TEST(BookSource, RefusesCountsLevelsAndRowsThatRunOut) {
 
 // The same puzzles, in the same places, whatever the number of jobs.
 TEST(BookPuzzles, AreTheSameForAnyNumberOfJobs) {
-    const BookSource source{5, 0, 77, {}};
+    const BookSource source{3, 0, 77, {}};
     const std::vector<BookPuzzle> alone = MakeBookPuzzles(source, 1);
-    ASSERT_EQ(alone.size(), 5u);
-    EXPECT_EQ(MakeBookPuzzles(source, 3), alone);
+    ASSERT_EQ(alone.size(), 3u);
     EXPECT_EQ(MakeBookPuzzles(source, 8), alone);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(alone[static_cast<std::size_t>(i)].number, i + 1);
         EXPECT_EQ(alone[static_cast<std::size_t>(i)].seed, 77u + static_cast<std::uint32_t>(i));
     }

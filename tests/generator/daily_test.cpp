@@ -116,11 +116,12 @@ TEST(DailyDate, LocalDateFollowsTheTimeZone) {
 // The puzzle of a day is the puzzle of its seed, by either generation.
 TEST(DailyPuzzle, IsThePuzzleOfTheDaysSeed) {
     const test::StillClock clock;
-    const CalendarDate date{2026, 12, 19};
+    // The day's first puzzle has one star, so the level's is another.
+    const CalendarDate date{2024, 1, 2};
     for (const int stars : {0, 2}) {
         SCOPED_TRACE(stars);
         GameState bySeed;
-        ResetGame(bySeed, 20261219u);
+        ResetGame(bySeed, 20240102u);
         if (stars == 0) {
             GeneratePuzzle(bySeed, clock);
         } else {

@@ -13,7 +13,7 @@
 namespace tessarim {
 namespace {
 
-constexpr CalendarDate kDay{2024, 2, 29};
+constexpr CalendarDate kDay{2024, 1, 2};
 
 class DailyFlowTest : public ::testing::Test {
   protected:
@@ -43,10 +43,11 @@ TEST_F(DailyFlowTest, FromAnyGameItSetsUpTheDaysPuzzleInAuto) {
     state.GamePhase = Phase::Playing;
     state.SetupMode = Setup::Manual;
     const GameState before = state;
+    const GameState expected = Expected(0);
     const Outcome outcome = flow.DailyPuzzle(kDay, recordPaint);
     EXPECT_EQ(paintedNow, std::vector<Status>{Status::Generating}) << "shown before it starts";
-    EXPECT_EQ(state.board, Expected(0).board);
-    EXPECT_EQ(state.TrialCount, Expected(0).TrialCount);
+    EXPECT_EQ(state.board, expected.board);
+    EXPECT_EQ(state.TrialCount, expected.TrialCount);
     EXPECT_EQ(state.GamePhase, Phase::Setup);
     EXPECT_EQ(state.SetupMode, Setup::Auto);
     EXPECT_EQ(state.PuzzleReady, Readiness::Ready);
@@ -61,7 +62,7 @@ TEST_F(DailyFlowTest, FromAnyGameItSetsUpTheDaysPuzzleInAuto) {
     EXPECT_EQ(state.GamePhase, Phase::Playing);
     EXPECT_EQ(state.SetupMode, Setup::Manual);
     flow.Redo();
-    EXPECT_EQ(state.board, Expected(0).board);
+    EXPECT_EQ(state.board, expected.board);
 
     // Play starts from it as from any made puzzle.
     flow.Press(Button::Left, 350, 135, recordPaint);

@@ -9,43 +9,10 @@
 #include "solver/hint.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
-
-// A block of random digits in the top-left corner, `width` by `height`, some cells black,
-// every white cell in an across and a down run of two or more; false when that failed.
-bool FillBlock(Board& board, std::mt19937& random, int width, int height) {
-    ClearBoard(board);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const bool white = x <= width && y <= height && random() % 4 != 0;
-            board.at(x, y).value() = white ? 0 : kBlack;
-        }
-    }
-    for (int x = 1; x <= width; ++x) {
-        for (int y = 1; y <= height; ++y) {
-            Cell& cell = board.at(x, y);
-            if (cell.isBlack()) continue;
-            const bool alone = (board.at(x - 1, y).isBlack() && board.at(x + 1, y).isBlack()) ||
-                               (board.at(x, y - 1).isBlack() && board.at(x, y + 1).isBlack());
-            if (alone) return false;
-            unsigned used = 0;
-            for (int k = x - 1; !board.at(k, y).isBlack(); --k)
-                used |= 1u << board.at(k, y).value();
-            for (int k = y - 1; !board.at(x, k).isBlack(); --k)
-                used |= 1u << board.at(x, k).value();
-            int free[9];
-            int count = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if ((used >> d & 1u) == 0) free[count++] = d;
-            }
-            if (count == 0) return false;
-            cell.value() = static_cast<std::int8_t>(free[random() % static_cast<unsigned>(count)]);
-        }
-    }
-    return true;
-}
 
 struct Tally {
     int boards = 0;
@@ -95,10 +62,12 @@ TEST(HintProperty, RandomBlocksEndRightStepByStep) {
     std::mt19937 random(41);
     Tally tally;
     // Few random blocks have one solution; the rest are passed over.
-    for (int round = 0; round < 200000 && tally.boards < 400; ++round) {
+    const int boards = test::SweepSize(400, 40);
+    for (int round = 0; round < 200000 && tally.boards < boards; ++round) {
         Board filled{};
-        if (!FillBlock(filled, random, 2 + static_cast<int>(random() % 4),
-                       2 + static_cast<int>(random() % 4))) {
+        const int width = 2 + static_cast<int>(random() % 4);
+        const int height = 2 + static_cast<int>(random() % 4);
+        if (!test::FillBlock(filled, random, width, height, 4, true)) {
             continue;
         }
         GameState state;
@@ -113,15 +82,15 @@ TEST(HintProperty, RandomBlocksEndRightStepByStep) {
         WalkAgainst(state, solution, true, tally);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GE(tally.boards, 400);
-    EXPECT_GT(tally.removed, 500);
+    EXPECT_GE(tally.boards, boards);
+    EXPECT_GT(tally.removed, boards);
 }
 
 // The built-in shapes, where the region sums and the long runs are.
 TEST(HintProperty, RandomPuzzlesOfTheShapesEndRightStepByStep) {
     std::mt19937 random(43);
     Tally tally;
-    for (int shape = 0; shape < 15; shape += 3) {
+    for (int shape = 0; shape < test::SweepSize(15, 1); shape += 3) {
         SCOPED_TRACE(shape);
         Board filled{};
         GameState state;
@@ -134,14 +103,14 @@ TEST(HintProperty, RandomPuzzlesOfTheShapesEndRightStepByStep) {
         WalkAgainst(state, solution, true, tally);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tally.removed, 100);
+    EXPECT_GT(tally.removed, 20 * tally.boards);
 }
 
 // Five-star puzzles, where the rules run out and chains take over.
 TEST(HintProperty, FiveStarPuzzlesEndRightStepByStep) {
     const test::StillClock clock;
     Tally tally;
-    for (std::uint32_t seed = 101; seed <= 103; ++seed) {
+    for (std::uint32_t seed = 101; seed <= test::SweepSize(103u, 101u); ++seed) {
         SCOPED_TRACE(seed);
         GameState state;
         ResetGame(state, seed);

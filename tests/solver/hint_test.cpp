@@ -353,37 +353,6 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     EXPECT_GT(removals, 15);
 }
 
-// A small block of random digits in the top-left corner with distinct digits in every run;
-// false when a cell had no digit left.
-bool FillCorner(Board& board, std::mt19937& random, int side) {
-    ClearBoard(board);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const bool white = x <= side && y <= side && random() % 5 != 0;
-            board.at(x, y).value() = white ? 0 : kBlack;
-        }
-    }
-    for (int x = 1; x <= side; ++x) {
-        for (int y = 1; y <= side; ++y) {
-            Cell& cell = board.at(x, y);
-            if (cell.isBlack()) continue;
-            unsigned used = 0;
-            for (int k = x - 1; !board.at(k, y).isBlack(); --k)
-                used |= 1u << board.at(k, y).value();
-            for (int k = y - 1; !board.at(x, k).isBlack(); --k)
-                used |= 1u << board.at(x, k).value();
-            int free[9];
-            int count = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if ((used >> d & 1u) == 0) free[count++] = d;
-            }
-            if (count == 0) return false;
-            cell.value() = static_cast<std::int8_t>(free[random() % static_cast<unsigned>(count)]);
-        }
-    }
-    return true;
-}
-
 // Boards as a hand-made puzzle or a damaged file may hold them: small blocks whose clues are
 // mostly right and sometimes anything from 0 to 50, with stray player digits, right or not.
 // A hint is given only where the solver answers, its digit is the answer's, and its cells
@@ -393,7 +362,8 @@ TEST(Hint, HoldsOnArbitraryBoards) {
     int hints = 0;
     for (int round = 0; round < 3000; ++round) {
         Board filled{};
-        if (!FillCorner(filled, random, 2 + static_cast<int>(random() % 5))) continue;
+        const int side = 2 + static_cast<int>(random() % 5);
+        if (!test::FillBlock(filled, random, side, side, 5)) continue;
         GameState state;
         ResetGame(state, 1);
         state.board = test::PuzzleOf(filled);

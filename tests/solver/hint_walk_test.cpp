@@ -11,6 +11,7 @@
 #include "solver/solver.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
@@ -50,12 +51,13 @@ Share WalkStarPuzzles(int stars, std::uint32_t firstSeed, std::uint32_t lastSeed
     return share;
 }
 
+// Seeds 1 to 20, the measure; the sanitizers walk the first two.
 TEST(HintWalk, FiveStarPuzzlesEndRight) {
-    EXPECT_GT(WalkStarPuzzles(5, 1, 20).hints, 0);
+    EXPECT_GT(WalkStarPuzzles(5, 1, test::SweepSize(20u, 2u)).hints, 0);
 }
 
 TEST(HintWalk, FourStarPuzzlesEndRight) {
-    EXPECT_GT(WalkStarPuzzles(4, 1, 20).hints, 0);
+    EXPECT_GT(WalkStarPuzzles(4, 1, test::SweepSize(20u, 2u)).hints, 0);
 }
 
 }  // namespace

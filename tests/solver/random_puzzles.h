@@ -42,6 +42,44 @@ inline Board FillShape(int shape, std::mt19937& random) {
     }
 }
 
+// A block of random digits in the top-left corner, `width` by `height`, about one cell in
+// `blackOdds` black, distinct digits in every run (digits stored plainly); false when a cell
+// had no digit left, or, with `wholeRuns`, when a white cell lies alone between two black
+// cells across or down.
+inline bool FillBlock(Board& board, std::mt19937& random, int width, int height, int blackOdds,
+                      bool wholeRuns = false) {
+    ClearBoard(board);
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const bool white =
+                x <= width && y <= height && random() % static_cast<unsigned>(blackOdds) != 0;
+            board.at(x, y).value() = white ? 0 : kBlack;
+        }
+    }
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            Cell& cell = board.at(x, y);
+            if (cell.isBlack()) continue;
+            const bool alone = (board.at(x - 1, y).isBlack() && board.at(x + 1, y).isBlack()) ||
+                               (board.at(x, y - 1).isBlack() && board.at(x, y + 1).isBlack());
+            if (wholeRuns && alone) return false;
+            unsigned used = 0;
+            for (int k = x - 1; !board.at(k, y).isBlack(); --k)
+                used |= 1u << board.at(k, y).value();
+            for (int k = y - 1; !board.at(x, k).isBlack(); --k)
+                used |= 1u << board.at(x, k).value();
+            int free[9];
+            int count = 0;
+            for (int d = 1; d <= 9; ++d) {
+                if ((used >> d & 1u) == 0) free[count++] = d;
+            }
+            if (count == 0) return false;
+            cell.value() = static_cast<std::int8_t>(free[random() % static_cast<unsigned>(count)]);
+        }
+    }
+    return true;
+}
+
 // The clues of a filled board (digits stored plainly), with the white cells emptied.
 inline Board PuzzleOf(const Board& filled) {
     Board puzzle = filled;

@@ -3,12 +3,21 @@
 #pragma once
 
 #include "generator/clock.h"
+#include "play/time_source.h"
 
 namespace tessarim::test {
 
 class StillClock final : public Clock {
   public:
     std::int64_t Seconds() const override { return 1000; }
+};
+
+// The play clock's time, moved on by the test: no waiting, and the same on every machine.
+class ManualTimeSource final : public TimeSource {
+  public:
+    std::int64_t Milliseconds() const override { return now; }
+    void Advance(std::int64_t milliseconds) { now += milliseconds; }
+    std::int64_t now = 5'000'000;
 };
 
 }  // namespace tessarim::test

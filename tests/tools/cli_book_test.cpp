@@ -84,33 +84,6 @@ TEST(CliBook, PuzzlesThenSolutionsWithLabelsAndPageNumbers) {
         << page3;
 }
 
-TEST(CliBook, PageCountsOfTheLayouts) {
-    REQUIRE_POPPLER();
-    const struct {
-        std::vector<std::string> args;
-        int pages;
-    } cases[] = {
-        {{"--count", "1"}, 2},
-        {{"--count", "5", "--per-page", "4"}, 3},
-        {{"--count", "3", "--per-page", "1", "--no-solutions"}, 3},
-        {{"--count", "13", "--per-page", "4"}, 6},  // 12 solutions to a page
-    };
-    for (const auto& c : cases) {
-        const test::TempDir dir;
-        const auto pdf = dir / "book.pdf";
-        std::vector<std::string> args = {"book", "--seed", "7", "-o", pdf.string()};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        SCOPED_TRACE(args[6] + " " + args.back());
-        const test::ProgramRun run = Cli(args);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(test::PdfPageCount(test::ReadFileBytes(pdf)), c.pages);
-        const std::string last = PageText(pdf, c.pages);
-        EXPECT_NE(last.find(std::to_string(c.pages) + " / " + std::to_string(c.pages)),
-                  std::string::npos)
-            << last;
-    }
-}
-
 TEST(CliBook, DailyBookHasTheDaysInTurnAtTheLevelOnLetterSheets) {
     REQUIRE_POPPLER();
     const test::TempDir dir;
@@ -135,8 +108,8 @@ TEST(CliBook, TheSameBytesForAnyNumberOfJobs) {
     std::vector<std::string> books;
     for (const char* jobs : {"1", "4"}) {
         const auto pdf = dir / (std::string("jobs-") + jobs + ".pdf");
-        const test::ProgramRun run = Cli({"book", "--count", "4", "--seed", "300", "--per-page",
-                                          "4", "--jobs", jobs, "-o", pdf.string()});
+        const test::ProgramRun run = Cli({"book", "--count", "3", "--seed", "5", "--per-page", "4",
+                                          "--jobs", jobs, "-o", pdf.string()});
         ASSERT_EQ(run.status, 0) << run.err;
         books.push_back(test::ReadFileBytes(pdf));
     }

@@ -19,10 +19,11 @@ test::ProgramRun Cli(const std::vector<std::string>& args) {
 
 TEST(CliDaily, IsThePuzzleOfTheDateAsASeedAtEveryLevel) {
     for (const std::vector<std::string>& level :
-         {std::vector<std::string>{}, std::vector<std::string>{"--stars", "4"}}) {
-        SCOPED_TRACE(level.empty() ? "any stars" : "4 stars");
-        std::vector<std::string> daily = {"new", "--daily", "2024-02-29"};
-        std::vector<std::string> seeded = {"new", "--seed", "20240229"};
+         {std::vector<std::string>{}, std::vector<std::string>{"--stars", "2"}}) {
+        SCOPED_TRACE(level.empty() ? "any stars" : "2 stars");
+        // The day's first puzzle has one star: the level's puzzle is another.
+        std::vector<std::string> daily = {"new", "--daily", "2024-01-02"};
+        std::vector<std::string> seeded = {"new", "--seed", "20240102"};
         daily.insert(daily.end(), level.begin(), level.end());
         seeded.insert(seeded.end(), level.begin(), level.end());
         const test::ProgramRun byDate = Cli(daily);
@@ -35,13 +36,13 @@ TEST(CliDaily, IsThePuzzleOfTheDateAsASeedAtEveryLevel) {
 TEST(CliDaily, WithoutADateTakesTodaysAndSaysWhichDay) {
     // The day may turn while the tool runs: then the date it names is one of the two.
     const std::string before = FormatDate(LocalDate(std::time(nullptr)));
-    const test::ProgramRun today = Cli({"new", "--daily", "--stars", "1"});
+    const test::ProgramRun today = Cli({"new", "--daily"});
     const std::string after = FormatDate(LocalDate(std::time(nullptr)));
     ASSERT_EQ(today.status, 0) << today.err;
     ASSERT_TRUE(today.out.starts_with("date: ")) << today.out;
     const std::string date = today.out.substr(6, 10);
     EXPECT_TRUE(date == before || date == after) << date;
-    EXPECT_EQ(today.out.substr(17), Cli({"new", "--daily", date, "--stars", "1"}).out);
+    EXPECT_EQ(today.out.substr(17), Cli({"new", "--daily", date}).out);
 }
 
 TEST(CliDaily, RefusesADayThatDoesNotExistAndMixedOptions) {

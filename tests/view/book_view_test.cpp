@@ -54,7 +54,9 @@ class ScriptedBookDialogs final : public BookDialogs {
     std::optional<std::vector<BookPuzzle>> MakePuzzles(QWidget* /*owner*/,
                                                        const BookSource& source) override {
         sources.push_back(source);
-        return MakeBookPuzzles(source, 2);
+        // Puzzles of fixed seeds as they come, whatever the seeds and stars asked for: the
+        // cheapest book of that size.
+        return MakeBookPuzzles({source.count, 0, 41, {}}, 2);
     }
     std::optional<QString> ChoosePdfPath(QWidget* /*owner*/) override { return pdfPath; }
     void ShowBookFailure(QWidget* /*owner*/, const QString& reason) override {
@@ -88,7 +90,7 @@ class SavingPrintDialogs final : public PrintDialogs {
     std::vector<QString> failures;
 };
 
-constexpr CalendarDate kDay{2026, 12, 19};
+constexpr CalendarDate kDay{2024, 1, 2};
 const QRect kPanel(302, 152, 96, 136);
 
 class BookViewTest : public ::testing::Test {
@@ -147,12 +149,12 @@ TEST_F(BookViewTest, TheDaysPuzzleIsNamedInThePanelWhileItIsOnTheBoard) {
     EXPECT_EQ(state.PuzzleReady, Readiness::Ready);
     QImage shown = Shown();
     EXPECT_FALSE(AllOf(shown, kPanel, rgb::kTeal));
-    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2026年12月19日の問題"));
+    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2024年1月2日の問題"));
 
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, {350, 135});  // play starts
     ASSERT_EQ(state.GamePhase, Phase::Playing);
     shown = Shown();
-    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2026年12月19日の問題")) << "through play";
+    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2024年1月2日の問題")) << "through play";
 
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, {350, 85});  // another puzzle
     ASSERT_NE(state.board, expected.board);
@@ -176,24 +178,24 @@ TEST_F(BookViewTest, TheDaysPuzzleAtTheChosenLevelAndWithTheKeptGame) {
     view.CommandAction(ID_RESUME_GAME)->trigger();
     EXPECT_EQ(state.board, expected.board);
     const QImage shown = Shown();
-    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2026年12月19日の問題"));
+    EXPECT_EQ(shown.copy(kPanel), WithPanel(shown, "2024年1月2日の問題"));
 }
 
 TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
-    view.CommandAction(ID_STARS_ANY + 2)->trigger();
+    view.CommandAction(ID_STARS_ANY + 1)->trigger();
     const QString pdf = QString::fromStdString((dir / "book.pdf").string());
     BookChoice choice;
     choice.count = 3;
-    choice.stars = 1;
+    choice.stars = 3;
     choice.options = {2, true};
     books.choice = choice;
     books.pdfPath = pdf;
     view.CommandAction(ID_PRINT_BOOK)->trigger();
     ASSERT_EQ(books.offered.size(), 1u);
-    EXPECT_EQ(books.offered[0].stars, 2) << "the level of the game's new puzzles";
+    EXPECT_EQ(books.offered[0].stars, 1) << "the level of the game's new puzzles";
     ASSERT_EQ(books.sources.size(), 1u);
     EXPECT_EQ(books.sources[0].count, 3);
-    EXPECT_EQ(books.sources[0].stars, 1);
+    EXPECT_EQ(books.sources[0].stars, 3);
     EXPECT_FALSE(books.sources[0].firstDate);
     // Two puzzles to a page, then the page of solutions.
     EXPECT_EQ(printing.previewPages, 3);

@@ -21,6 +21,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
+#include "view/book_page.h"
 #include "view/print_dialogs.h"
 #include "view/print_fonts.h"
 #include "view/print_page.h"
@@ -429,6 +430,64 @@ TEST(PrintBoard, IsThePagesGridMovedAndScaled) {
     for (double f = 0.2; f < 0.8; f += 0.01)
         green += tone(5, 5, f, f) == Tone::Green || tone(5, 5, 1 - f, f) == Tone::Green;
     EXPECT_GT(green, 5) << "the digit in cell 5,5";
+}
+
+// Pages of puzzles (one, two or four to a page), then pages of twelve solutions, or none.
+TEST(BookLayout, PageCountsOfTheLayouts) {
+    const struct {
+        int count, perPage;
+        bool solutions;
+        int puzzlePages, pages;
+    } cases[] = {
+        {1, 2, true, 1, 2},       {2, 2, true, 1, 2},
+        {3, 2, true, 2, 3},       {5, 4, true, 2, 3},
+        {3, 1, false, 3, 3},      {12, 4, true, 3, 4},
+        {13, 4, true, 4, 6},      {13, 4, false, 4, 4},
+        {24, 1, true, 24, 26},    {25, 2, true, 13, 16},
+        {500, 4, true, 125, 167}, {3, 3, true, 2, 3},  // not a layout: two to a page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " puzzles, " + std::to_string(c.perPage) +
+                     " to a page" + (c.solutions ? ", with solutions" : ""));
+        std::vector<BookPuzzle> puzzles(static_cast<std::size_t>(c.count));
+        const BookLayout book(puzzles, {c.perPage, c.solutions}, QSizeF(210, 297));
+        EXPECT_EQ(book.PuzzlePageCount(), c.puzzlePages);
+        EXPECT_EQ(book.PageCount(), c.pages);
+    }
+}
+
+// Every page draws a board for each of its slots, and nothing past the last page.
+TEST(BookLayout, EachPageHoldsItsPuzzlesOrSolutions) {
+    std::vector<BookPuzzle> puzzles(5);
+    for (BookPuzzle& puzzle : puzzles) {
+        puzzle.puzzle = test::BoardFromText(kBlockBoard);
+        puzzle.solution = puzzle.puzzle;
+    }
+    const BookLayout book(puzzles, {4, true}, QSizeF(210, 297));
+    ASSERT_EQ(book.PageCount(), 3);
+    // At 10 dpi a board's black clue row is a run of dark pixels; count the boards by the
+    // dark pixels of the pages.
+    const auto darkOf = [&](int page) {
+        QImage image(83, 117, QImage::Format_RGB32);
+        image.setDotsPerMeterX(394);
+        image.setDotsPerMeterY(394);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        book.PaintPage(painter, page);
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        }
+        return dark;
+    };
+    const int four = darkOf(0), one = darkOf(1), answers = darkOf(2);
+    EXPECT_GT(one, 50);
+    EXPECT_NEAR(four, 4 * one, one) << "four boards the size of the one";
+    EXPECT_GT(answers, 2 * one / 3) << "five smaller boards";
+    EXPECT_LT(answers, 4 * one);
+    EXPECT_EQ(darkOf(3), 0);
 }
 
 TEST(PrintPage, RowAndColumn10AreNeverPrinted) {

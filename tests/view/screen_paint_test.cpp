@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <bitset>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/status_text.h"
 #include "play/game_flow.h"
+#include "play/screen_layout.h"
 #include "screen_checks.h"
 #include "solver/rating.h"
 #include "support/fixtures.h"
@@ -451,6 +454,37 @@ TEST(ScreenPaint, StarsFollowTheTrialCount) {
             screen, WithTexts(screen, stars, rgb::kTeal, {{200, 30, QString::fromUtf8(c.stars)}}),
             stars));
     }
+}
+
+// A region's outline runs along the edges where the area meets the cells outside it, and
+// not between two cells of the area.
+TEST(ScreenPaint, AnAreaIsOutlinedOnItsOuterEdgesOnly) {
+    QImage screen = Canvas();
+    std::bitset<kCellCount> area;
+    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{3, 4}})
+        area.set(static_cast<std::size_t>(Board::Index(x, y)));
+    {
+        QPainter painter(&screen);
+        PaintAreaOutline(painter, area);
+    }
+    const QRgb purple = 0xFFC000C0;
+    const auto edge = [&](int x, int y, int dx, int dy) {
+        // The middle of the cell's edge on the given side, one pixel in.
+        const int px = layout::CellLeft(x) + 12 + dx * 12;
+        const int py = layout::CellTop(y) + 12 + dy * 12;
+        return screen.pixel(px, py);
+    };
+    EXPECT_EQ(edge(2, 3, -1, 0), purple);  // left of the area
+    EXPECT_EQ(edge(2, 3, 0, -1), purple);
+    EXPECT_EQ(edge(2, 3, 0, 1), purple);  // below (2, 3) lies no area cell
+    EXPECT_EQ(edge(3, 3, 1, 0), purple);
+    EXPECT_EQ(edge(3, 4, 0, 1), purple);
+    EXPECT_EQ(edge(3, 4, -1, 0), purple);
+    EXPECT_NE(edge(2, 3, 1, 0), purple);  // shared by (2, 3) and (3, 3)
+    EXPECT_NE(edge(3, 3, -1, 0), purple);
+    EXPECT_NE(edge(3, 3, 0, 1), purple);  // shared by (3, 3) and (3, 4)
+    EXPECT_NE(screen.pixel(layout::CellLeft(4) + 12, layout::CellTop(4) + 12), purple);  // outside
+    EXPECT_NE(screen.pixel(layout::CellLeft(3) + 12, layout::CellTop(3) + 12), purple);  // inside
 }
 
 // A hint's reason, however long, is drawn whole inside the panel: the face shrinks for a

@@ -13,6 +13,7 @@
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
 #include "view/print_dialogs.h"
+#include "view/records_dialog.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim::test {
@@ -73,6 +74,25 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     std::function<bool(QPrinter&)> confirm;
     int printAsked = 0;
     int previewPages = -1;
+    std::vector<QString> failures;
+};
+
+class ScriptedRecordsPrompts final : public RecordsPrompts {
+  public:
+    std::optional<QString> ChooseExportPath(QWidget* /*owner*/) override {
+        ++exportAsked;
+        return exportAnswer;
+    }
+    bool ConfirmClear(QWidget* /*owner*/) override {
+        ++clearAsked;
+        return clearAnswer;
+    }
+    void ShowFailure(QWidget* /*owner*/, const QString& text) override { failures.push_back(text); }
+
+    std::optional<QString> exportAnswer;  // nothing: the player cancels
+    bool clearAnswer = false;
+    int exportAsked = 0;
+    int clearAsked = 0;
     std::vector<QString> failures;
 };
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli_common.h"
 #include "generator/book_puzzles.h"
@@ -165,15 +166,15 @@ void ShowProgress(const std::atomic<int>& done, int count, std::atomic<bool>& fi
     if (terminal) std::cerr << "\n";
 }
 
-int WriteAll(int fd, const std::string& text) {
+// Whatever keeps the text from arriving, the program's own status tells.
+void WriteAll(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return errno;
+        if (n <= 0) return;
         written += static_cast<std::size_t>(n);
     }
-    return 0;
 }
 
 // Runs the drawing program with the puzzles on its standard input; its messages go straight
@@ -210,7 +211,7 @@ int Draw(const std::filesystem::path& program, const BookRequest& request,
         return Fail(kExitNotSaved,
                     "cannot run " + program.string() + ": " + std::strerror(spawned));
     }
-    // A program that stops early closes the pipe; its status says why, not a signal here.
+    // A program that stops early closes the pipe: its status says why, not a signal here.
     struct sigaction ignore {};
     struct sigaction previous {};
     ignore.sa_handler = SIG_IGN;

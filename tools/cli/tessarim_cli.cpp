@@ -17,6 +17,7 @@
 #include "cli_daily.h"
 #include "cli_hint.h"
 #include "cli_input.h"
+#include "cli_records.h"
 #include "cli_stats.h"
 #include "generator/by_stars.h"
 #include "generator/generator.h"
@@ -45,6 +46,7 @@ constexpr std::string_view kUsage =
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
+    "  records [--csv]                        the game's record per star level, or its journal\n"
     "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
     "                                         a puzzle book to print, with solutions\n"
     "\n"
@@ -295,6 +297,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
     if (command == "hint") return RunHint(Arguments(args, {"-o", "--lang"}));
+    if (command == "records") return RunRecords(args);
     if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {

@@ -1,0 +1,206 @@
+#include "records/journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "model/file_io.h"
+
+namespace tessarim {
+namespace {
+
+// A journal of some hundred thousand games is a few megabytes; a larger file is no journal.
+constexpr std::size_t kLargestJournal = 64u << 20;
+
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number of the digits at `text[at, at + count)` (a few), within [low, high], or nothing.
+std::optional<int> Field(std::string_view text, std::size_t at, std::size_t count, int low,
+                         int high) {
+    if (at + count > text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!IsDigit(text[i])) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// "YYYY-MM-DDTHH:MM:SS" followed by "Z" or an offset "+HH:MM" / "-HH:MM".
+bool IsTimestamp(std::string_view text) {
+    if (text.size() != 20 && text.size() != 25) return false;
+    const auto at = [&](std::size_t i, char c) { return text[i] == c; };
+    if (!at(4, '-') || !at(7, '-') || !at(10, 'T') || !at(13, ':') || !at(16, ':')) return false;
+    if (!Field(text, 0, 4, 0, 9999) || !Field(text, 5, 2, 1, 12) || !Field(text, 8, 2, 1, 31) ||
+        !Field(text, 11, 2, 0, 23) || !Field(text, 14, 2, 0, 59) || !Field(text, 17, 2, 0, 60)) {
+        return false;
+    }
+    if (text.size() == 20) return at(19, 'Z');
+    return (at(19, '+') || at(19, '-')) && Field(text, 20, 2, 0, 23) && at(22, ':') &&
+           Field(text, 23, 2, 0, 59);
+}
+
+}  // namespace
+
+std::string FormatRecordLine(const GameRecord& record) {
+    std::string line = record.finished;
+    line += ',';
+    if (record.stars >= 1 && record.stars <= 5) line += static_cast<char>('0' + record.stars);
+    line += ',';
+    line += std::to_string(std::clamp<std::int64_t>(record.seconds, 0, kMostRecordSeconds));
+    line += record.helped ? ",1" : ",0";
+    return line;
+}
+
+std::optional<GameRecord> ParseRecordLine(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string_view fields[4];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        fields[i] = line.substr(0, comma);
+        line.remove_prefix(comma + 1);
+    }
+    fields[3] = line;  // a fourth comma leaves it no 0 or 1
+    GameRecord record;
+    if (!IsTimestamp(fields[0])) return std::nullopt;
+    record.finished = std::string(fields[0]);
+    if (!fields[1].empty()) {
+        const std::optional<int> stars =
+            fields[1].size() == 1 ? Field(fields[1], 0, 1, 1, 5) : std::nullopt;
+        if (!stars) return std::nullopt;
+        record.stars = *stars;
+    }
+    const std::string_view seconds = fields[2];
+    if (seconds.empty() || seconds.size() > 9) return std::nullopt;
+    for (const char c : seconds) {
+        if (!IsDigit(c)) return std::nullopt;
+    }
+    std::from_chars(seconds.data(), seconds.data() + seconds.size(), record.seconds);
+    if (fields[3] != "0" && fields[3] != "1") return std::nullopt;
+    record.helped = fields[3] == "1";
+    return record;
+}
+
+Journal ParseJournal(std::string_view text) {
+    Journal journal;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line == kJournalHeader) continue;
+        if (std::optional<GameRecord> record = ParseRecordLine(line)) {
+            journal.games.push_back(std::move(*record));
+        } else {
+            journal.damagedLines.push_back(number);
+        }
+    }
+    return journal;
+}
+
+Result ReadJournal(const std::filesystem::path& path, Journal& journal) {
+    journal = {};
+    // No journal yet (nothing finished, or just cleared): no games. Anything else that stands
+    // in the way is reported by the read.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return {};
+    ReadBytes read;
+    if (Result result = ReadFileBounded(path, kLargestJournal, read); !result) return result;
+    std::string_view text = read.bytes;
+    // A journal cut at the limit ends in the middle of a line: leave that line out.
+    if (read.more) text = text.substr(0, text.rfind('\n') + 1);
+    journal = ParseJournal(text);
+    journal.cut = read.more;
+    return {};
+}
+
+Result AppendRecord(const std::filesystem::path& path, const GameRecord& record) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    // Opened for reading too, to see whether the last line was finished.
+    if (fd < 0) return Failure(ErrnoText("cannot open " + path.string()));
+    std::string bytes = FormatRecordLine(record) + "\n";
+    struct stat info {};
+    Result result;
+    if (::fstat(fd, &info) != 0) {
+        result = Failure(ErrnoText("cannot read " + path.string()));
+    } else if (!S_ISREG(info.st_mode)) {
+        result = Failure(path.string() + " is not a regular file");
+    } else if (info.st_size == 0) {
+        bytes.insert(0, "\n");
+        bytes.insert(0, kJournalHeader);
+    } else {
+        char last = '\n';
+        if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes.insert(0, "\n");
+    }
+    if (result) {
+        ssize_t written = -1;
+        do {
+            written = ::write(fd, bytes.data(), bytes.size());
+        } while (written < 0 && errno == EINTR);
+        if (written != static_cast<ssize_t>(bytes.size())) {
+            if (written >= 0) errno = ENOSPC;
+            result = Failure(ErrnoText("cannot write " + path.string()));
+        } else if (::fsync(fd) != 0) {
+            result = Failure(ErrnoText("cannot write " + path.string()));
+        }
+    }
+    if (::close(fd) != 0 && result) result = Failure(ErrnoText("cannot write " + path.string()));
+    if (result && info.st_size == 0 && path.has_parent_path()) {
+        // A new file: make its name durable too.
+        const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return result;
+}
+
+Result ClearJournal(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failure(ErrnoText("cannot remove " + path.string()));
+    }
+    return {};
+}
+
+std::string JournalCsv(const Journal& journal) {
+    std::string csv(kJournalHeader);
+    csv += '\n';
+    for (const GameRecord& record : journal.games)
+        csv += FormatRecordLine(record) + "\n";
+    return csv;
+}
+
+std::string LocalTimestamp(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    const long offset = local.tm_gmtoff / 60;
+    // Offsets stay within a day; the bound keeps the field two digits whatever the system says.
+    const int minutes = static_cast<int>(std::min(offset < 0 ? -offset : offset, 24L * 60 - 1));
+    char zone[16];
+    std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
+    return std::string(text) + zone;
+}
+
+}  // namespace tessarim

@@ -1,0 +1,220 @@
+// The records journal written and read back, damaged lines, the summary per level.
+#include "records/journal.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/summary.h"
+#include "support/fixtures.h"
+
+namespace tessarim {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+GameRecord Game(int stars, std::int64_t seconds, bool helped = false,
+                std::string finished = "2024-05-01T14:03:22+09:00") {
+    return {std::move(finished), stars, seconds, helped};
+}
+
+TEST(Journal, AppendsWholeLinesUnderAHeaderAndReadsThemBack) {
+    TempDir dir;
+    const auto path = dir / "data" / "records.csv";  // the folder does not exist yet
+    const std::vector<GameRecord> games = {Game(3, 754),
+                                           Game(0, 61, true, "2024-05-02T08:00:00-03:30"),
+                                           Game(5, 0, false, "2024-12-31T23:59:60Z")};
+    for (const GameRecord& game : games)
+        ASSERT_TRUE(AppendRecord(path, game));
+    EXPECT_EQ(ReadFileBytes(path),
+              "finished,stars,seconds,helped\n"
+              "2024-05-01T14:03:22+09:00,3,754,0\n"
+              "2024-05-02T08:00:00-03:30,,61,1\n"
+              "2024-12-31T23:59:60Z,5,0,0\n");
+    Journal journal;
+    ASSERT_TRUE(ReadJournal(path, journal));
+    EXPECT_EQ(journal.games, games);
+    EXPECT_TRUE(journal.damagedLines.empty());
+    EXPECT_FALSE(journal.cut);
+    EXPECT_EQ(JournalCsv(journal), ReadFileBytes(path));
+}
+
+TEST(Journal, DamagedLinesAreSkippedAndNotedAndTheRestIsKept) {
+    const std::string text =
+        "finished,stars,seconds,helped\n"
+        "2024-05-01T14:03:22+09:00,3,754,0\n"         // 2: good
+        "2024-05-01T14:03:22+09:00,6,754,0\n"         // 3: no such stars
+        "2024-05-01T14:03:22+09:00,3,-4,0\n"          // 4: negative time
+        "2024-05-01T14:03:22+09:00,3,1e3,0\n"         // 5: not a whole number
+        "2024-05-01T14:03:22+09:00,3,754,2\n"         // 6: no such mark
+        "2024-05-01T14:03:22+09:00,3,754\n"           // 7: a field short
+        "2024-05-01T14:03:22+09:00,3,754,0,\n"        // 8: a field too many
+        "2024-13-01T14:03:22+09:00,3,754,0\n"         // 9: month 13
+        "2024-05-01 14:03:22+09:00,3,754,0\n"         // 10: not ISO 8601
+        "2024-05-01T14:03:22+0900,3,754,0\n"          // 11: offset without its colon
+        "\n"                                          // 12: empty, passed over
+        "2024-05-02T09:00:00+09:00,,1000000000,0\n"   // 13: beyond the longest time
+        "2024-05-02T09:00:00+09:00,,999999999,1\r\n"  // 14: good, written on another system
+        "\xff\xfe garbage\n"                          // 15
+        "finished,stars,seconds,helped\n"             // 16: a header again, passed over
+        "2024-05-03T10:00:00+09:00,1,42,0\n"          // 17: good
+        "2024-05-03T10:06:00+09:00,77777777777777777777,1,0\n"  // 18: stars far too many
+        "2024-05-03T10:05:00+09:00,1,4";                        // 19: torn by a crash
+    const Journal journal = ParseJournal(text);
+    EXPECT_EQ(journal.games,
+              (std::vector<GameRecord>{Game(3, 754),
+                                       Game(0, 999'999'999, true, "2024-05-02T09:00:00+09:00"),
+                                       Game(1, 42, false, "2024-05-03T10:00:00+09:00")}));
+    EXPECT_EQ(journal.damagedLines,
+              (std::vector<std::size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 18, 19}));
+}
+
+TEST(Journal, AnAppendAfterATornLineStandsOnItsOwn) {
+    TempDir dir;
+    const auto path = dir / "records.csv";
+    WriteFileBytes(path,
+                   "finished,stars,seconds,helped\n2024-05-01T14:03:22+09:00,3,754,0\n"
+                   "2024-05-01T14:10:");
+    ASSERT_TRUE(AppendRecord(path, Game(2, 99)));
+    Journal journal;
+    ASSERT_TRUE(ReadJournal(path, journal));
+    EXPECT_EQ(journal.games, (std::vector<GameRecord>{Game(3, 754), Game(2, 99)}));
+    EXPECT_EQ(journal.damagedLines, std::vector<std::size_t>{3});
+}
+
+TEST(Journal, MissingUnreadableAndClearedFiles) {
+    TempDir dir;
+    const auto path = dir / "records.csv";
+    Journal journal;
+    journal.games.push_back(Game(1, 1));
+    ASSERT_TRUE(ReadJournal(path, journal));  // nothing finished yet
+    EXPECT_TRUE(journal.games.empty());
+
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_FALSE(ReadJournal(dir / "folder", journal));
+    EXPECT_FALSE(AppendRecord(dir / "folder", Game(1, 1)));
+
+    ASSERT_TRUE(AppendRecord(path, Game(1, 1)));
+    ASSERT_TRUE(ClearJournal(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(ClearJournal(path));  // already clear
+    ASSERT_TRUE(AppendRecord(path, Game(4, 2)));
+    EXPECT_EQ(ReadFileBytes(path),
+              "finished,stars,seconds,helped\n2024-05-01T14:03:22+09:00,4,2,0\n");
+
+    if (::geteuid() != 0) {  // root writes anywhere
+        ::chmod(path.c_str(), 0444);
+        EXPECT_FALSE(AppendRecord(path, Game(4, 3)));
+    }
+}
+
+TEST(Journal, TimestampsAreLocalTimeWithTheirOffset) {
+    const char* was = std::getenv("TZ");
+    const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+    const struct {
+        const char* zone;
+        std::time_t when;
+        const char* stamp;
+    } cases[] = {
+        {"JST-9", 0, "1970-01-01T09:00:00+09:00"},
+        {"NST3:30", 0, "1969-12-31T20:30:00-03:30"},
+        {"UTC0", 1714539802, "2024-05-01T05:03:22+00:00"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        const std::string stamp = LocalTimestamp(c.when);
+        EXPECT_EQ(stamp, c.stamp) << c.zone;
+        // What the game writes, the journal reads.
+        EXPECT_EQ(ParseRecordLine(FormatRecordLine(Game(2, 5, false, stamp))),
+                  Game(2, 5, false, stamp));
+    }
+    if (saved) {
+        ::setenv("TZ", saved->c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+// A fixture journal: level 3 with a dozen games, two of them helped (one of those faster
+// than any other), level 1 with an even count, an unrated game.
+Journal FixtureJournal() {
+    Journal journal;
+    const std::int64_t level3[] = {300, 250, 40, 410, 275, 260, 330, 245, 500, 290, 280, 255};
+    for (std::size_t i = 0; i < std::size(level3); ++i)
+        journal.games.push_back(Game(3, level3[i], i == 2 || i == 8));
+    journal.games.push_back(Game(1, 90));
+    journal.games.push_back(Game(1, 61));
+    journal.games.push_back(Game(0, 700));
+    journal.games.push_back(Game(1, 75, true));
+    journal.games.push_back(Game(1, 100, true));
+    return journal;
+}
+
+TEST(Summary, FiguresPerLevel) {
+    const std::vector<LevelSummary> levels = Summarize(FixtureJournal());
+    ASSERT_EQ(levels.size(), 6u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(levels[static_cast<std::size_t>(i)].stars, i + 1);
+    const LevelSummary& one = levels[0];
+    EXPECT_EQ(one.games, 4);
+    EXPECT_EQ(one.unhelped, 2);
+    EXPECT_EQ(one.best, 61);
+    EXPECT_EQ(one.median, 82);  // between 75 and 90, rounded down
+    EXPECT_EQ(one.recent, (std::vector<std::int64_t>{90, 61, 75, 100}));
+
+    const LevelSummary& three = levels[2];
+    EXPECT_EQ(three.games, 12);
+    EXPECT_EQ(three.unhelped, 10);
+    EXPECT_EQ(three.best, 245);  // the helped 40 does not count
+    EXPECT_EQ(three.median, 277);
+    EXPECT_EQ(three.recent,
+              (std::vector<std::int64_t>{40, 410, 275, 260, 330, 245, 500, 290, 280, 255}));
+
+    for (const std::size_t empty : {1u, 3u, 4u}) {
+        EXPECT_EQ(levels[empty].games, 0);
+        EXPECT_FALSE(levels[empty].best);
+        EXPECT_FALSE(levels[empty].median);
+        EXPECT_TRUE(levels[empty].recent.empty());
+    }
+    EXPECT_EQ(levels[5].stars, 0);
+    EXPECT_EQ(levels[5].games, 1);
+    EXPECT_EQ(levels[5].median, 700);
+
+    // Only helped games: a median, but no best. No unrated games: no row for them.
+    Journal helped;
+    helped.games = {Game(2, 80, true)};
+    const std::vector<LevelSummary> two = Summarize(helped);
+    ASSERT_EQ(two.size(), 5u);
+    EXPECT_EQ(two[1].games, 1);
+    EXPECT_EQ(two[1].median, 80);
+    EXPECT_FALSE(two[1].best);
+}
+
+TEST(Summary, ANewBestIsTheFastestUnhelpedGameOfItsLevel) {
+    const Journal before = FixtureJournal();
+    const struct {
+        GameRecord game;
+        bool best;
+    } cases[] = {
+        {Game(3, 244), true},        {Game(3, 245), false},  // a tie is no new best
+        {Game(3, 100, true), false}, {Game(1, 60), true},
+        {Game(2, 999), true},  // the first game of a level
+        {Game(0, 1), false},   // unrated
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNewBest(before, c.game), c.best)
+            << c.game.stars << " " << c.game.seconds << " " << c.game.helped;
+    }
+}
+
+}  // namespace
+}  // namespace tessarim

@@ -1,0 +1,76 @@
+// 補助 > 記録…: the player's record per star level, a chart of the times, and the journal's
+// export and clearing.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "records/journal.h"
+
+class QChart;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tessarim {
+
+// What the dialog asks of the player, behind an interface so that tests answer instead.
+class RecordsPrompts {
+  public:
+    virtual ~RecordsPrompts() = default;
+    // Where to export the journal; nothing when the player cancelled.
+    virtual std::optional<QString> ChooseExportPath(QWidget* owner) = 0;
+    // Whether to clear the journal, asked before anything is removed.
+    virtual bool ConfirmClear(QWidget* owner) = 0;
+    virtual void ShowFailure(QWidget* owner, const QString& text) = 0;
+};
+
+// Qt's file dialog (CSV files, ".csv" added to a bare name, overwriting asks first) and
+// message boxes.
+class QtRecordsPrompts final : public RecordsPrompts {
+  public:
+    std::optional<QString> ChooseExportPath(QWidget* owner) override;
+    bool ConfirmClear(QWidget* owner) override;
+    void ShowFailure(QWidget* owner, const QString& text) override;
+};
+
+class RecordsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The columns of the table, one row per star level.
+    enum Column { kLevel, kGames, kUnhelped, kBest, kMedian, kRecent, kColumnCount };
+
+    RecordsDialog(std::filesystem::path journal, RecordsPrompts& prompts,
+                  QWidget* parent = nullptr);
+
+    // Writes the journal as read (its damaged lines left out) to a file the player chooses.
+    void Export();
+    // Removes the journal once the player agrees, and shows the empty record.
+    void Clear();
+
+    // What the dialog shows, for tests.
+    const QTableWidget& Table() const { return *table_; }
+    QChart& Chart() const { return *chart_; }
+    QString Note() const;
+    QPushButton& ExportButton() const { return *export_; }
+    QPushButton& ClearButton() const { return *clear_; }
+
+  private:
+    void Reload();
+    void FillTable();
+    void FillChart();
+
+    std::filesystem::path path_;
+    RecordsPrompts& prompts_;
+    Journal journal_;
+    QTableWidget* table_;
+    QChart* chart_;
+    QLabel* note_;
+    QPushButton* export_;
+    QPushButton* clear_;
+};
+
+}  // namespace tessarim
