@@ -115,6 +115,13 @@ void BM_SolvePuzzle(benchmark::State& run, std::string_view text) {
     ReportAllocations(run, before);
     run.counters["trials"] = state.TrialCount;
     run.counters["outcome"] = static_cast<int>(state.StatusCode);
+    // What one solve's trial searches ran and what they skipped, by reason.
+    TrialCounts counts;
+    state.board = puzzle;
+    SolvePuzzle(state, counts);
+    run.counters["run"] = static_cast<double>(counts.run);
+    run.counters["remembered"] = static_cast<double>(counts.remembered);
+    run.counters["solved"] = static_cast<double>(counts.solved);
 }
 
 BENCHMARK_CAPTURE(BM_SolvePuzzle, rules_only, kRulesOnly);
