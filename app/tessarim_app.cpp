@@ -23,6 +23,7 @@
 #include "model/file_io.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
+#include "view/font_language.h"
 #include "view/help_dialog.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
@@ -214,7 +215,17 @@ std::optional<int> CTessarimApp::AnswerWithoutDisplay(int argc, char** argv) {
     return std::nullopt;
 }
 
-CTessarimApp::CTessarimApp(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Runs before the application's base is made, so before Qt reads the font system's language.
+int& FacesAsUnderC(int& argc) {
+    RankFacesAsUnderC();
+    return argc;
+}
+
+}  // namespace
+
+CTessarimApp::CTessarimApp(int& argc, char** argv) : QApplication(FacesAsUnderC(argc), argv) {
     SetIdentity();
     setDesktopFileName(QStringLiteral("tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "model/puzzle_file.h"
@@ -47,6 +48,11 @@ class CommandLineTest : public ::testing::Test {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
         // The desktop's language, whatever the machine's: Qt reads LANGUAGE first.
         environment.insert(QStringLiteral("LANGUAGE"), language);
+        if (!locale.isEmpty()) {
+            environment.remove(QStringLiteral("FC_LANG"));
+            for (const char* name : {"LC_ALL", "LANG"})
+                environment.insert(QString::fromLatin1(name), locale);
+        }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Path(""));
         process.start(program, arguments);
@@ -100,6 +106,7 @@ class CommandLineTest : public ::testing::Test {
 
     TempDir dir;
     QString language = QStringLiteral("C");
+    QString locale;  // LC_ALL and LANG for the program; empty: the tests' own
 };
 
 const QRect kStatusArea(30, 30, 270, 20);
@@ -140,6 +147,31 @@ TEST_F(CommandLineTest, ScreenshotWearsTheDesktopsLanguage) {
                   sheet.copy(kChooseSrc.x, kChooseSrc.y, kChooseSrc.w, kChooseSrc.h));
         EXPECT_EQ(shot.copy(300, 120, 100, 30),
                   sheet.copy(kSolveSrc.x, kSolveSrc.y, kSolveSrc.w, kSolveSrc.h));
+    }
+}
+
+// The locale picks the language, never the faces: under ja_JP the font system would draw the
+// Latin letters and digits in a Japanese face, whose shorter lines made the window a pixel
+// taller. Japanese is the picture of C byte for byte; English keeps its size.
+TEST_F(CommandLineTest, ScreenshotsUnderCAndJapaneseAreOnePicture) {
+    const QString game = SaveGame("game.sum", Status::AnotherSolution);
+    for (const QStringList& files : {QStringList{}, QStringList{game}}) {
+        SCOPED_TRACE(files.join(' ').toStdString());
+        std::map<std::string, std::string> shots;
+        for (const char* name : {"C", "ja_JP.UTF-8", "en_US.UTF-8"}) {
+            locale = QString::fromLatin1(name);
+            language = locale.section(QLatin1Char('.'), 0, 0);
+            const Outcome run =
+                Tessarim(QStringList{QStringLiteral("--screenshot"), Path("shot.png")} + files);
+            ASSERT_EQ(run.status, 0) << name << ": " << run.err.toStdString();
+            shots[name] = ReadFileBytes(dir / "shot.png");
+        }
+        EXPECT_TRUE(shots["ja_JP.UTF-8"] == shots["C"]);
+        EXPECT_NE(shots["en_US.UTF-8"], shots["C"]);
+        const auto size = [&](const char* name) {
+            return QImage::fromData(QByteArray::fromStdString(shots[name])).size();
+        };
+        EXPECT_EQ(size("en_US.UTF-8"), size("C"));
     }
 }
 

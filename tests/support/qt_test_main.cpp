@@ -7,10 +7,13 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include "view/font_language.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    tessarim::RankFacesAsUnderC();  // as the game does
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,6 +24,7 @@
 #include "generator/book_puzzles.h"
 #include "model/file_io.h"
 #include "view/book_page.h"
+#include "view/font_language.h"
 
 namespace tessarim {
 namespace {
@@ -101,6 +102,7 @@ int Run(int argc, char** argv) {
 
     // Never a window: the offscreen platform draws fonts and PDFs without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    RankFacesAsUnderC();  // the same faces, so the same bytes, in every locale
     qInstallMessageHandler(KeepQtQuiet);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -20,6 +20,7 @@
 #include "translations/language.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
+#include "view/font_language.h"
 #include "view/print_dialogs.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
@@ -231,6 +232,7 @@ void DrawManual(Language language, const QString& scratch, Pictures& out) {
 int main(int argc, char** argv) {
     // Fonts and widgets only; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tessarim::RankFacesAsUnderC();  // the pictures the game draws, in any build's locale
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr,
