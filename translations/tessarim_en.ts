@@ -19,6 +19,15 @@
         <source>答え</source>
         <translation>Solutions</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>a puzzle&apos;s label, then its stars</comment>
+        <translation>%1   %2</translation>
+    </message>
+    <message>
+        <source>Tessarim 問題集</source>
+        <translation>Tessarim puzzle book</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CAboutDlg</name>

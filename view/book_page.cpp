@@ -103,7 +103,8 @@ bool IsBookPerPage(int perPage) {
 }
 
 QString BookPuzzleLabel(const BookPuzzle& puzzle) {
-    return QStringLiteral("%1　%2").arg(BookAnswerLabel(puzzle), FromUtf8(BookPuzzleStars(puzzle)));
+    return BookLayout::tr("%1　%2", "a puzzle's label, then its stars")
+        .arg(BookAnswerLabel(puzzle), FromUtf8(BookPuzzleStars(puzzle)));
 }
 
 QString BookAnswerLabel(const BookPuzzle& puzzle) {
@@ -221,7 +222,7 @@ QByteArray BookPdf(const std::vector<BookPuzzle>& puzzles, const BookOptions& op
     const QPageSize& size = paper;
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Tessarim 問題集"));
+        writer.setTitle(BookLayout::tr("Tessarim 問題集"));
         writer.setCreator(QStringLiteral("Tessarim"));
         writer.setResolution(600);
         // The whole sheet is the printable area of a PDF; the book keeps its own margins.
