@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "generator/by_stars.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
+#include "play/button_faces.h"
 #include "play/command_ids.h"
 #include "screen_checks.h"
 #include "support/clocks.h"
@@ -525,6 +527,53 @@ TEST_F(ShellTest, TheScreenshotAtTwiceTheSizeIsEachPixelDoubled) {
     ASSERT_EQ(Start({QStringLiteral("--screenshot"), Path("three.png"), Path("game.sum")}), 0);
     EXPECT_EQ(QImage(Path("three.png")).size(), one.size());
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "last-game.sum"));
+}
+
+// Under English every button wears its English face in the rectangle of the Japanese one, and
+// the same presses leave the same games.
+TEST_F(ShellTest, EveryButtonWearsTheLanguagesFaceAndActsAsInJapanese) {
+    const std::map<ButtonFace, Src> faces = {
+        {ButtonFace::ChoosePuzzle, kChooseSrc},
+        {ButtonFace::AnotherPuzzle, kAnotherSrc},
+        {ButtonFace::Clear, kClearSrc},
+        {ButtonFace::Solve, kSolveSrc},
+        {ButtonFace::SolveManual, kSolveManualSrc},
+        {ButtonFace::SeeAnswer, kSeeAnswerSrc},
+        {ButtonFace::DoOver, kDoOverSrc},
+    };
+    const QPoint presses[] = {
+        {350, 85},  {350, 135}, {40, 320}, {Px(1) + 12, Py(1) + 12}, {350, 135},
+        {350, 135}, {350, 85},  {330, 30}, {Px(5) + 12, Py(5) + 12}, {200, 320},
+    };
+    std::map<Language, std::vector<std::string>> games;
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language));
+        Preferences(settings).SetLanguage(language == Language::English ? LanguageChoice::English
+                                                                        : LanguageChoice::Japanese);
+        ASSERT_EQ(Start(), std::nullopt);
+        ResetGame(State(), 11);
+        const QImage sheet = LoadSpriteSheet(language);
+        std::set<ButtonFace> seen;
+        const auto expectFaces = [&] {
+            const QImage shown = ShownView();
+            for (const auto& [face, top] :
+                 {std::pair{UpperFace(State()), 70}, std::pair{LowerFace(State()), 120}}) {
+                const Src src = faces.at(face);
+                EXPECT_EQ(shown.copy(300, top, 100, 30), sheet.copy(src.x, src.y, src.w, src.h))
+                    << "face " << static_cast<int>(face);
+                seen.insert(face);
+            }
+        };
+        expectFaces();
+        for (const QPoint& at : presses) {
+            QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, at);
+            games[language].push_back(EncodePuzzleFile(State()));
+            expectFaces();
+        }
+        EXPECT_EQ(seen.size(), faces.size());
+    }
+    EXPECT_EQ(games[Language::English], games[Language::Japanese]);
+    EXPECT_EQ(State().SetupMode, Setup::Manual);  // the presses did reach the game
 }
 
 TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
