@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "model/game_state.h"
@@ -118,59 +119,65 @@ std::string Shown(std::string_view token) {
     return shown;
 }
 
-// Reads one side of a sum token, empty or digits, into `sum`: empty is no sum. Returns why
-// the number is not a sum, or an empty text.
-std::string ParseSum(std::string_view part, std::string_view side, SumRange range,
-                     std::int8_t& sum) {
+// Reads one side of a sum token, empty or digits, into `sum`: empty is no sum. Returns the
+// fault of a number that is not a sum, its place still to be filled in.
+std::optional<BoardTextFault> ParseSum(std::string_view part, SumSide side, SumRange range,
+                                       std::int8_t& sum) {
     sum = 0;
-    if (part.empty()) return {};
+    if (part.empty()) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     const bool inByte = error == std::errc{} && value >= 1 && value <= 127;
-    if (range == SumRange::AnyClueByte) {
-        if (!inByte) return "a sum is from 1 to 127";
-    } else if (!inByte || value < kFewestSum || value > kMostSum) {
-        return "the " + std::string(side) + " sum " + Shown(part) + " is not one the palette " +
-               "offers (" + std::to_string(kFewestSum) + " to " + std::to_string(kMostSum) + ")";
+    const bool taken = range == SumRange::AnyClueByte
+                           ? inByte
+                           : inByte && value >= kFewestSum && value <= kMostSum;
+    if (!taken) {
+        BoardTextFault fault;
+        fault.kind = range == SumRange::AnyClueByte ? BoardTextFaultKind::SumOutsideClueByte
+                                                    : BoardTextFaultKind::SumOutsidePalette;
+        fault.side = side;
+        fault.sum = Shown(part);
+        fault.value = error == std::errc{} ? value : -1;
+        return fault;
     }
     sum = static_cast<std::int8_t>(value);
-    return {};
+    return std::nullopt;
 }
 
-// Reads a token into `cell`; returns why it is not a cell, or an empty text.
-std::string ParseToken(std::string_view token, SumRange range, Cell& cell) {
+// Reads a token into `cell`; returns the fault of one that is not a cell, its place still to
+// be filled in.
+std::optional<BoardTextFault> ParseToken(std::string_view token, SumRange range, Cell& cell) {
     cell = Cell{};
     if (token == "#") {
         cell.value() = kBlack;
-        return {};
+        return std::nullopt;
     }
-    if (token == ".") return {};
+    if (token == ".") return std::nullopt;
     if (token.size() == 1 && token[0] >= '1' && token[0] <= '9') {
         cell.value() = static_cast<std::int8_t>(kDigitBase + (token[0] - '0'));
-        return {};
+        return std::nullopt;
     }
-    const std::string notACell = "'" + Shown(token) + "' is not a cell";
     const std::size_t slash = token.find('\\');
-    if (slash == std::string_view::npos || token.size() == 1) return notACell;
-    cell.value() = kBlack;
-    const std::string_view down = token.substr(0, slash);
-    const std::string_view across = token.substr(slash + 1);
+    const std::string_view down = token.substr(0, std::min(slash, token.size()));
+    const std::string_view across =
+        slash == std::string_view::npos ? std::string_view() : token.substr(slash + 1);
     // A malformed token is not a cell at all; a well-formed one may carry a sum out of range.
-    if (!(down.empty() || AllDigits(down)) || !(across.empty() || AllDigits(across))) {
-        return notACell;
+    if (slash == std::string_view::npos || token.size() == 1 ||
+        !(down.empty() || AllDigits(down)) || !(across.empty() || AllDigits(across))) {
+        return BoardTextFault{.kind = BoardTextFaultKind::NotACell};
     }
-    std::string why = ParseSum(down, "down", range, cell.downSum());
-    if (why.empty()) why = ParseSum(across, "across", range, cell.acrossSum());
-    if (why.empty() || range == SumRange::Palette) return why;
-    return notACell + " (" + why + ")";
+    cell.value() = kBlack;
+    std::optional<BoardTextFault> fault = ParseSum(down, SumSide::Down, range, cell.downSum());
+    if (!fault) fault = ParseSum(across, SumSide::Across, range, cell.acrossSum());
+    return fault;
 }
 
-Result Fault(int line, int token, std::string_view what) {
-    std::string message = "line " + std::to_string(line);
-    if (token > 0) message += ", token " + std::to_string(token);
-    message += ": ";
-    message += what;
-    return Failure(std::move(message));
+std::optional<BoardTextFault> AtToken(std::optional<BoardTextFault> fault, int line, int token,
+                                      std::string_view text) {
+    fault->line = line;
+    fault->token = token;
+    fault->text = Shown(text);
+    return fault;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -189,7 +196,46 @@ std::string FormatBoard(const Board& board) {
     return text;
 }
 
+std::string BoardTextFaultMessage(const BoardTextFault& fault) {
+    using Kind = BoardTextFaultKind;
+    const std::string lines = std::to_string(kVisibleSide);
+    std::string what;
+    switch (fault.kind) {
+        case Kind::Empty:
+            return "the text is empty: expected " + lines + " lines";
+        case Kind::LineCount:
+            return "expected " + lines + " lines, found " + std::to_string(fault.value);
+        case Kind::TokenCount:
+            what = "expected " + lines + " tokens, found " + std::to_string(fault.value);
+            break;
+        case Kind::NotACell:
+            what = "'" + fault.text + "' is not a cell";
+            break;
+        case Kind::SumOutsidePalette:
+            what = std::string("the ") + (fault.side == SumSide::Down ? "down" : "across") +
+                   " sum " + fault.sum + " is not one the palette offers (" +
+                   std::to_string(kFewestSum) + " to " + std::to_string(kMostSum) + ")";
+            break;
+        case Kind::SumOutsideClueByte:
+            what = "'" + fault.text + "' is not a cell (a sum is from 1 to 127)";
+            break;
+        case Kind::FrameNotBlack:
+            what = "the clue row and column must be black";
+            break;
+    }
+    std::string message = "line " + std::to_string(fault.line);
+    if (fault.token > 0) message += ", token " + std::to_string(fault.token);
+    return message + ": " + what;
+}
+
 Result ParseBoard(std::string_view text, Board& board, SumRange sums) {
+    if (const auto fault = ParseBoardDetailed(text, board, sums))
+        return Failure(BoardTextFaultMessage(*fault));
+    return {};
+}
+
+std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& board,
+                                                 SumRange sums) {
     // Editors on some systems start a UTF-8 text with one.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<Line> lines = Lines(text);
@@ -198,9 +244,10 @@ Result ParseBoard(std::string_view text, Board& board, SumRange sums) {
     const auto boardStart = std::find_if(lines.begin(), lines.end(),
                                          [](const Line& line) { return !IsToolLine(line.text); });
     lines.erase(lines.begin(), boardStart);
-    if (lines.empty()) return Failure("the text is empty: expected 10 lines");
+    if (lines.empty()) return BoardTextFault{.kind = BoardTextFaultKind::Empty};
     if (lines.size() != kVisibleSide) {
-        return Failure("expected 10 lines, found " + std::to_string(lines.size()));
+        return BoardTextFault{.kind = BoardTextFaultKind::LineCount,
+                              .value = static_cast<int>(lines.size())};
     }
 
     Board parsed{};
@@ -209,22 +256,23 @@ Result ParseBoard(std::string_view text, Board& board, SumRange sums) {
         const Line& line = lines[static_cast<std::size_t>(y)];
         const auto tokens = Tokens(line.text);
         if (tokens.size() != kVisibleSide) {
-            return Fault(line.number, 0,
-                         "expected 10 tokens, found " + std::to_string(tokens.size()));
+            return BoardTextFault{.kind = BoardTextFaultKind::TokenCount,
+                                  .line = line.number,
+                                  .value = static_cast<int>(tokens.size())};
         }
         for (int x = 0; x < kVisibleSide; ++x) {
             Cell& cell = parsed.at(x, y);
-            if (const std::string why = ParseToken(tokens[static_cast<std::size_t>(x)], sums, cell);
-                !why.empty()) {
-                return Fault(line.number, x + 1, why);
-            }
+            const std::string_view token = tokens[static_cast<std::size_t>(x)];
+            if (auto fault = ParseToken(token, sums, cell))
+                return AtToken(std::move(fault), line.number, x + 1, token);
             if (IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
-                return Fault(line.number, x + 1, "the clue row and column must be black");
+                return AtToken(BoardTextFault{.kind = BoardTextFaultKind::FrameNotBlack},
+                               line.number, x + 1, token);
             }
         }
     }
     board = parsed;
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace tessarim

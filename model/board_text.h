@@ -13,6 +13,7 @@
 // back as it is.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,46 @@ enum class SumRange { Palette, AnyClueByte };
 
 std::string FormatBoard(const Board& board);
 
+// What is wrong with a text that is no board, kept as its parts, so that each reader writes
+// it in its own language: the tool and the logs in English (BoardTextFaultMessage), the
+// window through its translations.
+enum class BoardTextFaultKind : int {
+    Empty,               // no board lines at all
+    LineCount,           // `value` board lines, not 10
+    TokenCount,          // line `line` has `value` tokens, not 10
+    NotACell,            // the token is not in any of the cells' forms
+    SumOutsidePalette,   // its `side` sum `value` is not one the palette offers
+    SumOutsideClueByte,  // (SumRange::AnyClueByte) its `side` sum `value` is not 1..127
+    FrameNotBlack,       // a cell of the clue row or column that is not black
+};
+
+enum class SumSide : int { Down, Across };
+
+struct BoardTextFault {
+    BoardTextFaultKind kind = BoardTextFaultKind::Empty;
+    int line = 0;        // counted from 1 in the text as given; 0 for a fault of the whole text
+    int token = 0;       // counted from 1; 0 for a fault of the whole line or text
+    std::string text{};  // the token as a message shows it: control bytes escaped, cut short
+    SumSide side = SumSide::Down;  // the two sum faults only
+    std::string sum{};             // the sum faults: the sum as written, shown as `text` is
+    // The lines or tokens found; a sum fault's sum, or -1 when it is too long to read.
+    int value = 0;
+
+    friend bool operator==(const BoardTextFault&, const BoardTextFault&) = default;
+};
+
+// One line of English: "line 3, token 5: the across sum 46 is not one the palette offers
+// (3 to 45)".
+std::string BoardTextFaultMessage(const BoardTextFault& fault);
+
 // Builds a board from the text form: black frame, the given cells, every other byte 0. A
 // byte-order mark before the first line is skipped, and so are the tool's labelled lines.
 // On failure the board is left as it was and the message names the line (counted in the
 // text as given) and the token of the first fault.
 Result ParseBoard(std::string_view text, Board& board, SumRange sums = SumRange::Palette);
+
+// The same, with the first fault as its parts; nothing when the board was read.
+std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& board,
+                                                 SumRange sums = SumRange::Palette);
 
 }  // namespace tessarim

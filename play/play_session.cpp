@@ -168,13 +168,24 @@ std::string PlaySession::CopyText() const {
 }
 
 Outcome PlaySession::Paste(std::string_view text, Result& result) {
+    std::optional<BoardTextFault> fault;
+    return Paste(text, result, fault);
+}
+
+Outcome PlaySession::Paste(std::string_view text, Result& result,
+                           std::optional<BoardTextFault>& fault) {
+    fault.reset();
     if (!CanPaste()) {
         result = {false, "a board is pasted only in set-up"};
         return {};
     }
     Move move = Move::Of(MoveKind::Paste);
-    result = ParseBoard(text, move.board);
-    if (!result) return {};
+    fault = ParseBoardDetailed(text, move.board);
+    if (fault) {
+        result = Failure(BoardTextFaultMessage(*fault));
+        return {};
+    }
+    result = {};
     return flow_.Apply(move, nullptr);
 }
 

@@ -60,8 +60,10 @@ class PlaySession {
     std::string CopyText() const;
     bool CanPaste() const { return state_.GamePhase == Phase::Setup; }
     // In set-up: the board in text form becomes the puzzle in Manual mode, its digits left
-    // out, as one step. Text that does not parse changes nothing.
+    // out, as one step. Text that does not parse changes nothing; `fault` then holds why, for
+    // a message in the window's language (outside set-up it stays empty).
     Outcome Paste(std::string_view text, Result& result);
+    Outcome Paste(std::string_view text, Result& result, std::optional<BoardTextFault>& fault);
     bool CanFillNotes() const { return state_.GamePhase == Phase::Playing; }
     bool CanClearNotes() const { return CanFillNotes() && !flow_.notes().Empty(); }
     Outcome FillNotes();

@@ -334,6 +334,34 @@ No file was made.</translation>
         <source>印刷できませんでした。</source>
         <translation>The puzzle could not be printed.</translation>
     </message>
+    <message>
+        <source>盤の行がありません。盤は %1 行です。</source>
+        <translation>The text holds no board. A board has %1 lines.</translation>
+    </message>
+    <message>
+        <source>盤は %1 行ですが、%2 行あります。</source>
+        <translation>A board has %1 lines, but the text has %2.</translation>
+    </message>
+    <message>
+        <source>%1 行目にはマスが %2 個あります。盤の行は %3 マスです。</source>
+        <translation>Line %1: a board line has %3 cells, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 番目「%3」はマスの書き方ではありません。</source>
+        <translation>Line %1, item %2: “%3” is not a cell.</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 番目「%3」の縦の合計 %4 は使えません。合計は %5 から %6 までです。</source>
+        <translation>Line %1, item %2 (“%3”): the down sum %4 cannot be used. Sums run from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 番目「%3」の横の合計 %4 は使えません。合計は %5 から %6 までです。</source>
+        <translation>Line %1, item %2 (“%3”): the across sum %4 cannot be used. Sums run from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 番目「%3」は黒いマスにしてください。一番上の行と左端の列は黒いマスです。</source>
+        <translation>Line %1, item %2 (“%3”) must be a black cell: the top row and the left column are black.</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::Panel</name>

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "model/board_text.h"
+
 class QWidget;
 
 namespace tessarim {
@@ -18,5 +20,8 @@ class MessageBoxEditDialogs final : public EditDialogs {
   public:
     void ShowPasteFailure(QWidget* owner, const QString& reason) override;
 };
+
+// Why a text is no board, in the window's language.
+QString PasteFaultText(const BoardTextFault& fault);
 
 }  // namespace tessarim

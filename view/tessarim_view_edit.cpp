@@ -60,11 +60,13 @@ void CTessarimView::OnEditPaste() {
     if (!session_.CanPaste()) return;
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     Result result;
-    const Outcome outcome = session_.Paste(text, result);
+    std::optional<BoardTextFault> fault;
+    const Outcome outcome = session_.Paste(text, result, fault);
     if (!result) {
         static MessageBoxEditDialogs messageBox;
         EditDialogs* dialogs = services_.edits ? services_.edits : &messageBox;
-        dialogs->ShowPasteFailure(window(), QString::fromStdString(result.message));
+        dialogs->ShowPasteFailure(
+            window(), fault ? PasteFaultText(*fault) : QString::fromStdString(result.message));
         return;
     }
     CarryOut(outcome);

@@ -957,6 +957,67 @@ TEST_F(ShellTest, QtDialogsSpeakJapanese) {
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
 }
 
+// A pasted text that is no board is refused wholly in the window's language: the box's words
+// and the parser's reason, each part in its place.
+TEST_F(ShellTest, APasteThatIsNoBoardIsRefusedInTheWindowsLanguage) {
+    ASSERT_EQ(Start(), std::nullopt);
+    const std::string board(kTwoByTwo);
+    const auto replaced = [&](std::string_view find, std::string_view by) {
+        return std::string(board).replace(board.find(find), find.size(), by);
+    };
+    struct Case {
+        std::string text;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"", "盤の行がありません。盤は 10 行です。",
+         "The text holds no board. A board has 10 lines."},
+        {board + "# # # # # # # # # #\n", "盤は 10 行ですが、11 行あります。",
+         "A board has 10 lines, but the text has 11."},
+        {replaced("\\3 . . #", "\\3 . #"), "2 行目にはマスが 9 個あります。盤の行は 10 マスです。",
+         "Line 2: a board line has 10 cells, not 9."},
+        {replaced("\\3 . .", "\\3 %1 ."), "2 行目の 2 番目「%1」はマスの書き方ではありません。",
+         "Line 2, item 2: “%1” is not a cell."},
+        {replaced("\\7", "\\46"),
+         "3 行目の 1 番目「\\46」の横の合計 46 は使えません。合計は 3 から 45 までです。",
+         "Line 3, item 1 (“\\46”): the across sum 46 cannot be used. Sums run from 3 to 45."},
+        {replaced("6\\", "2\\"),
+         "1 行目の 3 番目「2\\」の縦の合計 2 は使えません。合計は 3 から 45 までです。",
+         "Line 1, item 3 (“2\\”): the down sum 2 cannot be used. Sums run from 3 to 45."},
+        {replaced("\\7", "."),
+         "3 行目の 1 番目「.」は黒いマスにしてください。一番上の行と左端の列は黒いマスです。",
+         "Line 3, item 1 (“.”) must be a black cell: the top row and the left column are "
+         "black."},
+    };
+    // What the box says when the text is pasted, closing it.
+    const auto refusal = [&](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        QString said = QStringLiteral("(no message)");
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->close();
+            }
+        });
+        Frame().CommandAction(ID_EDIT_PASTE)->trigger();
+        Settle();
+        return said.toStdString();
+    };
+    const Board before = State().board;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(refusal(c.text), std::string("盤面を貼り付けられません。\n") + c.japanese);
+    }
+    Frame().CommandAction(ID_LANGUAGE_ENGLISH)->trigger();
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(refusal(c.text), std::string("The board cannot be pasted.\n") + c.english);
+    }
+    EXPECT_EQ(State().board, before);
+}
+
 // --- Files from the command line and the menu ---------------------------------------------
 
 TEST_F(ShellTest, AFileOnTheCommandLineIsLoaded) {

@@ -6,6 +6,14 @@
 #include "model/shapes.h"
 
 namespace tessarim {
+
+// Found by the test framework beside the type.
+void PrintTo(const BoardTextFault& fault, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(fault.kind) << ", line " << fault.line << ", token "
+         << fault.token << ", text '" << fault.text << "', side " << static_cast<int>(fault.side)
+         << ", sum '" << fault.sum << "', value " << fault.value << "}";
+}
+
 namespace {
 
 constexpr std::string_view kSmall =
@@ -135,6 +143,112 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         const Result result = ParseBoard(text, board);
         EXPECT_EQ(result.message, message) << text.size();
     }
+}
+
+// Each fault as its parts, for a message in another language; the English message is the
+// one written from them.
+TEST(BoardText, GivesEachFaultAsItsParts) {
+    using Kind = BoardTextFaultKind;
+    const auto replaced = [](std::string text, std::string_view find, std::string_view by) {
+        return text.replace(text.find(find), find.size(), by);
+    };
+    const std::string small(kSmall);
+    const std::string row1 = "\\16 9 7";
+    struct Case {
+        std::string text;
+        SumRange range;
+        BoardTextFault fault;
+    };
+    const Case cases[] = {
+        {"", SumRange::Palette, {.kind = Kind::Empty}},
+        {"seed: 1\n\n", SumRange::Palette, {.kind = Kind::Empty}},
+        {small + "# # # # # # # # # #\n",
+         SumRange::Palette,
+         {.kind = Kind::LineCount, .value = 11}},
+        {"seed: 1\n" + small.substr(0, small.rfind('\n', small.size() - 2) + 1),
+         SumRange::Palette,
+         {.kind = Kind::LineCount, .value = 9}},
+        {"seed: 1\ntrials: 2\n" + replaced(small, row1, "\\16 9"),
+         SumRange::Palette,
+         {.kind = Kind::TokenCount, .line = 4, .value = 9}},
+        {replaced(small, row1, "\\16 9 7 #"),
+         SumRange::Palette,
+         {.kind = Kind::TokenCount, .line = 2, .value = 11}},
+        {replaced(small, row1, "\\16 x 7"),
+         SumRange::Palette,
+         {.kind = Kind::NotACell, .line = 2, .token = 2, .text = "x"}},
+        {replaced(small, row1, "\\16 \x1b[2J 7"),
+         SumRange::AnyClueByte,
+         {.kind = Kind::NotACell, .line = 2, .token = 2, .text = "\\x1b[2J"}},
+        {replaced(small, row1, "\\1a 9 7"),
+         SumRange::Palette,
+         {.kind = Kind::NotACell, .line = 2, .token = 1, .text = "\\1a"}},
+        {replaced(small, row1, "\\46 9 7"),
+         SumRange::Palette,
+         {.kind = Kind::SumOutsidePalette,
+          .line = 2,
+          .token = 1,
+          .text = "\\46",
+          .side = SumSide::Across,
+          .sum = "46",
+          .value = 46}},
+        {replaced(small, "# 23\\ 4\\", "# 2\\ 4\\"),
+         SumRange::Palette,
+         {.kind = Kind::SumOutsidePalette,
+          .line = 1,
+          .token = 2,
+          .text = "2\\",
+          .side = SumSide::Down,
+          .sum = "2",
+          .value = 2}},
+        {replaced(small, row1, "\\99999999999999999999999999 9 7"),
+         SumRange::Palette,
+         {.kind = Kind::SumOutsidePalette,
+          .line = 2,
+          .token = 1,
+          .text = "\\99999999999999999999999...",
+          .side = SumSide::Across,
+          .sum = "999999999999999999999999...",
+          .value = -1}},
+        {replaced(small, row1, "0\\16 9 7"),
+         SumRange::AnyClueByte,
+         {.kind = Kind::SumOutsideClueByte,
+          .line = 2,
+          .token = 1,
+          .text = "0\\16",
+          .side = SumSide::Down,
+          .sum = "0",
+          .value = 0}},
+        {replaced(small, row1, "\\128 9 7"),
+         SumRange::AnyClueByte,
+         {.kind = Kind::SumOutsideClueByte,
+          .line = 2,
+          .token = 1,
+          .text = "\\128",
+          .side = SumSide::Across,
+          .sum = "128",
+          .value = 128}},
+        {replaced(small, "# 23\\ 4\\", "# 23\\ 4"),
+         SumRange::Palette,
+         {.kind = Kind::FrameNotBlack, .line = 1, .token = 3, .text = "4"}},
+        {replaced(small, row1, ". 9 7"),
+         SumRange::AnyClueByte,
+         {.kind = Kind::FrameNotBlack, .line = 2, .token = 1, .text = "."}},
+    };
+    Board original{};
+    ASSERT_TRUE(ParseBoard(kSmall, original));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Board board = original;
+        const std::optional<BoardTextFault> fault = ParseBoardDetailed(c.text, board, c.range);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(*fault, c.fault);
+        EXPECT_EQ(board, original);
+        EXPECT_EQ(ParseBoard(c.text, board, c.range).message, BoardTextFaultMessage(*fault));
+    }
+    Board board{};
+    EXPECT_EQ(ParseBoardDetailed(kSmall, board), std::nullopt);
+    EXPECT_EQ(board, original);
 }
 
 // The palette offers the sums 3 to 45, and the screen draws no other: a text that a player

@@ -358,11 +358,12 @@ TEST_F(KeysTest, CopyThenPasteReproducesThePuzzle) {
     EXPECT_TRUE(edits.failures.empty());
     EXPECT_TRUE(Shows(Shown(), {300, 20}, kSwitchManualSrc));
 
-    // Text that is no board: a message naming the line, and nothing changes.
+    // Text that is no board: a message saying why, in the window's language (Japanese here,
+    // with no translation installed), and nothing changes.
     QGuiApplication::clipboard()->setText(QStringLiteral("# # #\n"));
     Command(view, ID_EDIT_PASTE);
     ASSERT_EQ(edits.failures.size(), 1u);
-    EXPECT_TRUE(edits.failures[0].contains(QStringLiteral("line")))
+    EXPECT_EQ(edits.failures[0], QStringLiteral("盤は 10 行ですが、1 行あります。"))
         << edits.failures[0].toStdString();
     EXPECT_EQ(state.board, puzzle);
 
