@@ -100,11 +100,14 @@ bool AllDigits(std::string_view text) {
 }
 
 // A token as a message shows it: control bytes escaped, so that a hostile text cannot
-// steer the terminal, and a long one cut short.
+// steer the terminal, and a long one cut short, never inside a UTF-8 character.
 std::string Shown(std::string_view token) {
-    constexpr std::size_t kLongest = 24;
+    std::size_t kept = std::min<std::size_t>(token.size(), 24);
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (kept > 0 && kept < token.size() && continues(token[kept]))
+        --kept;
     std::string shown;
-    for (const char c : token.substr(0, kLongest)) {
+    for (const char c : token.substr(0, kept)) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
             constexpr char kHex[] = "0123456789abcdef";
@@ -115,7 +118,7 @@ std::string Shown(std::string_view token) {
             shown += c;
         }
     }
-    if (token.size() > kLongest) shown += "...";
+    if (token.size() > kept) shown += "...";
     return shown;
 }
 

@@ -114,6 +114,8 @@ TEST(BoardText, RejectsFaultsNamingTheirPlace) {
         {"\\16 9 7", "\\1\\6 9 7", "line 2, token 1"},
         {"\\16 9 7", "\\16 \x1b[2J 7", "line 2, token 2: '\\x1b[2J' is not a cell"},
         {"\\16 9 7", "\\16 9 77777777777777777777777777777777", "'777777777777777777777777...'"},
+        // Cut short before a character that would not fit whole, never inside it.
+        {"\\16 9 7", "\\16 9 xあああああああああ", "'xあああああああ...'"},
         {"\\16 9 7", ". 9 7", "line 2, token 1"},
         {"# 23\\ 4\\", "# 23\\ 4", "line 1, token 3"},
         {"\\16 9 7 #", "\\16 9 7", "line 2: expected 10 tokens"},
