@@ -1,5 +1,6 @@
 #include "model/status_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tessarim {
@@ -46,10 +47,14 @@ int StarCount(std::int16_t trialCount) {
     return 5;
 }
 
-std::string_view DifficultyStars(std::int16_t trialCount) {
+std::string_view StarsText(int stars) {
     static constexpr std::array<std::string_view, 5> kStars = {"★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆",
                                                                "★★★★★"};
-    return kStars[static_cast<std::size_t>(StarCount(trialCount) - 1)];
+    return kStars[static_cast<std::size_t>(std::clamp(stars, 1, 5) - 1)];
+}
+
+std::string_view DifficultyStars(std::int16_t trialCount) {
+    return StarsText(StarCount(trialCount));
 }
 
 }  // namespace tessarim

@@ -22,6 +22,10 @@ inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";
 // one more for every three trials, five from 12 on.
 int StarCount(std::int16_t trialCount);
 
+// Filled stars, then hollow ones up to five ("★★☆☆☆" for 2); a count outside 1 to 5 is
+// taken as the nearest of them.
+std::string_view StarsText(int stars);
+
 // The difficulty display's stars for a trial count: StarCount filled stars, then hollow
 // ones up to five ("★★☆☆☆").
 std::string_view DifficultyStars(std::int16_t trialCount);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -73,7 +74,7 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
             bool byStars) {
     if (samples.empty()) return;
     std::vector<double> times;
-    std::map<std::string_view, int> stars;
+    std::map<int, int, std::greater<>> stars;  // the most stars first
     std::map<int, int> trials;
     int gaveUp = 0;
     long solves = 0;
@@ -86,7 +87,7 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
             ++gaveUp;
             continue;
         }
-        ++stars[DifficultyStars(static_cast<std::int16_t>(s.trials))];
+        ++stars[StarCount(static_cast<std::int16_t>(s.trials))];
         ++trials[s.trials];
     }
     std::sort(times.begin(), times.end());
@@ -107,8 +108,8 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
     }
     out << (byStars ? "  solves per delivered puzzle: " : "  solves per puzzle: ")
         << static_cast<double>(solves) / static_cast<double>(samples.size()) << "\n  stars:";
-    for (const auto& [text, n] : stars)
-        out << "  " << text << " " << n;
+    for (const auto& [count, n] : stars)
+        out << "  " << StarsText(count) << " " << n;
     out << "\n  trials:";
     for (const auto& [t, n] : trials)
         out << " " << t << ":" << n;
