@@ -9,6 +9,7 @@ AssistPanel HintPanel(const GameState& state, const Notes* notes) {
     AssistPanel panel;
     panel.kind = AssistPanel::Kind::Hint;
     panel.board = state.board;
+    if (notes) panel.notes = notes->masks();
     panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
     switch (panel.hint.outcome) {
         case HintOutcome::Hint:
@@ -29,6 +30,32 @@ std::vector<Move> HintMoves(const Hint& hint) {
     Move place = Move::At(MoveKind::PlaceDigit, hint.x, hint.y, hint.digit);
     place.cursorTo = CellRef{hint.x, hint.y};
     return {Move::Of(MoveKind::ChooseDigit, hint.digit), place};
+}
+
+std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes) {
+    if (hint.outcome != HintOutcome::Hint || hint.placesDigit()) return std::nullopt;
+    NoteMasks after = notes.masks();
+    if (hint.rule == HintRule::WrongNote) {
+        // Which digit is missing is the answer's secret: the notes go, not the digit in.
+        after[static_cast<std::size_t>(Board::Index(hint.x, hint.y))] = 0;
+    } else if (!FollowHintNotes(after, hint)) {
+        return std::nullopt;
+    }
+    const DigitSet kept = after[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
+    if (kept == notes.at(hint.x, hint.y)) return std::nullopt;
+    Move move = Move::At(MoveKind::SetNotes, hint.x, hint.y, kept);
+    move.cursorTo = CellRef{hint.x, hint.y};
+    return move;
+}
+
+std::vector<Move> AskedAgainMoves(const AssistPanel& panel, const GameState& state,
+                                  const Notes& notes) {
+    if (panel.kind != AssistPanel::Kind::Hint || !panel.CurrentFor(state)) return {};
+    if (panel.hint.placesDigit()) return HintMoves(panel.hint);
+    // A change of the notes may change the hint: it is followed only on the notes it read.
+    if (notes.masks() != panel.notes) return {};
+    if (const auto move = HintNotesMove(panel.hint, notes)) return {*move};
+    return {};
 }
 
 AssistPanel CheckPanel(const GameState& state) {

@@ -3,6 +3,7 @@
 // what these give, in the free panel right of the board and as marks on cells.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct AssistPanel {
     Kind kind = Kind::None;
     Board board{};
     Hint hint;                   // with Kind::Hint
+    NoteMasks notes{};           // with Kind::Hint: the notes it read
     std::vector<CellRef> wrong;  // with Kind::Check: the player's digits that are wrong
     std::string text;            // the panel's words, UTF-8
 
@@ -36,6 +38,18 @@ AssistPanel HintPanel(const GameState& state, const Notes* notes);
 // selects it, then placed on the hint's cell with the cursor brought there. None for a hint
 // that places no digit.
 std::vector<Move> HintMoves(const Hint& hint);
+
+// The one move that makes the change of notes a hint that places no digit asks for, as the
+// player's own: the cell's notes set to the digits it keeps (FollowHintNotes), or, for notes
+// that leave out the cell's digit, cleared; with the cursor brought there. None for a hint
+// that places a digit, or one that would change no note.
+std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes);
+
+// What asking for the hint again does while the panel still describes the position: the
+// board for a hint that places a digit (HintMoves), the board and the notes for one that
+// changes notes (HintNotesMove). Empty when the hint is to be made afresh.
+std::vector<Move> AskedAgainMoves(const AssistPanel& panel, const GameState& state,
+                                  const Notes& notes);
 
 // Every player digit that differs from the puzzle's answer, and how many: never a right one.
 AssistPanel CheckPanel(const GameState& state);

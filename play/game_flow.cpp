@@ -165,6 +165,7 @@ GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
         case MoveKind::PlaceDigit:
         case MoveKind::ClearDigit:
         case MoveKind::ToggleNote:
+        case MoveKind::SetNotes:
         case MoveKind::FillNotes:
         case MoveKind::ClearNotes:
         case MoveKind::MarkCell:
@@ -242,6 +243,9 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
             break;
         case MoveKind::ToggleNote:
             if (Playing() && InField(move.column, move.row)) ToggleNote(move);
+            break;
+        case MoveKind::SetNotes:
+            if (Playing() && InField(move.column, move.row)) SetNotes(move);
             break;
         case MoveKind::FillNotes:
             if (Playing()) FillNotes();
@@ -377,6 +381,12 @@ void GameFlow::ToggleNote(const Move& move) {
     if (move.value < 1 || move.value > 9) return;
     if (state_.board.at(move.column, move.row).value() != 0) return;  // only empty cells
     notes_.Toggle(move.column, move.row, move.value);
+}
+
+void GameFlow::SetNotes(const Move& move) {
+    if ((move.value & ~kAllDigits) != 0) return;  // not a set of digits 1..9
+    if (state_.board.at(move.column, move.row).value() != 0) return;
+    notes_.Set(move.column, move.row, static_cast<DigitSet>(move.value));
 }
 
 void GameFlow::FillNotes() {

@@ -200,6 +200,7 @@ class GameFlow {
     void MarkCell(const Move& move, Outcome& outcome);
     void EraseCell(const Move& move, Outcome& outcome);
     void ToggleNote(const Move& move);
+    void SetNotes(const Move& move);
     void FillNotes();
     void Paste(const Board& board, Outcome& outcome);
     void StartPlay(Outcome& outcome);

@@ -27,6 +27,7 @@ enum class MoveKind {
     PlaceDigit,   // cell, value: the digit 1..9 entered while playing, if the move check allows
     ClearDigit,   // cell: the player's digit taken away
     ToggleNote,   // cell, value: a note of an empty cell, while playing
+    SetNotes,     // cell, value: the digits (a DigitSet) an empty cell's notes become
     FillNotes,    // every empty cell's notes: the digits that fit both its runs
     ClearNotes,
     MarkCell,   // Manual set-up, cell and half: an empty cell turns black, a black one takes

@@ -68,14 +68,19 @@ void CTessarimView::SetShowCombinations(bool show) {
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
     records_.Used(Help::Hint);
-    if (assist_.kind == AssistPanel::Kind::Hint && assist_.CurrentFor(state_) &&
-        assist_.hint.placesDigit()) {
-        // The same hint asked for again: its digit goes in as the player's own move, so the
-        // move check, undo and the end of the game apply.
+    if (const std::vector<Move> moves = AskedAgainMoves(assist_, state_, session_.notes());
+        !moves.empty()) {
+        // The same hint asked for again: its digit or its notes go in as the player's own
+        // move, so the move check, undo and the end of the game apply.
         const auto paintNow = [this](const PixelRect& rect) { PaintNow(rect); };
         Outcome outcome;
-        for (const Move& move : HintMoves(assist_.hint))
+        for (const Move& move : moves)
             flow_.Apply(move, paintNow, outcome);
+        if (session_.notes().masks() != assist_.notes) {
+            // The panel told of the notes as they were; the board alone would keep it.
+            assist_ = {};
+            update();
+        }
         CarryOut(outcome);
         return;
     }

@@ -47,6 +47,160 @@ TEST(Assist, AHintsDigitGoesInThroughTheApplyStepAsOneStep) {
     EXPECT_TRUE(HintMoves(notes).empty());
 }
 
+// 8 in (1, 2) makes (1, 1) a 1 and leaves the top row short of its 10: a chain takes the 8
+// away, and 6 and 7 are left, so the hint names no digit.
+const std::string kChain = test::Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
+                                       "\\35 . . . . . .", "# \\16 . . \\12 . ."});
+// Its answer is 9 8 / 7 3.
+const std::string kCorner = test::Grid({"# 16\\ 11\\", "\\17 . .", "\\10 . ."});
+
+GameState PlayingText(std::string_view text) {
+    GameState state = test::StateWithBoard(text);
+    state.GamePhase = Phase::Playing;
+    state.EmptyCount = CountEmptyCells(state.board);
+    return state;
+}
+
+DigitSet DigitsOf(std::initializer_list<int> digits) {
+    DigitSet set = 0;
+    for (const int digit : digits)
+        set = static_cast<DigitSet>(set | DigitBit(digit));
+    return set;
+}
+
+// A hint that places no digit, asked for again on the same board and notes, sets the cell's
+// notes as it says, in one step of the history; the hint after it moves on.
+TEST(Assist, ANoteStepAskedForAgainSetsTheCellsNotesInOneStep) {
+    const struct {
+        const char* what;
+        std::string_view text;
+        std::vector<std::pair<CellRef, DigitSet>> notes;  // the player's, before
+        HintRule rule;
+        CellRef cell;
+        DigitSet after;  // the cell's notes after the second ask
+    } cases[] = {
+        {"a chain, without notes", kChain, {}, HintRule::Chain, {1, 2}, DigitsOf({6, 7})},
+        {"a chain, on the player's notes",
+         kChain,
+         {{{1, 2}, DigitsOf({6, 7, 8})}},
+         HintRule::Chain,
+         {1, 2},
+         DigitsOf({6, 7})},
+        // 9 down leaves (1, 2) no 9.
+        {"a note the runs rule out",
+         kChain,
+         {{{1, 2}, DigitsOf({6, 7, 8, 9})}},
+         HintRule::LastCandidate,
+         {1, 2},
+         DigitsOf({6, 7, 8})},
+        // (2, 2) holds 3: the notes say otherwise. Which digit they miss stays untold.
+        {"notes that leave out the digit",
+         kCorner,
+         {{{2, 2}, DigitsOf({1, 2, 4})}},
+         HintRule::WrongNote,
+         {2, 2},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state = PlayingText(c.text);
+        test::StillClock clock;
+        GameFlow flow(state, clock);
+        for (const auto& [cell, digits] : c.notes)
+            flow.Apply(Move::At(MoveKind::SetNotes, cell.column, cell.row, digits), nullptr);
+        const Board board = state.board;
+        const Notes notesBefore = flow.notes();
+        const AssistPanel first = HintPanel(state, &flow.notes());
+        ASSERT_EQ(first.hint.outcome, HintOutcome::Hint);
+        EXPECT_EQ(first.hint.rule, c.rule) << first.hint.text;
+        ASSERT_FALSE(first.hint.placesDigit()) << first.hint.text;
+        EXPECT_EQ((CellRef{first.hint.x, first.hint.y}), c.cell);
+
+        const std::vector<Move> moves = AskedAgainMoves(first, state, flow.notes());
+        ASSERT_EQ(moves.size(), 1u);
+        Outcome outcome;
+        flow.Apply(moves[0], nullptr, outcome);
+        EXPECT_EQ(state.board, board);  // no digit goes in
+        Notes expected = notesBefore;
+        expected.Set(c.cell.column, c.cell.row, c.after);
+        EXPECT_EQ(flow.notes(), expected);  // that cell alone
+        EXPECT_EQ(flow.Cursor(), (CursorCell{c.cell.column, c.cell.row}));
+        EXPECT_EQ(outcome.repaintCount, 1);  // the cell
+        EXPECT_EQ(outcome.beep, Beep::None);
+
+        // The next hint is another one, and this one is not followed twice.
+        const AssistPanel next = HintPanel(state, &flow.notes());
+        EXPECT_NE(next.hint.text, first.hint.text);
+        EXPECT_TRUE(AskedAgainMoves(first, state, flow.notes()).empty());
+
+        // One undo takes the notes back, and with them the first hint.
+        flow.Undo();
+        EXPECT_EQ(flow.notes(), notesBefore);
+        EXPECT_EQ(HintPanel(state, &flow.notes()).hint.text, first.hint.text);
+        flow.Redo();
+        EXPECT_EQ(flow.notes(), expected);
+        EXPECT_EQ(state.board, board);
+    }
+}
+
+// A second ask follows the hint only on the position it was made for: a note step on the
+// same board and notes, a digit on the same board, as ever.
+TEST(Assist, AskingAgainFollowsTheHintOnlyWhereItWasMade) {
+    const GameState chain = PlayingText(kChain);
+    test::StillClock clock;
+    GameState state = chain;
+    GameFlow flow(state, clock);
+    const AssistPanel noteStep = HintPanel(state, &flow.notes());
+    ASSERT_FALSE(noteStep.hint.placesDigit());
+    ASSERT_EQ(AskedAgainMoves(noteStep, state, flow.notes()).size(), 1u);
+
+    Notes otherNotes;
+    otherNotes.Set(5, 2, DigitsOf({1, 2}));
+    EXPECT_TRUE(AskedAgainMoves(noteStep, state, otherNotes).empty());
+    GameState otherBoard = chain;
+    otherBoard.board.at(4, 1).value() = kDigitBase + 1;
+    EXPECT_TRUE(AskedAgainMoves(noteStep, otherBoard, flow.notes()).empty());
+    EXPECT_TRUE(AskedAgainMoves(AssistPanel{}, state, flow.notes()).empty());
+    EXPECT_TRUE(AskedAgainMoves(CheckPanel(state), state, flow.notes()).empty());
+
+    // A wrong digit is pointed out again, as before: nothing goes in or out.
+    GameState wrong = Playing({{{1, 1}, 2}});
+    const AssistPanel wrongDigit = HintPanel(wrong, nullptr);
+    ASSERT_EQ(wrongDigit.hint.rule, HintRule::WrongDigit);
+    EXPECT_TRUE(AskedAgainMoves(wrongDigit, wrong, Notes{}).empty());
+
+    // A digit goes in on the same board, whatever became of the notes since.
+    const GameState two = Playing({});
+    const AssistPanel digit = HintPanel(two, nullptr);
+    ASSERT_TRUE(digit.hint.placesDigit());
+    Notes noted;
+    noted.Set(2, 2, DigitsOf({4}));
+    const std::vector<Move> moves = AskedAgainMoves(digit, two, noted);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1].kind, MoveKind::PlaceDigit);
+    EXPECT_EQ(moves[1].value, digit.hint.digit);
+}
+
+// A player who keeps no notes finishes a puzzle of chains by asking for every hint twice.
+TEST(Assist, AskingTwiceForEveryHintFinishesAPuzzleOfChains) {
+    GameState state = PlayingText(kChain);
+    test::StillClock clock;
+    GameFlow flow(state, clock);
+    int noteSteps = 0;
+    for (int ask = 0; ask < 100 && state.GamePhase == Phase::Playing; ++ask) {
+        const AssistPanel panel = HintPanel(state, &flow.notes());
+        ASSERT_EQ(panel.hint.outcome, HintOutcome::Hint);
+        const std::vector<Move> moves = AskedAgainMoves(panel, state, flow.notes());
+        ASSERT_FALSE(moves.empty()) << panel.hint.text;
+        noteSteps += moves[0].kind == MoveKind::SetNotes;
+        for (const Move& move : moves)
+            flow.Apply(move, nullptr);
+    }
+    EXPECT_EQ(state.GamePhase, Phase::Solved);
+    EXPECT_EQ(state.EmptyCount, 0);
+    EXPECT_GE(noteSteps, 1);
+}
+
 TEST(Assist, TheCheckNamesOnlyTheWrongDigits) {
     const struct {
         const char* what;

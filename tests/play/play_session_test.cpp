@@ -441,6 +441,40 @@ TEST_F(PlaySessionTest, NotesToggleHideUnderADigitAndGiveWayAlongTheRuns) {
     EXPECT_TRUE(Nothing(session.NotePress(CellLeft(1) + 12, CellTop(1) + 12, false, nullptr)));
 }
 
+// Setting a cell's notes replaces them, on an empty cell of the field while playing only.
+TEST_F(PlaySessionTest, SettingACellsNotesReplacesThemOnAnEmptyCellOnly) {
+    Play(kThreeByThree);
+    GoTo(2, 2);
+    Note(1);
+    const DigitSet set = DigitBit(4) | DigitBit(6);
+    flow.Apply(Move::At(MoveKind::SetNotes, 2, 2, set), nullptr);
+    EXPECT_EQ(session.notes().at(2, 2), set);
+    Digit(5);
+    ASSERT_EQ(state.board.at(2, 2).value(), 25);
+    const Seen before = Now();
+    const struct {
+        const char* what;
+        Move move;
+    } refused[] = {
+        {"a cell with a digit", Move::At(MoveKind::SetNotes, 2, 2, DigitBit(7))},
+        {"a clue cell", Move::At(MoveKind::SetNotes, 0, 1, DigitBit(7))},
+        {"outside the field", Move::At(MoveKind::SetNotes, 10, 1, DigitBit(7))},
+        {"no digit's bit", Move::At(MoveKind::SetNotes, 1, 1, 1)},
+        {"past 9", Move::At(MoveKind::SetNotes, 1, 1, 1 << 10)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(Nothing(flow.Apply(c.move, nullptr)));
+        EXPECT_EQ(Now(), before);
+    }
+    flow.Apply(Move::At(MoveKind::SetNotes, 1, 1, 0), nullptr);  // nothing to clear: no step
+    session.Undo();
+    EXPECT_EQ(state.board.at(2, 2).value(), 0);  // the digit's step, not another
+    state.GamePhase = Phase::AnswerShown;
+    flow.Apply(Move::At(MoveKind::SetNotes, 1, 1, DigitBit(2)), nullptr);
+    EXPECT_EQ(session.notes().at(1, 1), 0);
+}
+
 TEST_F(PlaySessionTest, FillPutsWhatFitsBothRunsAndClearTakesAll) {
     Play(kThreeByThree);
     EXPECT_TRUE(session.CanFillNotes());
@@ -498,29 +532,34 @@ void WalkBackAndForth(PlaySession& session,
 
 TEST_F(PlaySessionTest, UndoAndRedoWalkEveryKindOfPlayingStep) {
     Play(kThreeByThree);
-    WalkBackAndForth(session,
-                     {
-                         {"a digit by key", [&] { Digit(1); }},
-                         {"a note by key",
-                          [&] {
-                              GoTo(2, 2);
-                              Note(5);
-                          }},
-                         {"a note by the mouse",
-                          [&] {
-                              state.SelectedValue = 8;
-                              session.NotePress(CellLeft(3) + 5, CellTop(3) + 5, false, nullptr);
-                          }},
-                         {"notes filled", [&] { session.FillNotes(); }},
-                         {"a digit by the mouse, taking notes away",
-                          [&] {
-                              state.SelectedValue = 2;
-                              Press(Button::Left, 2, 1);
-                          }},
-                         {"a digit taken away", [&] { Press(Button::Right, 1, 1); }},
-                         {"notes cleared", [&] { session.ClearNotes(); }},
-                     },
-                     [&] { return Now(); });
+    WalkBackAndForth(
+        session,
+        {
+            {"a digit by key", [&] { Digit(1); }},
+            {"a note by key",
+             [&] {
+                 GoTo(2, 2);
+                 Note(5);
+             }},
+            {"a note by the mouse",
+             [&] {
+                 state.SelectedValue = 8;
+                 session.NotePress(CellLeft(3) + 5, CellTop(3) + 5, false, nullptr);
+             }},
+            {"notes filled", [&] { session.FillNotes(); }},
+            {"a cell's notes set, as a hint sets them",
+             [&] {
+                 flow.Apply(Move::At(MoveKind::SetNotes, 3, 2, DigitBit(4) | DigitBit(6)), nullptr);
+             }},
+            {"a digit by the mouse, taking notes away",
+             [&] {
+                 state.SelectedValue = 2;
+                 Press(Button::Left, 2, 1);
+             }},
+            {"a digit taken away", [&] { Press(Button::Right, 1, 1); }},
+            {"notes cleared", [&] { session.ClearNotes(); }},
+        },
+        [&] { return Now(); });
     // The board's bytes and the count agree at the end.
     EXPECT_EQ(state.EmptyCount, CountEmptyCells(state.board));
 }

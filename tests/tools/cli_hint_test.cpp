@@ -154,6 +154,33 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     EXPECT_NE(Cli("--help").out.find("hint FILE"), std::string::npos);
 }
 
+// A chain that only takes a digit away is printed, but a puzzle file cannot hold it: -o says
+// so and writes nothing, neither a new file nor over an old one.
+TEST(CliHint, AHintThatOnlyRulesDigitsOutIsPrintedButNotSaved) {
+    test::TempDir dir;
+    const auto chain = SaveBoard(dir, "chain.sum",
+                                 test::Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
+                                             "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
+    const CliRun plain = Cli("hint " + Quoted(chain.string()));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.rfind("1 2 0 chain\n", 0), 0u) << plain.out;
+
+    const auto fresh = dir / "fresh.sum";
+    const auto old = dir / "old.sum";
+    test::WriteFileBytes(old, "kept as it was");
+    for (const auto& out : {fresh, old}) {
+        SCOPED_TRACE(out.string());
+        const bool existed = std::filesystem::exists(out);
+        const CliRun run = Cli("hint " + Quoted(chain.string()) + " -o " + Quoted(out.string()));
+        EXPECT_EQ(run.status, 5);
+        EXPECT_EQ(run.out, plain.out);  // the hint is printed all the same
+        EXPECT_NE(run.err.find(out.string() + " not saved"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("no notes"), std::string::npos) << run.err;
+        EXPECT_EQ(std::filesystem::exists(out), existed);
+    }
+    EXPECT_EQ(test::ReadFileBytes(old), "kept as it was");
+}
+
 // Seed 1234 makes a puzzle of two stars first, and one of four stars third: quick to make
 // even in a sanitizer build, far from the generator's time limit, which would change the row.
 TEST(CliHint, NewWithStarsIsRepeatableAndHasThoseStars) {

@@ -336,6 +336,39 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
     EXPECT_EQ(state.EmptyCount, 4);
 }
 
+// A hint that only takes a digit away, asked for again, puts the notes it leaves in the cell.
+TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
+    // A chain takes the 8 away from (1, 2); 6 and 7 are left.
+    state.board = BoardFromText(Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
+                                      "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
+    state.GamePhase = Phase::Playing;
+    state.EmptyCount = CountEmptyCells(state.board);
+    view.update();
+    const QRect panel(302, 152, 96, 136);
+    Command(view, ID_HINT);
+    const QImage chain = Shown().copy(panel);
+    ASSERT_FALSE(AllOf(Shown(), panel, rgb::kGreen));
+    const Board before = state.board;
+
+    Command(view, ID_HINT);  // the same hint again: the cell's notes
+    EXPECT_EQ(state.board, before);
+    EXPECT_EQ(view.Session().notes().at(1, 2), DigitBit(6) | DigitBit(7));
+    const QImage shown = Shown();
+    EXPECT_TRUE(SameArea(
+        shown.copy(Px(1), Py(2), 25, 25),
+        AndOf(AndOf(SpriteImage(kEmptySrc), SpriteImage(MarkSrc(6))), SpriteImage(MarkSrc(7))),
+        kInterior));
+    EXPECT_TRUE(AllOf(shown, panel, rgb::kGreen));  // it told of the notes as they were
+
+    Command(view, ID_HINT);  // the next hint is another one
+    EXPECT_FALSE(AllOf(Shown(), panel, rgb::kGreen));
+    EXPECT_NE(Shown().copy(panel), chain);
+
+    Command(view, ID_EDIT_UNDO);  // one step, like any move
+    EXPECT_TRUE(view.Session().notes().Empty());
+    EXPECT_FALSE(view.Session().CanUndo());
+}
+
 TEST_F(ViewTest, TheCheckFramesTheWrongDigitsOnly) {
     state.board = BoardFromText(kTwoByTwo);
     state.GamePhase = Phase::Playing;

@@ -17,13 +17,16 @@ constexpr std::string_view kHintHelp =
     "\n"
     "Loads a puzzle file (standard input for '-') in set-up or in play (the digits on its\n"
     "board are the player's) and prints the hint the game gives: first a line 'C R D RULE'\n"
-    "(column and row of the cell, the digit it must hold, or 0 when the digit there is wrong,\n"
-    "and the rule), then the reason. The rules: wrong-digit, wrong-note, single-combination,\n"
-    "required-digit, pair, sum-bounds, last-candidate, forced-digit, naked-triple,\n"
-    "hidden-pair, hidden-triple, crossing-combinations, region-sum, chain, trial.\n"
+    "(column and row of the cell, the digit it must hold, or 0 when the digit there is wrong\n"
+    "or the hint only rules digits out, and the rule), then the reason. The rules:\n"
+    "wrong-digit, wrong-note, single-combination, required-digit, pair, sum-bounds,\n"
+    "last-candidate, forced-digit, naked-triple, hidden-pair, hidden-triple,\n"
+    "crossing-combinations, region-sum, chain, trial.\n"
     "\n"
     "  -o OUT       save the game with the hint's digit entered (nothing is entered for\n"
-    "               wrong-digit); the rest of the file stays as it was\n"
+    "               wrong-digit); the rest of the file stays as it was. A hint that only\n"
+    "               rules digits out cannot be saved, as the file holds no notes: OUT is\n"
+    "               left alone and the status is 5\n"
     "  --lang LANG  the reason in Japanese (ja) or English (en); without it, the locale's\n"
     "               language: Japanese under ja and the C locale, English otherwise\n"
     "\n"
@@ -106,6 +109,13 @@ int RunHint(const Arguments& args) {
             break;
     }
     PrintHint(hint, std::cout);
+    if (out && !hint.placesDigit() && hint.removed != 0) {
+        // Saving the board unchanged would look like progress, and the next hint on it would
+        // be this one again.
+        return Fail(kExitNotSaved, std::string(*out) +
+                                       " not saved: the hint only rules digits out, and a "
+                                       "puzzle file holds no notes");
+    }
     // A load marks the puzzle ready; the saved copy keeps what the file itself said.
     state.PuzzleReady = storedReady;
     EnterHintDigit(state, hint);
