@@ -343,10 +343,10 @@ TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) 
     time.Advance(5000);
     view.KeepGame();
     std::string damaged = ReadFileBytes(kept);
-    const std::size_t clock = damaged.find("clock=5000\n", kPuzzleFileSize);
-    ASSERT_NE(clock, std::string::npos);
+    const std::size_t clockAt = damaged.find("clock=5000\n", kPuzzleFileSize);
+    ASSERT_NE(clockAt, std::string::npos);
     EXPECT_NE(damaged.find("helped=0\n", kPuzzleFileSize), std::string::npos);
-    damaged.replace(clock, 10, "clock=soon");
+    damaged.replace(clockAt, 10, "clock=soon");
     WriteFileBytes(kept, damaged);
     view.ResumeGame();
     time.Advance(3000);
