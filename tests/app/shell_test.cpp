@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
@@ -14,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -920,6 +925,74 @@ TEST_F(ShellTest, TheLanguageMenuSwitchesTheWindowAtOnce) {
     EXPECT_EQ(back.size(), japanese.size());
     for (const auto& [where, text] : japanese)
         EXPECT_EQ(back[where].toStdString(), text.toStdString()) << where.toStdString();
+}
+
+// Every text a dialog of the window's own shows: its title, labels, buttons, boxes' items,
+// tables' headers, a browser's page and a chart's titles, axes and series.
+QStringList DialogTexts(const QWidget& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+    }
+    for (const QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
+        texts << box->specialValueText() << box->text();
+    for (const QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c)) texts << table->horizontalHeaderItem(c)->text();
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->verticalHeaderItem(r)) texts << table->verticalHeaderItem(r)->text();
+        }
+    }
+    for (const QTextBrowser* browser : dialog.findChildren<QTextBrowser*>())
+        texts << browser->toPlainText();
+    for (const QChartView* view : dialog.findChildren<QChartView*>()) {
+        const QChart& chart = *view->chart();
+        texts << chart.title();
+        for (const QAbstractAxis* axis : chart.axes())
+            texts << axis->titleText();
+        for (const QAbstractSeries* series : chart.series())
+            texts << series->name();
+    }
+    return texts;
+}
+
+// Under English no dialog of the window's own shows a Japanese character: the About box, the
+// records, the puzzle book's choice and the help.
+TEST_F(ShellTest, UnderEnglishTheDialogsShowNoJapanese) {
+    Preferences(settings).SetLanguage(LanguageChoice::English);
+    ASSERT_EQ(Start(), std::nullopt);
+    for (const int command : {ID_APP_ABOUT, ID_RECORDS, ID_PRINT_BOOK}) {
+        SCOPED_TRACE(command);
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            texts = DialogTexts(*dialog);
+            dialog->close();
+        });
+        Frame().CommandAction(command)->trigger();
+        EXPECT_GT(texts.size(), 2);
+        for (const QString& text : texts)
+            EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+    }
+    Frame().CommandAction(ID_HELP_HOW_TO_PLAY)->trigger();
+    Settle();
+    const QList<HelpDialog*> helps = Frame().findChildren<HelpDialog*>();
+    ASSERT_EQ(helps.size(), 1);
+    QStringList texts = DialogTexts(*helps.front());
+    EXPECT_GT(texts.join(QString()).size(), 1000);  // the page itself
+    // But for the link to the Japanese page, named in its own language as such links are.
+    texts.replaceInStrings(QStringLiteral("日本語"), QString());
+    for (const QString& text : texts)
+        EXPECT_FALSE(HasJapanese(text)) << text.toStdString().substr(0, 200);
 }
 
 TEST_F(ShellTest, F1OpensTheHelpOfTheWindowsLanguage) {
