@@ -534,6 +534,22 @@ TEST_F(ShellTest, TheScreenshotAtTwiceTheSizeIsEachPixelDoubled) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "last-game.sum"));
 }
 
+// Presses at 1x that reach every face of both buttons, the mode switch, the digits, a cell
+// in play and in the Manual set-up, and a sum.
+const QPoint kEveryButtonsPresses[] = {
+    {350, 85},   // 問題を選ぶ
+    {350, 135},  // 問題を解く
+    {40, 320},   // digit 1
+    {Px(1) + 12, Py(1) + 12},
+    {350, 135},  // 答えを見る
+    {350, 135},  // やり直す
+    {350, 85},   // 別の問題
+    {330, 30},   // the mode switch: Manual
+    {Px(5) + 12, Py(5) + 12},
+    {200, 320},  // a sum
+    {Px(5) + 20, Py(5) + 2},
+};
+
 // Under English every button wears its English face in the rectangle of the Japanese one, and
 // the same presses leave the same games.
 TEST_F(ShellTest, EveryButtonWearsTheLanguagesFaceAndActsAsInJapanese) {
@@ -545,10 +561,6 @@ TEST_F(ShellTest, EveryButtonWearsTheLanguagesFaceAndActsAsInJapanese) {
         {ButtonFace::SolveManual, kSolveManualSrc},
         {ButtonFace::SeeAnswer, kSeeAnswerSrc},
         {ButtonFace::DoOver, kDoOverSrc},
-    };
-    const QPoint presses[] = {
-        {350, 85},  {350, 135}, {40, 320}, {Px(1) + 12, Py(1) + 12}, {350, 135},
-        {350, 135}, {350, 85},  {330, 30}, {Px(5) + 12, Py(5) + 12}, {200, 320},
     };
     std::map<Language, std::vector<std::string>> games;
     for (const Language language : {Language::Japanese, Language::English}) {
@@ -570,7 +582,7 @@ TEST_F(ShellTest, EveryButtonWearsTheLanguagesFaceAndActsAsInJapanese) {
             }
         };
         expectFaces();
-        for (const QPoint& at : presses) {
+        for (const QPoint& at : kEveryButtonsPresses) {
             QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, at);
             games[language].push_back(EncodePuzzleFile(State()));
             expectFaces();
@@ -584,19 +596,6 @@ TEST_F(ShellTest, EveryButtonWearsTheLanguagesFaceAndActsAsInJapanese) {
 TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
     // The same presses at 1x and at the scaled positions at 2x and 3x, from the same seed:
     // each leaves the same game.
-    const QPoint presses[] = {
-        {350, 85},   // 問題を選ぶ
-        {350, 135},  // 問題を解く
-        {40, 320},   // digit 1
-        {Px(1) + 12, Py(1) + 12},
-        {350, 135},  // 答えを見る
-        {350, 135},  // やり直す
-        {350, 85},   // 別の問題
-        {330, 30},   // the mode switch: Manual
-        {Px(5) + 12, Py(5) + 12},
-        {200, 320},  // a sum
-        {Px(5) + 20, Py(5) + 2},
-    };
     std::vector<std::string> games[3];
     QSize size1x;
     for (int k = 1; k <= 3; ++k) {
@@ -607,7 +606,7 @@ TEST_F(ShellTest, EveryPressRegionWorksAtEveryScale) {
         if (k == 1) size1x = App().View()->size();
         ASSERT_EQ(App().View()->size(), size1x * k);
         ResetGame(State(), 11);
-        for (const QPoint& at : presses) {
+        for (const QPoint& at : kEveryButtonsPresses) {
             QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, at * k);
             games[k - 1].push_back(EncodePuzzleFile(State()));
         }
