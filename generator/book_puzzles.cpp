@@ -14,7 +14,7 @@ namespace tessarim {
 
 namespace {
 
-constexpr int kBoardLines = kVisibleSide;
+constexpr int kBoardLines = kClassicVisibleSide;
 
 template <typename Number>
 bool ReadNumber(std::string_view text, Number& value) {

@@ -455,13 +455,11 @@ void Generation::Succeed() {
 }
 
 void Generation::TimeOut() {
-    for (int x = 0; x <= 9; ++x) {
-        for (int y = 0; y <= 9; ++y) {
-            Cell& cell = state_.board.at(x, y);
-            cell = Cell{};
-            if (IsFrame(x, y)) cell.value() = kBlack;
-        }
-    }
+    Board& board = state_.board;
+    ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
+        cell = Cell{};
+        if (board.IsFrame(x, y)) cell.value() = kBlack;
+    });
     state_.StatusCode = Status::TryAgain;
 }
 

@@ -189,8 +189,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string FormatBoard(const Board& board) {
     std::string text;
-    for (int y = 0; y < kVisibleSide; ++y) {
-        for (int x = 0; x < kVisibleSide; ++x) {
+    for (int y = 0; y < kClassicVisibleSide; ++y) {
+        for (int x = 0; x < kClassicVisibleSide; ++x) {
             if (x > 0) text += ' ';
             text += CellToken(board.at(x, y));
         }
@@ -201,7 +201,7 @@ std::string FormatBoard(const Board& board) {
 
 std::string BoardTextFaultMessage(const BoardTextFault& fault) {
     using Kind = BoardTextFaultKind;
-    const std::string lines = std::to_string(kVisibleSide);
+    const std::string lines = std::to_string(kClassicVisibleSide);
     std::string what;
     switch (fault.kind) {
         case Kind::Empty:
@@ -248,27 +248,27 @@ std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& b
                                          [](const Line& line) { return !IsToolLine(line.text); });
     lines.erase(lines.begin(), boardStart);
     if (lines.empty()) return BoardTextFault{.kind = BoardTextFaultKind::Empty};
-    if (lines.size() != kVisibleSide) {
+    if (lines.size() != kClassicVisibleSide) {
         return BoardTextFault{.kind = BoardTextFaultKind::LineCount,
                               .value = static_cast<int>(lines.size())};
     }
 
     Board parsed{};
     ClearBoard(parsed);
-    for (int y = 0; y < kVisibleSide; ++y) {
+    for (int y = 0; y < kClassicVisibleSide; ++y) {
         const Line& line = lines[static_cast<std::size_t>(y)];
         const auto tokens = Tokens(line.text);
-        if (tokens.size() != kVisibleSide) {
+        if (tokens.size() != kClassicVisibleSide) {
             return BoardTextFault{.kind = BoardTextFaultKind::TokenCount,
                                   .line = line.number,
                                   .value = static_cast<int>(tokens.size())};
         }
-        for (int x = 0; x < kVisibleSide; ++x) {
+        for (int x = 0; x < kClassicVisibleSide; ++x) {
             Cell& cell = parsed.at(x, y);
             const std::string_view token = tokens[static_cast<std::size_t>(x)];
             if (auto fault = ParseToken(token, sums, cell))
                 return AtToken(std::move(fault), line.number, x + 1, token);
-            if (IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
+            if (board.IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
                 return AtToken(BoardTextFault{.kind = BoardTextFaultKind::FrameNotBlack},
                                line.number, x + 1, token);
             }

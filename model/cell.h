@@ -1,15 +1,26 @@
-// The board: 11 x 11 cell records of 11 signed bytes, column-major, 1331 bytes in all.
+// The board: cell records of 11 signed bytes, column-major; the classic board is 11 x 11 of
+// them, 1331 bytes in all.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <type_traits>
 
 namespace tessarim {
 
-inline constexpr int kBoardSide = 11;    // columns and rows 0..10; 10 is the black wall
-inline constexpr int kVisibleSide = 10;  // what the window and the printout show
-inline constexpr int kCellCount = kBoardSide * kBoardSide;
+// The classic board: a field of 9 x 9 white cells, 11 x 11 cells with its frame, of which the
+// window and the printout show the 10 x 10 without the wall.
+inline constexpr int kClassicField = 9;
+inline constexpr int kClassicSide = kClassicField + 2;
+inline constexpr int kClassicVisibleSide = kClassicField + 1;
+inline constexpr int kClassicCellCount = kClassicSide * kClassicSide;
+// Fields of any size between these, in each direction.
+inline constexpr int kMinField = 2;
+inline constexpr int kMaxField = 31;
+inline constexpr int kMaxSide = kMaxField + 2;
+inline constexpr int kMaxCellCount = kMaxSide * kMaxSide;
 inline constexpr int kCellBytes = 11;
 inline constexpr std::int8_t kBlack = 50;      // value of a black cell
 inline constexpr std::int8_t kDigitBase = 20;  // digits on the board are stored as d + 20
@@ -69,31 +80,81 @@ struct Cell {
     }
 };
 
-// Column-major: cell (x, y) is element x * 11 + y, so one column right is 11 cells on and
-// one row down is 1 cell on. Puzzle files and whole-board copies use exactly this image.
-struct Board {
-    std::array<Cell, kCellCount> cells{};
+// A board of width x height white cells (the field) framed by the clue column and row (index
+// 0) and the black wall that ends every run (index width + 1 and height + 1). Column-major:
+// cell (x, y) is element x * rows() + y, so one column right is rows() cells on and one row
+// down is 1 cell on. The classic board, 9 x 9, is 11 x 11 cells (1331 bytes), the image its
+// puzzle file and whole-board copies use. Boards up to the classic's 121 cells keep their
+// cells inside the object; a larger one holds them in one allocation, which a copy into a
+// board of the same size reuses, so copying boards in a loop never allocates.
+class Board {
+  public:
+    Board() : Board(kClassicField, kClassicField) {}
+    // A board of that field, every byte 0. width and height in kMinField..kMaxField.
+    Board(int width, int height) { Reshape(width, height); }
+    Board(const Board& other) { *this = other; }
+    Board(Board&& other) noexcept { *this = std::move(other); }
+    Board& operator=(const Board& other);
+    Board& operator=(Board&& other) noexcept;
+    ~Board() = default;
 
-    static constexpr int Index(int x, int y) { return x * kBoardSide + y; }
-    Cell& at(int x, int y) { return cells[static_cast<std::size_t>(Index(x, y))]; }
-    const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(Index(x, y))]; }
+    // Gives the board another field, every byte 0. Allocates only when the cells outgrow the
+    // room the board already has.
+    void Reshape(int width, int height);
 
-    friend bool operator==(const Board&, const Board&) = default;
+    int width() const { return width_; }    // white columns, 1..width
+    int height() const { return height_; }  // white rows, 1..height
+    int columns() const { return width_ + 2; }
+    int rows() const { return height_ + 2; }
+    int cellCount() const { return columns() * rows(); }
+    bool IsClassic() const { return width_ == kClassicField && height_ == kClassicField; }
+    bool SameShapeAs(const Board& other) const {
+        return width_ == other.width_ && height_ == other.height_;
+    }
+
+    int Index(int x, int y) const { return x * rows() + y; }
+    int XOf(int index) const { return index / rows(); }
+    int YOf(int index) const { return index % rows(); }
+    // Whether (x, y) is a cell of the board, the frame and the wall included.
+    bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < columns() && y < rows(); }
+    Cell& at(int x, int y) { return cells_[Index(x, y)]; }
+    const Cell& at(int x, int y) const { return cells_[Index(x, y)]; }
+
+    // Steps through the board in one direction: across moves one column, down one row.
+    int Stride(Direction d) const { return d == Direction::Across ? rows() : 1; }
+    // The last index a run may reach in that direction: the field's last column or row.
+    int LastIndex(Direction d) const { return d == Direction::Across ? width_ : height_; }
+    // The black frame around the field: the clue column and row (0) and the wall. Every
+    // well-formed board is black there.
+    bool IsFrame(int x, int y) const {
+        return x == 0 || y == 0 || x == columns() - 1 || y == rows() - 1;
+    }
+
+    // Every cell in storage order, cellCount() of them.
+    std::span<Cell> cells() { return {cells_, static_cast<std::size_t>(cellCount())}; }
+    std::span<const Cell> cells() const {
+        return {cells_, static_cast<std::size_t>(cellCount())};
+    }
+
+    friend bool operator==(const Board& a, const Board& b);
+
+  private:
+    Cell* Room(int count);
+
+    int width_ = 0;
+    int height_ = 0;
+    Cell* cells_ = nullptr;  // inline_ or heap_
+    std::array<Cell, kClassicCellCount> inline_;
+    std::unique_ptr<Cell[]> heap_;
+    int heapCells_ = 0;
 };
 
 static_assert(sizeof(Cell) == kCellBytes);
-static_assert(sizeof(Board) == 1331, "the board is saved and copied as one 1331-byte image");
-static_assert(std::is_trivially_copyable_v<Board>);
+static_assert(std::is_trivially_copyable_v<Cell>);
 
-// Steps through the board in one direction: across moves one column, down one row.
-inline constexpr int Stride(Direction d) {
-    return d == Direction::Across ? kBoardSide : 1;
-}
-
-// The black frame around the field: column and row 0 (the clue column and row) and 10 (the
-// wall). Every well-formed board is black there.
-inline constexpr bool IsFrame(int x, int y) {
-    return x == 0 || y == 0 || x == kBoardSide - 1 || y == kBoardSide - 1;
+// Cell (x, y) of a classic board, for the tables that only the classic board fills.
+inline constexpr int ClassicIndex(int x, int y) {
+    return x * kClassicSide + y;
 }
 
 // Whether a white cell's value is a placed digit, d + 20 for d in 1..9, and which digit.

@@ -2,16 +2,20 @@
 
 #include <ctime>
 
+#include "model/field_walk.h"
+
 namespace tessarim {
 
 void ClearBoard(Board& board) {
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
-            Cell& cell = board.at(x, y);
-            cell = Cell{};
-            cell.value() = IsFrame(x, y) ? kBlack : 0;
-        }
-    }
+    ForEachCell(board, [&](int x, int y, Cell& cell) {
+        cell = Cell{};
+        cell.value() = board.IsFrame(x, y) ? kBlack : 0;
+    });
+}
+
+void ClearBoard(Board& board, int width, int height) {
+    board.Reshape(width, height);
+    ClearBoard(board);
 }
 
 void ClearBoard(GameState& state) {

@@ -73,12 +73,15 @@ struct GameState {
     std::mt19937 Random{};
 };
 
-// Black frame (x or y is 0 or 10), 81 empty white cells, every other byte 0.
+// Black frame (the clue row and column and the wall), empty white cells in the field, every
+// other byte 0, at the board's size (the classic 9 x 9 until it is given another).
 void ClearBoard(Board& board);
+// The same at another size.
+void ClearBoard(Board& board, int width, int height);
 void ClearBoard(GameState& state);
 
-// Empty board, set-up phase, and the random source seeded with the current time in
-// seconds. SetupMode, SoundMuted, EmptyCount and TrialCount keep their values.
+// Empty board (of the size it has), set-up phase, and the random source seeded with the
+// current time in seconds. SetupMode, SoundMuted, EmptyCount and TrialCount keep their values.
 void ResetGame(GameState& state);
 // The same with a given seed, so that a puzzle can be made again.
 void ResetGame(GameState& state, std::uint32_t seed);

@@ -7,8 +7,6 @@
 
 namespace tessarim {
 
-inline constexpr int kLastIndex = 9;  // scans and runs never go past column or row 9
-
 // Cells at a fixed stride: a pointer, a stride and a length say it all.
 struct RunCells {
     Cell* first = nullptr;
@@ -19,10 +17,11 @@ struct RunCells {
 };
 
 // The run that leaves clue cell (x, y) in one direction: from its neighbour up to, not
-// including, the first black cell, and never past index 9. Placed and empty cells alike.
+// including, the first black cell, and never past the field's last column or row. Placed
+// and empty cells alike.
 inline RunCells WalkRun(Board& board, int x, int y, Direction direction) {
-    const int stride = Stride(direction);
-    const int room = kLastIndex - (direction == Direction::Across ? x : y);
+    const int stride = board.Stride(direction);
+    const int room = board.LastIndex(direction) - (direction == Direction::Across ? x : y);
     Cell* const head = &board.at(x, y);
     int length = 0;
     while (length < room && !head[(length + 1) * stride].isBlack())
@@ -32,7 +31,7 @@ inline RunCells WalkRun(Board& board, int x, int y, Direction direction) {
 
 // The white cells along `direction` through the white cell (x, y), the cell included: back
 // to, not including, the first black cell but not past index 0, and ahead the same way but
-// not past index 9. `clue` is the black cell that heads the stretch, nullptr when the stretch
+// not past the field's last column or row. `clue` is the black cell that heads the stretch, nullptr when the stretch
 // reaches index 0 (a board with white cells in the clue row or column); `offset` is the
 // cell's place in the stretch.
 struct Stretch {
@@ -42,14 +41,15 @@ struct Stretch {
 };
 
 inline Stretch StretchThrough(Board& board, int x, int y, Direction direction) {
-    const int stride = Stride(direction);
+    const int stride = board.Stride(direction);
+    const int last = board.LastIndex(direction);
     const int position = direction == Direction::Across ? x : y;
     Cell* const cell = &board.at(x, y);
     int back = 0;
     while (back < position && !cell[-(back + 1) * stride].isBlack())
         ++back;
     int ahead = 0;
-    while (position + ahead < kLastIndex && !cell[(ahead + 1) * stride].isBlack())
+    while (position + ahead < last && !cell[(ahead + 1) * stride].isBlack())
         ++ahead;
     Cell* const clue = back < position ? cell - (back + 1) * stride : nullptr;
     return {{cell - back * stride, stride, back + 1 + ahead}, clue, back};
@@ -69,7 +69,7 @@ void WalkToBlack(const Board& board, int x, int y, int dx, int dy, Visit&& visit
 // the edge did.
 template <class Visit>
 const Cell* WalkToBlackWithin(const Board& board, int x, int y, int dx, int dy, Visit&& visit) {
-    for (x += dx, y += dy; x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide; x += dx, y += dy) {
+    for (x += dx, y += dy; board.Holds(x, y); x += dx, y += dy) {
         const Cell& cell = board.at(x, y);
         if (cell.isBlack()) return &cell;
         visit(x, y, cell);

@@ -41,14 +41,14 @@ Result CheckImage(const FileImage& image) {
     // Outside the set-up the selected value is a digit: play writes it into cells as d + 20.
     if (image.phase != 0 && image.selectedValue > 9) return Failure("selected digit out of range");
     if (!InRange(image.status, 0, kStatusCodeCount - 1)) return Failure("status out of range");
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const std::int8_t value = image.board.at(x, y).value();
             if (value != 0 && value != kBlack && !HoldsPlacedDigit(value)) {
                 return Failure("cell (" + std::to_string(x) + ", " + std::to_string(y) +
                                ") has an unknown value");
             }
-            if (IsFrame(x, y) && value != kBlack) {
+            if (image.board.IsFrame(x, y) && value != kBlack) {
                 return Failure("cell (" + std::to_string(x) + ", " + std::to_string(y) +
                                ") of the frame is not black");
             }
@@ -65,8 +65,8 @@ FileImage DecodeFields(std::string_view bytes) {
     image.soundMuted = at(2);
     image.puzzleReady = at(3);
     image.selectedValue = Unoffset(at(4));
-    for (std::size_t i = 0; i < sizeof(Board); ++i) {
-        Cell& cell = image.board.cells[i / kCellBytes];
+    for (std::size_t i = 0; i < kClassicBoardBytes; ++i) {
+        Cell& cell = image.board.cells()[i / kCellBytes];
         cell.bytes[i % kCellBytes] = Unoffset(at(kBoardOffset + i));
     }
     for (std::size_t i = 0; i < image.mask.size(); ++i) {
@@ -79,9 +79,9 @@ FileImage DecodeFields(std::string_view bytes) {
 }  // namespace
 
 std::int16_t CountEmptyCells(const Board& board) {
-    int empty = kVisibleSide * kVisibleSide;
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    int empty = kClassicVisibleSide * kClassicVisibleSide;
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             if (board.at(x, y).value() > 0) --empty;
         }
     }
@@ -96,7 +96,7 @@ std::string EncodePuzzleFile(const GameState& state) {
     out.push_back(static_cast<char>(state.SoundMuted));
     out.push_back(static_cast<char>(static_cast<std::int32_t>(state.PuzzleReady)));
     out.push_back(Offset(static_cast<std::int8_t>(state.SelectedValue)));
-    for (const Cell& cell : state.board.cells) {
+    for (const Cell& cell : state.board.cells()) {
         for (std::int8_t byte : cell.bytes)
             out.push_back(Offset(byte));
     }

@@ -22,12 +22,13 @@ namespace tessarim {
 inline constexpr std::size_t kPuzzleFileSize = 1349;
 inline constexpr std::size_t kPuzzleFileReadSize = 1347;  // everything up to the status byte
 inline constexpr std::size_t kBoardOffset = 5;
-inline constexpr std::size_t kMaskOffset = kBoardOffset + sizeof(Board);
+inline constexpr std::size_t kClassicBoardBytes = kClassicCellCount * kCellBytes;  // 1331
+inline constexpr std::size_t kMaskOffset = kBoardOffset + kClassicBoardBytes;
 inline constexpr std::size_t kStatusOffset = kMaskOffset + 10;
 
 // Position of the first byte of cell (x, y) in a puzzle file.
 constexpr std::size_t CellOffset(int x, int y) {
-    return kBoardOffset + static_cast<std::size_t>(Board::Index(x, y)) * kCellBytes;
+    return kBoardOffset + static_cast<std::size_t>(ClassicIndex(x, y)) * kCellBytes;
 }
 
 // The file image of the game state, exactly as it is written.

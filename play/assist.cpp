@@ -37,11 +37,11 @@ std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes) {
     NoteMasks after = notes.masks();
     if (hint.rule == HintRule::WrongNote) {
         // Which digit is missing is the answer's secret: the notes go, not the digit in.
-        after[static_cast<std::size_t>(Board::Index(hint.x, hint.y))] = 0;
+        after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))] = 0;
     } else if (!FollowHintNotes(after, hint)) {
         return std::nullopt;
     }
-    const DigitSet kept = after[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
+    const DigitSet kept = after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
     if (kept == notes.at(hint.x, hint.y)) return std::nullopt;
     Move move = Move::At(MoveKind::SetNotes, hint.x, hint.y, kept);
     move.cursorTo = CellRef{hint.x, hint.y};
@@ -72,8 +72,8 @@ AssistPanel CheckPanel(const GameState& state) {
         panel.wrong.push_back({cell.x, cell.y});
     int placed = 0;
     int empty = 0;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
+    for (int x = 1; x < kClassicVisibleSide; ++x) {
+        for (int y = 1; y < kClassicVisibleSide; ++y) {
             const int value = state.board.at(x, y).value();
             empty += value == 0;
             placed += HoldsPlacedDigit(value);

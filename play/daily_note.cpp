@@ -3,8 +3,8 @@
 namespace tessarim {
 
 bool DailyNote::Names(const Board& board) const {
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             const Cell& mine = clues.at(x, y);
             const Cell& now = board.at(x, y);
             if (mine.isBlack() != now.isBlack()) return false;

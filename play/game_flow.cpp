@@ -56,8 +56,8 @@ bool InField(int column, int row) {
 }
 
 bool OnBoard(const Move& move) {
-    return move.column >= 0 && move.column < kVisibleSide && move.row >= 0 &&
-           move.row < kVisibleSide;
+    return move.column >= 0 && move.column < kClassicVisibleSide && move.row >= 0 &&
+           move.row < kClassicVisibleSide;
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -402,7 +402,7 @@ void GameFlow::FillNotes() {
 void GameFlow::Paste(const Board& board, Outcome& outcome) {
     state_.board = board;
     // The clues and the black cells make the puzzle; digits in the text are left out.
-    for (Cell& cell : state_.board.cells) {
+    for (Cell& cell : state_.board.cells()) {
         if (HoldsPlacedDigit(cell.value())) cell = Cell{};
     }
     state_.SetupMode = Setup::Manual;
@@ -430,9 +430,9 @@ void GameFlow::ShowAnswer(Outcome& outcome) {
 }
 
 void GameFlow::PlayAgain(Outcome& outcome) {
-    int empty = kVisibleSide * kVisibleSide;
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    int empty = kClassicVisibleSide * kClassicVisibleSide;
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             Cell& cell = state_.board.at(x, y);
             if (cell.isBlack()) {
                 --empty;
@@ -574,7 +574,7 @@ Outcome GameFlow::Walked(const Step* step) {
     }
     for (const CellChange& change : step->cells) {
         outcome.Add(RepaintKind::Invalidate,
-                    CellRect(change.index / kBoardSide, change.index % kBoardSide));
+                    CellRect(change.index / kClassicSide, change.index % kClassicSide));
     }
     return outcome;
 }

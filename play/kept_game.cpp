@@ -1,5 +1,7 @@
 #include "play/kept_game.h"
 
+#include "model/field_walk.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -87,20 +89,18 @@ Result ReadKeptGame(const std::filesystem::path& path, GameState& state, KeptAid
 bool WorthKeeping(const GameState& state) {
     if (state.GamePhase != Phase::Setup) return true;
     if (state.SetupMode == Setup::Auto) return state.PuzzleReady == Readiness::Ready;
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
-            const Cell& cell = state.board.at(x, y);
-            if (cell.acrossSum() != 0 || cell.downSum() != 0) return true;
-            if (!IsFrame(x, y) && cell.isBlack()) return true;
-        }
-    }
-    return false;
+    bool entered = false;
+    ForEachVisibleCell(state.board, [&](int x, int y, const Cell& cell) {
+        if (cell.acrossSum() != 0 || cell.downSum() != 0) entered = true;
+        if (!state.board.IsFrame(x, y) && cell.isBlack()) entered = true;
+    });
+    return entered;
 }
 
 std::string NotesText(const Notes& notes) {
     std::string text;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
+    for (int x = 1; x < kClassicVisibleSide; ++x) {
+        for (int y = 1; y < kClassicVisibleSide; ++y) {
             const DigitSet marks = notes.at(x, y);
             if (!marks) continue;
             if (!text.empty()) text += ' ';

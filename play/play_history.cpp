@@ -5,10 +5,10 @@ namespace {
 
 void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
     for (const CellChange& change : step.cells) {
-        state.board.cells[static_cast<std::size_t>(change.index)] =
+        state.board.cells()[static_cast<std::size_t>(change.index)] =
             forward ? change.after : change.before;
-        const int x = change.index / kBoardSide;
-        const int y = change.index % kBoardSide;
+        const int x = change.index / kClassicSide;
+        const int y = change.index % kClassicSide;
         notes.Set(x, y, forward ? change.notesAfter : change.notesBefore);
     }
     const StepSide& side = forward ? step.after : step.before;
@@ -38,14 +38,14 @@ PlayImage CaptureImage(const GameState& state, const Notes& notes) {
 
 void History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
     Step step{{}, before.game, CaptureImage(state, notes).game};
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const Cell& was = before.board.at(x, y);
             const Cell& is = state.board.at(x, y);
             const DigitSet notesWere = before.notes.at(x, y);
             const DigitSet notesAre = notes.at(x, y);
             if (was != is || notesWere != notesAre) {
-                step.cells.push_back({Board::Index(x, y), was, is, notesWere, notesAre});
+                step.cells.push_back({ClassicIndex(x, y), was, is, notesWere, notesAre});
             }
         }
     }

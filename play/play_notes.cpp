@@ -31,9 +31,9 @@ void RemoveAlongRuns(const Board& board, Notes& notes, int x, int y, int digit) 
         const Stretch stretch = StretchThrough(const_cast<Board&>(board), x, y, direction);
         for (int k = 0; k < stretch.cells.length; ++k) {
             if (k == stretch.offset) continue;
-            const auto index = static_cast<int>(&stretch.cells[k] - board.cells.data());
-            const int cx = index / kBoardSide;
-            const int cy = index % kBoardSide;
+            const auto index = static_cast<int>(&stretch.cells[k] - board.cells().data());
+            const int cx = index / kClassicSide;
+            const int cy = index % kClassicSide;
             notes.Set(cx, cy, static_cast<DigitSet>(notes.at(cx, cy) & ~DigitBit(digit)));
         }
     }

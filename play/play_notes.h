@@ -16,13 +16,13 @@ class Notes {
     void Toggle(int x, int y, int digit) { marks_[Slot(x, y)] ^= DigitBit(digit); }
     void Clear() { marks_.fill(0); }
     // Every cell's notes by board index, as the hints read them.
-    const std::array<DigitSet, kCellCount>& masks() const { return marks_; }
+    const std::array<DigitSet, kClassicCellCount>& masks() const { return marks_; }
     bool Empty() const;
     friend bool operator==(const Notes&, const Notes&) = default;
 
   private:
-    static std::size_t Slot(int x, int y) { return static_cast<std::size_t>(Board::Index(x, y)); }
-    std::array<DigitSet, kCellCount> marks_{};
+    static std::size_t Slot(int x, int y) { return static_cast<std::size_t>(ClassicIndex(x, y)); }
+    std::array<DigitSet, kClassicCellCount> marks_{};
 };
 
 // The digits that fit both runs through the empty white cell (x, y): those some combination

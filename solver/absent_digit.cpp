@@ -73,7 +73,8 @@ bool AbsentDigitConsiders(int open, int remaining) {
 
 namespace {
 
-bool AbsentDigitRuleOn(GameState& state, SolveContext& context, int open, int remaining,
+template <class Context>
+bool AbsentDigitRuleOn(GameState& state, Context& context, int open, int remaining,
                        CellSpan run) {
     // One pass gives all nine counts at once: a digit is absent when no cell allows it.
     DigitSet allowed = 0;
@@ -109,14 +110,16 @@ DigitSet AbsentDigitExclusions(int open, int remaining, int digit) {
                        [static_cast<std::size_t>(digit)];
 }
 
-void AbsentDigitPass(GameState& state, SolveContext& context) {
+template <class Context>
+void AbsentDigitPass(GameState& state, Context& context) {
     ForEachUnsettledRun(context, RunPass::AbsentDigit, [&](int r) {
         return AbsentDigitRuleOn(state, context, context.OpenOf(r), context.RemainingOf(r),
                                  context.run(r).cells);
     });
 }
 
-bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,
+template <class Context>
+bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y,
                           Direction direction) {
     const Cell& clue = state.board.at(x, y);
     return AbsentDigitRuleOn(state, context, clue.open(direction), clue.remaining(direction),
@@ -131,12 +134,21 @@ int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction dire
     return count;
 }
 
-void ExcludeFromRun(GameState& state, SolveContext& context, int x, int y, int digit,
+template <class Context>
+void ExcludeFromRun(GameState& state, Context& context, int x, int y, int digit,
                     Direction direction) {
     const RunCells run = WalkRun(state.board, x, y, direction);
     for (int k = 0; k < run.length; ++k) {
         if (context.Exclude(run[k], DigitBit(digit))) state.ChangeFlag = 1;
     }
 }
+
+#define TESSARIM_INSTANTIATE(Context) \
+    template void AbsentDigitPass(GameState&, Context&); \
+    template bool ApplyAbsentDigitRule(GameState&, Context&, int, int, Direction); \
+    template void ExcludeFromRun(GameState&, Context&, int, int, int, Direction);
+TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(LargeSolveContext)
+#undef TESSARIM_INSTANTIATE
 
 }  // namespace tessarim

@@ -4,10 +4,10 @@
 
 #include "model/game_state.h"
 #include "solver/digit_sets.h"
+#include "solver/solve_capacity.h"
 
 namespace tessarim {
 
-class SolveContext;
 
 // The digits other than d that some digit set of (open, remaining) contains but no set
 // without d does. Empty when d is in no set, when every set contains d (the run is then
@@ -15,7 +15,8 @@ class SolveContext;
 DigitSet AbsentDigitExclusions(int open, int remaining, int digit);
 
 // Applies the rule to every run with two to seven open cells, in scan order.
-void AbsentDigitPass(GameState& state, SolveContext& context);
+template <class Context>
+void AbsentDigitPass(GameState& state, Context& context);
 
 // The runs the pass looks at: two to seven open cells, and a remaining sum for which some
 // absent digit excludes anything (for most middle sums every digit set has a partner without
@@ -29,7 +30,8 @@ constexpr bool AbsentDigitRereads(DigitSet /*before*/, DigitSet /*removed*/) {
 
 // The rule on the run at clue cell (x, y): all nine counts are taken first, then each digit
 // no cell allows excludes its digits from the run. True when anything was excluded.
-bool ApplyAbsentDigitRule(GameState& state, SolveContext& context, int x, int y,
+template <class Context>
+bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y,
                           Direction direction);
 
 // The number of cells of the run whose excluded byte for the digit is 0.
@@ -37,7 +39,8 @@ int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction dire
 
 // Excludes the digit from every cell of the run that still allows it, raising ChangeFlag
 // when there was one. The rule stated digit by digit, for the tests that hold the pass to it.
-void ExcludeFromRun(GameState& state, SolveContext& context, int x, int y, int digit,
+template <class Context>
+void ExcludeFromRun(GameState& state, Context& context, int x, int y, int digit,
                     Direction direction);
 
 }  // namespace tessarim

@@ -133,8 +133,8 @@ HintCell CellOfRun(const HintRun& run, int k) {
 
 std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
     std::vector<HintCell> wrong;
-    for (int x = 1; x <= kLastIndex; ++x) {
-        for (int y = 1; y <= kLastIndex; ++y) {
+    for (int x = 1; x <= kClassicField; ++x) {
+        for (int y = 1; y <= kClassicField; ++y) {
             const Cell& cell = board.at(x, y);
             const int digit = DigitIn(cell);
             if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) continue;
@@ -183,7 +183,7 @@ class HintFinder {
 
     DigitSet NotesAt(int x, int y) const {
         if (notes_ == nullptr) return 0;
-        return static_cast<DigitSet>((*notes_)[static_cast<std::size_t>(Board::Index(x, y))] &
+        return static_cast<DigitSet>((*notes_)[static_cast<std::size_t>(ClassicIndex(x, y))] &
                                      kAllDigits);
     }
 
@@ -198,8 +198,8 @@ class HintFinder {
 
     // Notes are the player's knowledge only while they keep the cell's digit.
     bool FindWrongNote() {
-        for (int x = 1; x <= kLastIndex; ++x) {
-            for (int y = 1; y <= kLastIndex; ++y) {
+        for (int x = 1; x <= kClassicField; ++x) {
+            for (int y = 1; y <= kClassicField; ++y) {
                 const Cell& cell = state_.board.at(x, y);
                 const DigitSet noted = NotesAt(x, y);
                 if (cell.isBlack() || DigitIn(cell) != 0 || noted == 0 ||
@@ -216,8 +216,8 @@ class HintFinder {
     }
 
     bool IsComplete() const {
-        for (int x = 1; x <= kLastIndex; ++x) {
-            for (int y = 1; y <= kLastIndex; ++y) {
+        for (int x = 1; x <= kClassicField; ++x) {
+            for (int y = 1; y <= kClassicField; ++y) {
                 const Cell& cell = state_.board.at(x, y);
                 if (!cell.isBlack() && DigitIn(cell) == 0) return false;
             }
@@ -268,7 +268,7 @@ class HintFinder {
     }
 
     Reason& ReasonAt(int x, int y) {
-        return reasons_[static_cast<std::size_t>(Board::Index(x, y))];
+        return reasons_[static_cast<std::size_t>(ClassicIndex(x, y))];
     }
 
     RunCombinations RunThrough(int x, int y, Direction direction) const {
@@ -469,7 +469,7 @@ class HintFinder {
                     return;
                 }
                 const RunCells cells = WalkRun(known_.board, x, y, direction);
-                std::array<DigitSet, kLastIndex> before{};
+                std::array<DigitSet, kClassicField> before{};
                 for (int k = 0; k < cells.length; ++k)
                     before[static_cast<std::size_t>(k)] = CandidateDigits(cells[k]);
                 known_.ChangeFlag = 0;
@@ -502,7 +502,7 @@ class HintFinder {
             reason.region = static_cast<int>(regions_.size());
         }
         for (const RuleChange& change : step.changes) {
-            ExcludeDigits(known_.board.cells[static_cast<std::size_t>(change.cell)],
+            ExcludeDigits(known_.board.cells()[static_cast<std::size_t>(change.cell)],
                           change.removed);
             reason.fact = change.fact;
             reasons_[static_cast<std::size_t>(change.cell)] = reason;
@@ -511,7 +511,7 @@ class HintFinder {
     }
 
     void NoteStep(HintRule rule, const HintRun& run, const RunCells& cells,
-                  const std::array<DigitSet, kLastIndex>& before) {
+                  const std::array<DigitSet, kClassicField>& before) {
         Reason reason;
         reason.kind = Reason::Kind::Step;
         reason.rule = rule;
@@ -534,7 +534,7 @@ class HintFinder {
     // What the empty cells of the run other than cell k add up to at least and at most, by
     // their smallest and largest candidates before the step, as the sum-bound rule counts.
     static void NoteOthersBounds(Reason& reason, const RunCells& cells,
-                                 const std::array<DigitSet, kLastIndex>& before, int k,
+                                 const std::array<DigitSet, kClassicField>& before, int k,
                                  int remaining) {
         int least = 0;
         int most = 0;
@@ -555,7 +555,7 @@ class HintFinder {
     // The first two empty cells of the run with the same two candidates, as the pair rule
     // takes them.
     static void NotePair(Reason& reason, const RunCells& cells,
-                         const std::array<DigitSet, kLastIndex>& before) {
+                         const std::array<DigitSet, kClassicField>& before) {
         reason.fact.kind = HintFactKind::Pair;
         for (int i = 0; i < cells.length; ++i) {
             const DigitSet pair = before[static_cast<std::size_t>(i)];
@@ -573,7 +573,7 @@ class HintFinder {
     // The digits of the run's combinations that no empty cell allowed before the step, and
     // the combinations without them.
     static void NoteAbsent(Reason& reason, const RunCombinations& combinations,
-                           const RunCells& cells, const std::array<DigitSet, kLastIndex>& before) {
+                           const RunCells& cells, const std::array<DigitSet, kClassicField>& before) {
         DigitSet allowed = 0;
         for (int k = 0; k < cells.length; ++k) {
             if (cells[k].value() == 0) allowed |= before[static_cast<std::size_t>(k)];
@@ -591,10 +591,10 @@ class HintFinder {
     // No rule decides: the digit whose chain to a contradiction is shortest goes.
     bool DescribeChain() {
         const RuleBoard board = RuleBoard::From(known_.board);
-        std::array<int, kCellCount> answer{};
-        for (int index = 0; index < kCellCount; ++index)
+        std::array<int, kClassicCellCount> answer{};
+        for (int index = 0; index < kClassicCellCount; ++index)
             answer[static_cast<std::size_t>(index)] =
-                DigitIn(answer_.board.cells[static_cast<std::size_t>(index)]);
+                DigitIn(answer_.board.cells()[static_cast<std::size_t>(index)]);
         ChainFound found;
         if (!FindShortestChain(board, answer, found)) return false;
         const HintCell tried = CellAt(found.cell);
@@ -654,7 +654,7 @@ class HintFinder {
     Hint hint_;
     GameState answer_;
     GameState known_;
-    std::array<Reason, kCellCount> reasons_{};
+    std::array<Reason, kClassicCellCount> reasons_{};
     std::vector<RuleStep> regions_;
 };
 
@@ -689,8 +689,8 @@ bool EnterHintDigit(GameState& state, const Hint& hint) {
 
 bool FollowHintNotes(NoteMasks& notes, const Hint& hint) {
     if (hint.outcome != HintOutcome::Hint || hint.placesDigit() || hint.removed == 0) return false;
-    if (hint.x < 1 || hint.x > kLastIndex || hint.y < 1 || hint.y > kLastIndex) return false;
-    DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
+    if (hint.x < 1 || hint.x > kClassicField || hint.y < 1 || hint.y > kClassicField) return false;
+    DigitSet& noted = notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
     const DigitSet before = noted;
     const DigitSet kept = hint.kept != 0 ? hint.kept : kAllDigits;
     noted = static_cast<DigitSet>((noted != 0 ? noted : kept) & ~hint.removed);

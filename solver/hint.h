@@ -43,7 +43,7 @@ struct HintRun {
     Direction direction = Direction::Across;
 };
 
-inline constexpr int kMaxHintCells = kLastIndex * kLastIndex;
+inline constexpr int kMaxHintCells = kClassicField * kClassicField;
 
 struct Hint {
     HintOutcome outcome = HintOutcome::NoAnswer;
@@ -68,22 +68,22 @@ struct Hint {
     int cellCount = 0;
     std::array<HintCell, kMaxHintCells> cells{};
     // The area a region sum adds up, by board index (x * 11 + y), to outline.
-    std::bitset<kCellCount> area;
+    std::bitset<kClassicCellCount> area;
     // The reason in parts, and written out in the language FindHint was asked for (UTF-8).
     HintReason reason;
     std::string text;
 
     bool placesDigit() const { return outcome == HintOutcome::Hint && digit != 0; }
     bool InArea(int cellX, int cellY) const {
-        return cellX >= 0 && cellX < kBoardSide && cellY >= 0 && cellY < kBoardSide &&
-               area.test(static_cast<std::size_t>(Board::Index(cellX, cellY)));
+        return cellX >= 0 && cellX < kClassicSide && cellY >= 0 && cellY < kClassicSide &&
+               area.test(static_cast<std::size_t>(ClassicIndex(cellX, cellY)));
     }
 };
 
 // The player's notes: for every cell, by board index (x * 11 + y), the digits the player has
 // pencilled in as still possible, a nine-bit mask with bit d for digit d as in DigitSet (bit
 // 0 unused); 0 means no notes there.
-using NoteMasks = std::array<DigitSet, kCellCount>;
+using NoteMasks = std::array<DigitSet, kClassicCellCount>;
 
 // The hint for the board of `state` as the player has it: the digits 21..29 in its white
 // cells are the player's, the clues in its black cells the puzzle. Any other value in a

@@ -7,7 +7,7 @@ namespace tessarim {
 namespace {
 
 // A step narrows a cell by at least one digit, so a chain has fewer than 9 per cell.
-constexpr int kMaxSteps = kCellCount * 9;
+constexpr int kMaxSteps = kClassicCellCount * 9;
 
 // One trial: the runs narrowed in turn, first in first out, so that each step comes as
 // early as it can and the chains stay short.
@@ -146,9 +146,9 @@ class Chain {
     };
 
     const RuleBoard& board_;
-    std::array<DigitSet, kCellCount> candidates_{};
-    std::array<int, kCellCount> digit_{};
-    std::array<int, kCellCount> last_{};  // each cell's last step, -1 for none
+    std::array<DigitSet, kClassicCellCount> candidates_{};
+    std::array<int, kClassicCellCount> digit_{};
+    std::array<int, kClassicCellCount> last_{};  // each cell's last step, -1 for none
     std::array<int, 64> remaining_{};
     std::array<DigitSet, 64> placed_{};
     std::array<bool, 64> waiting_{};
@@ -171,13 +171,13 @@ bool RefuteByChain(const RuleBoard& board, int cell, int digit, ChainFound& chai
     return trial->Refute(cell, digit, chain);
 }
 
-bool FindShortestChain(const RuleBoard& board, const std::array<int, kCellCount>& answer,
+bool FindShortestChain(const RuleBoard& board, const std::array<int, kClassicCellCount>& answer,
                        ChainFound& best) {
     bool found = false;
     ChainFound chain;
-    for (int x = 1; x <= kLastIndex; ++x) {
-        for (int y = 1; y <= kLastIndex; ++y) {
-            const int cell = Board::Index(x, y);
+    for (int x = 1; x <= kClassicField; ++x) {
+        for (int y = 1; y <= kClassicField; ++y) {
+            const int cell = ClassicIndex(x, y);
             if (board.digit[static_cast<std::size_t>(cell)] != 0) continue;
             const DigitSet candidates = board.candidates[static_cast<std::size_t>(cell)];
             for (int digit = 1; digit <= 9; ++digit) {

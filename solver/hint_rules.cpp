@@ -159,7 +159,7 @@ bool ShareARun(const RuleBoard& board, int a, int b) {
 // across runs fill it) or of columns (its down runs do).
 struct Area {
     Direction direction = Direction::Across;
-    std::bitset<kCellCount> cells;
+    std::bitset<kClassicCellCount> cells;
 };
 
 // The cross runs of an area, split into the part inside and the part outside.
@@ -185,13 +185,13 @@ class RegionFinder {
 
   private:
     bool FindIn(Direction direction, int most) {
-        for (int first = 1; first <= kLastIndex; ++first) {
-            for (int last = first; last <= kLastIndex; ++last) {
-                std::bitset<kCellCount> seen;
-                for (int x = 1; x <= kLastIndex; ++x) {
-                    for (int y = 1; y <= kLastIndex; ++y) {
+        for (int first = 1; first <= kClassicField; ++first) {
+            for (int last = first; last <= kClassicField; ++last) {
+                std::bitset<kClassicCellCount> seen;
+                for (int x = 1; x <= kClassicField; ++x) {
+                    for (int y = 1; y <= kClassicField; ++y) {
                         const int line = direction == Direction::Across ? y : x;
-                        const int index = Board::Index(x, y);
+                        const int index = ClassicIndex(x, y);
                         if (line < first || line > last ||
                             seen.test(static_cast<std::size_t>(index)) ||
                             board_.digit[static_cast<std::size_t>(index)] < 0) {
@@ -209,26 +209,26 @@ class RegionFinder {
     }
 
     bool White(int x, int y) const {
-        return x >= 1 && x <= kLastIndex && y >= 1 && y <= kLastIndex &&
-               board_.digit[static_cast<std::size_t>(Board::Index(x, y))] >= 0;
+        return x >= 1 && x <= kClassicField && y >= 1 && y <= kClassicField &&
+               board_.digit[static_cast<std::size_t>(ClassicIndex(x, y))] >= 0;
     }
 
     void Grow(Area& area, int start, int first, int last) const {
-        std::array<int, kCellCount> stack{};
+        std::array<int, kClassicCellCount> stack{};
         int top = 0;
         stack[static_cast<std::size_t>(top++)] = start;
         area.cells.set(static_cast<std::size_t>(start));
         while (top > 0) {
             const int index = stack[static_cast<std::size_t>(--top)];
-            const int x = index / kBoardSide;
-            const int y = index % kBoardSide;
+            const int x = index / kClassicSide;
+            const int y = index % kClassicSide;
             const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& s : steps) {
                 const int nx = x + s[0];
                 const int ny = y + s[1];
                 const int line = area.direction == Direction::Across ? ny : nx;
                 if (!White(nx, ny) || line < first || line > last) continue;
-                const int next = Board::Index(nx, ny);
+                const int next = ClassicIndex(nx, ny);
                 if (area.cells.test(static_cast<std::size_t>(next))) continue;
                 area.cells.set(static_cast<std::size_t>(next));
                 stack[static_cast<std::size_t>(top++)] = next;
@@ -236,7 +236,7 @@ class RegionFinder {
         }
     }
 
-    const std::array<int, kCellCount>& RunsOf(Direction direction) const {
+    const std::array<int, kClassicCellCount>& RunsOf(Direction direction) const {
         return direction == Direction::Across ? board_.acrossRun : board_.downRun;
     }
 
@@ -245,7 +245,7 @@ class RegionFinder {
             area.direction == Direction::Across ? Direction::Down : Direction::Across;
         std::vector<int> own;
         std::vector<CrossPart> parts;
-        for (int index = 0; index < kCellCount; ++index) {
+        for (int index = 0; index < kClassicCellCount; ++index) {
             if (!area.cells.test(static_cast<std::size_t>(index))) continue;
             const int run = RunsOf(area.direction)[static_cast<std::size_t>(index)];
             const int other = RunsOf(cross)[static_cast<std::size_t>(index)];
@@ -383,15 +383,15 @@ class RegionFinder {
 }  // namespace
 
 HintCell CellAt(int index) {
-    return {index / kBoardSide, index % kBoardSide};
+    return {index / kClassicSide, index % kClassicSide};
 }
 
 RuleBoard RuleBoard::From(const Board& board) {
     RuleBoard rules;
     rules.acrossRun.fill(-1);
     rules.downRun.fill(-1);
-    for (int index = 0; index < kCellCount; ++index) {
-        const Cell& cell = board.cells[static_cast<std::size_t>(index)];
+    for (int index = 0; index < kClassicCellCount; ++index) {
+        const Cell& cell = board.cells()[static_cast<std::size_t>(index)];
         const auto i = static_cast<std::size_t>(index);
         if (cell.isBlack()) {
             rules.digit[i] = -1;
@@ -414,7 +414,7 @@ RuleBoard RuleBoard::From(const Board& board) {
         run.length = cells.length;
         const int number = static_cast<int>(rules.runs.size());
         for (int k = 0; k < cells.length; ++k) {
-            const int index = static_cast<int>(&cells[k] - board.cells.data());
+            const int index = static_cast<int>(&cells[k] - board.cells().data());
             run.cells[static_cast<std::size_t>(k)] = index;
             (direction == Direction::Across ? rules.acrossRun
                                             : rules.downRun)[static_cast<std::size_t>(index)] =

@@ -29,11 +29,11 @@ struct RuleRun {
 // the registered runs in scan order (across before down at each clue cell), and the runs
 // through each cell (-1: none).
 struct RuleBoard {
-    std::array<int, kCellCount> digit{};
-    std::array<DigitSet, kCellCount> candidates{};
+    std::array<int, kClassicCellCount> digit{};
+    std::array<DigitSet, kClassicCellCount> candidates{};
     std::vector<RuleRun> runs;
-    std::array<int, kCellCount> acrossRun{};
-    std::array<int, kCellCount> downRun{};
+    std::array<int, kClassicCellCount> acrossRun{};
+    std::array<int, kClassicCellCount> downRun{};
 
     // From the scratch board: placed digits are d + 20, an empty cell's candidates are its
     // excluded bytes.
@@ -67,7 +67,7 @@ struct RuleStep {
     bool hasRun = false;  // region sums rest on no single run
     int run = 0;          // index into RuleBoard::runs
     std::vector<RuleChange> changes;
-    std::bitset<kCellCount> area;  // the outlined region of a region sum
+    std::bitset<kClassicCellCount> area;  // the outlined region of a region sum
     std::vector<int> covered;      // and the cells of the cross runs it counts
 };
 

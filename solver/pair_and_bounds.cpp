@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/combination_table.h"
 #include "solver/solve_context.h"
 
 namespace tessarim {
@@ -16,8 +17,9 @@ struct PairEntry {
     int position;
 };
 
-bool PairRuleOn(GameState& state, SolveContext& context, CellSpan run) {
-    std::array<PairEntry, kLastIndex> entries;
+template <class Context>
+bool PairRuleOn(GameState& state, Context& context, CellSpan run) {
+    std::array<PairEntry, kMaxRunLength> entries;
     int count = 0;
     // A placed cell has no candidates left, so only open cells can have two.
     for (int k = 0; k < run.length; ++k) {
@@ -58,8 +60,9 @@ constexpr std::array<Ends, 1024> kEnds = [] {
     return ends;
 }();
 
-bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, CellSpan run) {
-    std::array<Ends, kLastIndex> ends;
+template <class Context>
+bool SumBoundsOn(GameState& state, Context& context, int remaining, CellSpan run) {
+    std::array<Ends, kMaxRunLength> ends;
     int smallestTotal = 0;
     int largestTotal = 0;
     int widest = 0;
@@ -99,24 +102,37 @@ bool SumBoundsOn(GameState& state, SolveContext& context, int remaining, CellSpa
 
 }  // namespace
 
-void PairRulePass(GameState& state, SolveContext& context) {
+template <class Context>
+void PairRulePass(GameState& state, Context& context) {
     ForEachUnsettledRun(context, RunPass::PairRule,
                         [&](int r) { return PairRuleOn(state, context, context.run(r).cells); });
 }
 
-bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction) {
+template <class Context>
+bool ApplyPairRule(GameState& state, Context& context, int x, int y, Direction direction) {
     return PairRuleOn(state, context, SpanOf(state.board, WalkRun(state.board, x, y, direction)));
 }
 
-bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction) {
+template <class Context>
+bool ApplySumBounds(GameState& state, Context& context, int x, int y, Direction direction) {
     return SumBoundsOn(state, context, state.board.at(x, y).remaining(direction),
                        SpanOf(state.board, WalkRun(state.board, x, y, direction)));
 }
 
-void SumBoundsPass(GameState& state, SolveContext& context) {
+template <class Context>
+void SumBoundsPass(GameState& state, Context& context) {
     ForEachUnsettledRun(context, RunPass::SumBounds, [&](int r) {
         return SumBoundsOn(state, context, context.RemainingOf(r), context.run(r).cells);
     });
 }
+
+#define TESSARIM_INSTANTIATE(Context) \
+    template void PairRulePass(GameState&, Context&); \
+    template bool ApplyPairRule(GameState&, Context&, int, int, Direction); \
+    template void SumBoundsPass(GameState&, Context&); \
+    template bool ApplySumBounds(GameState&, Context&, int, int, Direction);
+TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(LargeSolveContext)
+#undef TESSARIM_INSTANTIATE
 
 }  // namespace tessarim

@@ -3,15 +3,16 @@
 
 #include "model/game_state.h"
 #include "solver/digit_sets.h"
+#include "solver/solve_capacity.h"
 
 namespace tessarim {
 
-class SolveContext;
 
 // For every run with more than two open cells, in scan order: when two open cells allow the
 // same two digits and nothing else, every other cell of the run loses both. Only the first
 // such pair in run order is used, even if it excludes nothing.
-void PairRulePass(GameState& state, SolveContext& context);
+template <class Context>
+void PairRulePass(GameState& state, Context& context);
 
 // The runs the pass looks at.
 constexpr bool PairRuleConsiders(int open) {
@@ -20,7 +21,8 @@ constexpr bool PairRuleConsiders(int open) {
 
 // The pair rule on one run, by its clue cell and direction, as the pass applies it; true
 // when it excluded a digit. For the hints, which name the rule that decides a cell.
-bool ApplyPairRule(GameState& state, SolveContext& context, int x, int y, Direction direction);
+template <class Context>
+bool ApplyPairRule(GameState& state, Context& context, int x, int y, Direction direction);
 
 // What the pair rule reads in a cell that stays empty: whether it has exactly two
 // candidates, and which. A cell that neither had nor has two leaves the pairs as they were,
@@ -34,7 +36,8 @@ constexpr bool PairRuleRereads(DigitSet before, DigitSet removed) {
 // than the remaining sum minus the smallest candidates of the other open cells, and no
 // smaller than the remaining sum minus their largest. Every bound uses the candidates as they
 // were when the run's turn began.
-void SumBoundsPass(GameState& state, SolveContext& context);
+template <class Context>
+void SumBoundsPass(GameState& state, Context& context);
 
 // The runs the pass looks at.
 constexpr bool SumBoundsConsider(int open) {
@@ -42,7 +45,8 @@ constexpr bool SumBoundsConsider(int open) {
 }
 
 // The sum bounds on one run, as the pass applies them; true when they excluded a digit.
-bool ApplySumBounds(GameState& state, SolveContext& context, int x, int y, Direction direction);
+template <class Context>
+bool ApplySumBounds(GameState& state, Context& context, int x, int y, Direction direction);
 
 // What the sum-bound rule reads in a cell that stays empty: its smallest and largest
 // candidate.

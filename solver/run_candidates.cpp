@@ -15,7 +15,8 @@ DigitSet DigitsMarkedInMask(const MaskText& mask) {
     return static_cast<DigitSet>(digits);
 }
 
-void ExcludeFromCells(SolveContext& context, CellSpan cells, DigitSet digits) {
+template <class Context>
+void ExcludeFromCells(Context& context, CellSpan cells, DigitSet digits) {
     if (digits == 0) return;
     for (int k = 0; k < cells.length; ++k)
         context.Exclude(cells[k], digits);
@@ -23,12 +24,13 @@ void ExcludeFromCells(SolveContext& context, CellSpan cells, DigitSet digits) {
 
 // The mask's digits as a set, straight from the lookup: the same exclusions as
 // ApplyMaskToRun right after that lookup, without reading the text back.
-void ExcludeFromRunSilently(SolveContext& context, int x, int y, Direction direction,
+template <class Context>
+void ExcludeFromRunSilently(Context& context, int x, int y, Direction direction,
                             DigitSet digits) {
     if (digits == 0) return;
     const RunCells run = WalkRun(context.board(), x, y, direction);
     ExcludeFromCells(context,
-                     {SolveContext::IndexOf(context.board(), *run.first), run.stride, run.length},
+                     {Context::IndexOf(context.board(), *run.first), run.stride, run.length},
                      digits);
 }
 
@@ -37,13 +39,14 @@ void ExcludeFromRunSilently(SolveContext& context, int x, int y, Direction direc
 // mask excludes); a cell with no clue cell before it only takes d from its stretch. True
 // when the run broke: sum or open count below zero, or a remaining sum its open cells cannot
 // make. `lookup` becomes the entry looked up, if any.
-bool PlaceInRun(SolveContext& context, int index, Direction direction, int digit,
+template <class Context>
+bool PlaceInRun(Context& context, int index, Direction direction, int digit,
                 const Combination*& lookup) {
-    const SolveContext::Line& line = context.LineThrough(direction, index);
+    const typename Context::Line& line = context.LineThrough(direction, index);
     auto excluded = DigitBit(digit);
     bool broken = false;
-    if (line.bookkeeping != SolveContext::kNoLine) {
-        const SolveContext::Counts counts = context.TakeFromLine(line.bookkeeping, digit);
+    if (line.bookkeeping != Context::kNoLine) {
+        const typename Context::Counts counts = context.TakeFromLine(line.bookkeeping, digit);
         broken = counts.remaining < 0 || counts.open < 0;
         // A run completed with its exact sum needs no mask, and a negative sum has none.
         if (counts.remaining > 0) {
@@ -61,7 +64,8 @@ bool PlaceInRun(SolveContext& context, int index, Direction direction, int digit
     return broken;
 }
 
-void PlaceAt(GameState& state, SolveContext& context, int index, int digit) {
+template <class Context>
+void PlaceAt(GameState& state, Context& context, int index, int digit) {
     context.Place(index, digit);
     // Both runs are looked up; the mask is the last lookup's, the flag either run's verdict.
     const Combination* lookup = nullptr;
@@ -73,7 +77,8 @@ void PlaceAt(GameState& state, SolveContext& context, int index, int digit) {
     state.ChangeFlag = 1;
 }
 
-void NarrowPendingRun(GameState& state, SolveContext& context, int x, int y, Cell& clue,
+template <class Context>
+void NarrowPendingRun(GameState& state, Context& context, int x, int y, Cell& clue,
                       Direction direction) {
     if (clue.pending(direction) != 1) return;
     LookupCombination(state, clue.remaining(direction), clue.open(direction));
@@ -84,21 +89,25 @@ void NarrowPendingRun(GameState& state, SolveContext& context, int x, int y, Cel
 
 }  // namespace
 
-void ApplyMaskToRun(GameState& state, SolveContext& context, int x, int y, Direction direction) {
+template <class Context>
+void ApplyMaskToRun(GameState& state, Context& context, int x, int y, Direction direction) {
     ExcludeFromRunSilently(context, x, y, direction, DigitsMarkedInMask(state.CombinationMask));
 }
 
-void NarrowPendingRuns(GameState& state, SolveContext& context) {
+template <class Context>
+void NarrowPendingRuns(GameState& state, Context& context) {
     ForEachRunHead(state.board, [&](int x, int y, Cell& clue, Direction direction) {
         NarrowPendingRun(state, context, x, y, clue, direction);
     });
 }
 
-void PlaceDigit(GameState& state, SolveContext& context, int x, int y, int digit) {
-    PlaceAt(state, context, Board::Index(x, y), digit);
+template <class Context>
+void PlaceDigit(GameState& state, Context& context, int x, int y, int digit) {
+    PlaceAt(state, context, state.board.Index(x, y), digit);
 }
 
-void PlaceSingles(GameState& state, SolveContext& context) {
+template <class Context>
+void PlaceSingles(GameState& state, Context& context) {
     // The scan over the empty field cells, column by column. While ContradictionFlag is 0 an
     // empty cell with two or more candidates passes without effect, so the scan may jump
     // from one cell with at most one candidate to the next; while the flag is 1 the next
@@ -121,5 +130,14 @@ void PlaceSingles(GameState& state, SolveContext& context) {
         }
     }
 }
+
+#define TESSARIM_INSTANTIATE(Context)                                                       \
+    template void ApplyMaskToRun(GameState&, Context&, int, int, Direction);                \
+    template void NarrowPendingRuns(GameState&, Context&);                                 \
+    template void PlaceDigit(GameState&, Context&, int, int, int);                         \
+    template void PlaceSingles(GameState&, Context&);
+TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(LargeSolveContext)
+#undef TESSARIM_INSTANTIATE
 
 }  // namespace tessarim

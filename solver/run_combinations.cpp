@@ -109,7 +109,7 @@ bool ClueCellOf(const Board& board, int x, int y, Direction direction, int& clue
 
 CellCombinations CombinationsAt(const Board& board, int x, int y) {
     CellCombinations combinations;
-    if (x < 1 || x > kLastIndex || y < 1 || y > kLastIndex || board.at(x, y).isBlack()) {
+    if (x < 1 || x > board.width() || y < 1 || y > board.height() || board.at(x, y).isBlack()) {
         return combinations;
     }
     int cx = 0;

@@ -2,16 +2,18 @@
 
 #include <array>
 
+#include "solver/combination_table.h"
 #include "solver/solve_context.h"
 
 namespace tessarim {
 
 namespace {
 
-bool PinSoleCellsOn(GameState& state, SolveContext& context, CellSpan run) {
+template <class Context>
+bool PinSoleCellsOn(GameState& state, Context& context, CellSpan run) {
     // Only this call changes the run's cells while it runs, so their candidates are read once
     // and kept up to date here.
-    std::array<DigitSet, kLastIndex> candidates;
+    std::array<DigitSet, kMaxRunLength> candidates;
     for (int k = 0; k < run.length; ++k) {
         candidates[static_cast<std::size_t>(k)] = context.Candidates(run[k]);
     }
@@ -68,10 +70,17 @@ bool HasSingleCombination(int open, int remaining) {
     }
 }
 
-void SingleCombinationPass(GameState& state, SolveContext& context) {
+template <class Context>
+void SingleCombinationPass(GameState& state, Context& context) {
     ForEachUnsettledRun(context, RunPass::SingleCombination, [&](int r) {
         return PinSoleCellsOn(state, context, context.run(r).cells);
     });
 }
+
+#define TESSARIM_INSTANTIATE(Context) \
+    template void SingleCombinationPass(GameState&, Context&);
+TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(LargeSolveContext)
+#undef TESSARIM_INSTANTIATE
 
 }  // namespace tessarim

@@ -4,10 +4,10 @@
 
 #include "model/game_state.h"
 #include "solver/digit_sets.h"
+#include "solver/solve_capacity.h"
 
 namespace tessarim {
 
-class SolveContext;
 
 // Whether a run with `open` open cells and `remaining` sum left is one the pass examines.
 // Within the sums the cells can make these are exactly the runs with a single digit set;
@@ -21,7 +21,8 @@ inline bool SingleCombinationConsiders(int open, int remaining) {
 
 // For each qualifying run, in scan order, and each digit 1..9 in turn: when exactly one cell
 // of the run allows the digit, every other candidate of that cell is excluded.
-void SingleCombinationPass(GameState& state, SolveContext& context);
+template <class Context>
+void SingleCombinationPass(GameState& state, Context& context);
 
 // What the pass reads in a cell of a qualifying run that stays empty: every candidate. So
 // any exclusion there can change what it does on the run (the solve context wakes the run).

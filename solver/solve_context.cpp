@@ -7,14 +7,15 @@ namespace tessarim {
 
 namespace {
 
-CellSpan SpanOfRun(int head, Direction direction, int length) {
-    const int stride = Stride(direction);
+CellSpan SpanOfRun(const Board& board, int head, Direction direction, int length) {
+    const int stride = board.Stride(direction);
     return {head + stride, stride, length};
 }
 
 }  // namespace
 
-int SolveContext::AddLine(int head, Direction direction, const Cell& clue, CellSpan cells) {
+template <class Capacity>
+int BasicSolveContext<Capacity>::AddLine(int head, Direction direction, const Cell& clue, CellSpan cells) {
     if (lineCount_ == kMaxLines) return kNoLine;
     const auto line = static_cast<std::size_t>(lineCount_++);
     lineHead_[line] = static_cast<std::int16_t>(head);
@@ -25,12 +26,13 @@ int SolveContext::AddLine(int head, Direction direction, const Cell& clue, CellS
     marks_.open[line] = clue.open(direction);
     for (int k = 0; k < cells.length; ++k) {
         lines_[DirectionSlot(direction)][static_cast<std::size_t>(cells[k])] = {
-            static_cast<std::uint8_t>(line), cells};
+            static_cast<LineId>(line), cells};
     }
     return static_cast<int>(line);
 }
 
-SolveContext::SolveContext(Board& board) : board_(&board) {
+template <class Capacity>
+BasicSolveContext<Capacity>::BasicSolveContext(Board& board) : board_(&board) {
     acrossRunOf_.fill(kNoRun);
     downRunOf_.fill(kNoRun);
     for (auto& lines : lines_)
@@ -40,22 +42,26 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
     ForEachRunHead(board, [&](int x, int y, Cell& clue, Direction direction) {
         const int length = WalkRun(board, x, y, direction).length;
         if (length > 0)
-            AddLine(Board::Index(x, y), direction, clue,
-                    SpanOfRun(Board::Index(x, y), direction, length));
+            AddLine(board.Index(x, y), direction, clue,
+                    SpanOfRun(board, board.Index(x, y), direction, length));
     });
     ForEachRunHead(board, [&](int x, int y, Cell& clue, Direction direction) {
         if (clue.open(direction) < 2) return;
         // Only bookkeeping that no set-up writes (open counts longer than their runs) could
         // name more runs than a board holds; such extra runs are left out.
         if (runCount_ == kMaxRuns) return;
-        const int head = Board::Index(x, y);
-        const CellSpan cells = SpanOfRun(head, direction, WalkRun(board, x, y, direction).length);
+        // No run holds more cells than there are digits; a longer one can never be filled,
+        // and no pass looks at it (its cells still lose the digits placed along it).
+        if (WalkRun(board, x, y, direction).length > kMaxRunLength) return;
+        const int head = board.Index(x, y);
+        const CellSpan cells =
+            SpanOfRun(board, head, direction, WalkRun(board, x, y, direction).length);
         int line = cells.length > 0 ? LineThrough(direction, cells.first).bookkeeping
                                     : AddLine(head, direction, clue, cells);
         if (line == kNoLine) return;
-        const auto id = static_cast<std::uint8_t>(runCount_);
+        const auto id = static_cast<RunId>(runCount_);
         runs_[static_cast<std::size_t>(runCount_++)] = {
-            static_cast<std::int16_t>(head), static_cast<std::uint8_t>(line), direction, cells};
+            static_cast<std::int16_t>(head), static_cast<LineId>(line), direction, cells};
         lineRun_[static_cast<std::size_t>(line)] = id;
         Reconsider(id);
         auto& owner = direction == Direction::Across ? acrossRunOf_ : downRunOf_;
@@ -71,7 +77,7 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
         const int index = IndexOf(cell);
         const DigitSet candidates = CandidateDigits(cell);
         marks_.candidates[static_cast<std::size_t>(index)] = candidates;
-        const bool field = !IsFrame(x, y);
+        const bool field = !board.IsFrame(x, y);
         if (field) field_.Add(index);
         if (cell.value() == 0) {
             marks_.unplaced.Add(index);
@@ -98,23 +104,38 @@ SolveContext::SolveContext(Board& board) : board_(&board) {
     ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
         if (cell.isBlack()) return;
         const auto index = static_cast<std::size_t>(IndexOf(cell));
-        if (IsFrame(x, y) || lines_[0][index].bookkeeping == kNoLine ||
+        if (board.IsFrame(x, y) || lines_[0][index].bookkeeping == kNoLine ||
             lines_[1][index].bookkeeping == kNoLine) {
             witnessable_ = false;
         }
     });
 }
 
-bool SolveContext::KeepSolutionFromTrial(int budget) {
+template <class Capacity>
+bool BasicSolveContext<Capacity>::KeepSolutionFromTrial(int budget) {
     if (!solutions_) return false;
+    // The fill-in search is sized for the classic field; larger boards rely on the solution
+    // the generator offers alone.
+    if constexpr (!std::is_same_v<Capacity, ClassicCapacity>) {
+        static_cast<void>(budget);
+        return false;
+    } else {
+        return FillInSolution(budget);
+    }
+}
+
+template <class Capacity>
+bool BasicSolveContext<Capacity>::FillInSolution(int budget)
+    requires std::is_same_v<Capacity, ClassicCapacity>
+{
     // What the trial left open, in its own state: the candidates and what each line has left.
     OpenCells open;
-    std::array<std::uint8_t, kCellCount> slot{};
+    std::array<typename Capacity::CellId, kCellSlots> slot{};
     for (int index = marks_.unplaced.NextAfterWithin(-1, field_); index >= 0;
          index = marks_.unplaced.NextAfterWithin(index, field_)) {
         const auto i = static_cast<std::size_t>(index);
         const auto k = static_cast<std::size_t>(open.count);
-        slot[i] = static_cast<std::uint8_t>(k);
+        slot[i] = static_cast<typename Capacity::CellId>(k);
         open.candidates[k] = marks_.candidates[i];
         open.across[k] = lines_[0][i].bookkeeping;
         open.down[k] = lines_[1][i].bookkeeping;
@@ -127,9 +148,9 @@ bool SolveContext::KeepSolutionFromTrial(int budget) {
     std::array<std::uint8_t, OpenCells::kMostCells> filled;
     if (!FillOpenCells(open, budget, filled)) return false;
     // The whole solution: the digits the search started with, the trial's, the search's.
-    std::array<std::int8_t, kCellCount> digits{};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int value = board_->cells[i].value();
+    std::array<std::int8_t, kCellSlots> digits{};
+    for (std::size_t i = 0; i < board_->cells().size(); ++i) {
+        const int value = board_->cells()[i].value();
         if (HoldsPlacedDigit(value)) digits[i] = static_cast<std::int8_t>(PlacedDigit(value));
     }
     for (int p = 0; p < placementCount_; ++p) {
@@ -144,15 +165,17 @@ bool SolveContext::KeepSolutionFromTrial(int budget) {
     return KeepSolution(digits);
 }
 
-void SolveContext::OfferSolution(const Board& solution) {
-    for (std::size_t i = 0; i < offeredDigits_.size(); ++i) {
-        const int value = solution.cells[i].value();
+template <class Capacity>
+void BasicSolveContext<Capacity>::OfferSolution(const Board& solution) {
+    for (std::size_t i = 0; i < solution.cells().size(); ++i) {
+        const int value = solution.cells()[i].value();
         offeredDigits_[i] = static_cast<std::int8_t>(value >= 1 && value <= 9 ? value : 0);
     }
     offered_ = true;
 }
 
-bool SolveContext::KeepSolution(const std::array<std::int8_t, kCellCount>& digits) {
+template <class Capacity>
+bool BasicSolveContext<Capacity>::KeepSolution(const std::array<std::int8_t, kCellSlots>& digits) {
     if (!solutions_ || !FitsSaved(digits)) return false;
     ++counts_.solutions;
     for (int index = saved_.unplaced.NextAfter(-1); index >= 0;
@@ -166,10 +189,11 @@ bool SolveContext::KeepSolution(const std::array<std::int8_t, kCellCount>& digit
 // Whether the digits fit the state the search started from, as the claim above needs: a
 // candidate in every empty cell, each placed digit kept, and in every line distinct digits
 // whose empty cells add up to its remaining sum and number its open count.
-bool SolveContext::FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const {
-    for (int index = 0; index < kCellCount; ++index) {
+template <class Capacity>
+bool BasicSolveContext<Capacity>::FitsSaved(const std::array<std::int8_t, kCellSlots>& digits) const {
+    for (int index = 0; index < board_->cellCount(); ++index) {
         const auto i = static_cast<std::size_t>(index);
-        const Cell& cell = board_->cells[i];
+        const Cell& cell = board_->cells()[i];
         if (cell.isBlack() || !field_.Has(index)) continue;
         const int digit = digits[i];
         if (digit < 1 || digit > 9) return false;
@@ -199,12 +223,13 @@ bool SolveContext::FitsSaved(const std::array<std::int8_t, kCellCount>& digits) 
     return true;
 }
 
-void SolveContext::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) {
+template <class Capacity>
+void BasicSolveContext<Capacity>::ExcludeFresh(int index, DigitSet candidates, DigitSet fresh) {
     const auto left = static_cast<DigitSet>(candidates & ~fresh);
     marks_.candidates[static_cast<std::size_t>(index)] = left;
     UnsettleAfterExclusion(index, candidates, fresh);
     if (mirror_) {
-        Cell& cell = board_->cells[static_cast<std::size_t>(index)];
+        Cell& cell = board_->cells()[static_cast<std::size_t>(index)];
         do {
             cell.excluded(SmallestDigit(fresh)) = 1;
             fresh &= static_cast<DigitSet>(fresh - 1);
@@ -242,18 +267,20 @@ const auto kPassesActing = [] {
 
 }  // namespace
 
-void SolveContext::Reconsider(int r) {
+template <class Capacity>
+void BasicSolveContext<Capacity>::Reconsider(int r) {
     const int open = OpenOf(r);
     const int remaining = RemainingOf(r);
     const unsigned acting =
         open >= 0 && open <= kMaxRunLength && remaining >= 0 && remaining <= kMaxSum
             ? kPassesActing[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)]
             : PassesActing(open, remaining);
-    const std::uint64_t bit = std::uint64_t{1} << r;
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     const auto mark = [&](RunPass pass) {
         const auto p = static_cast<std::size_t>(pass);
         const std::uint64_t wanted = std::uint64_t{0} - (acting >> p & 1u);
-        std::uint64_t& runs = marks_.considered[p].words[0];
+        const auto word = Capacity::kRunWords == 1 ? 0 : static_cast<std::size_t>(r >> 6);
+        std::uint64_t& runs = marks_.considered[p].words[word];
         runs ^= (runs ^ wanted) & bit;
     };
     mark(RunPass::SingleCombination);
@@ -262,10 +289,11 @@ void SolveContext::Reconsider(int r) {
     mark(RunPass::SumBounds);
 }
 
-void SolveContext::Place(int index, int digit) {
-    if (placementCount_ < kCellCount) {
+template <class Capacity>
+void BasicSolveContext<Capacity>::Place(int index, int digit) {
+    if (placementCount_ < Capacity::kCells) {
         placements_[static_cast<std::size_t>(placementCount_++)] = {
-            static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(digit)};
+            static_cast<typename Capacity::CellId>(index), static_cast<std::uint8_t>(digit)};
     }
     marks_.candidates[static_cast<std::size_t>(index)] = 0;
     Unsettle(index);
@@ -273,18 +301,19 @@ void SolveContext::Place(int index, int digit) {
     marks_.unplaced.Remove(index);
     marks_.thin.Remove(index);
     if (mirror_) {
-        Cell& cell = board_->cells[static_cast<std::size_t>(index)];
+        Cell& cell = board_->cells()[static_cast<std::size_t>(index)];
         cell.value() = static_cast<std::int8_t>(kDigitBase + digit);
         for (int d = 1; d <= 9; ++d)
             cell.excluded(d) = 1;
     }
 }
 
-bool SolveContext::AgreesWithBoard(const char*& why) const {
-    for (int x = 0; x <= kLastIndex; ++x) {
-        for (int y = 0; y <= kLastIndex; ++y) {
-            const int index = Board::Index(x, y);
-            const Cell& cell = board_->cells[static_cast<std::size_t>(index)];
+template <class Capacity>
+bool BasicSolveContext<Capacity>::AgreesWithBoard(const char*& why) const {
+    for (int x = 0; x <= board_->width(); ++x) {
+        for (int y = 0; y <= board_->height(); ++y) {
+            const int index = board_->Index(x, y);
+            const Cell& cell = board_->cells()[static_cast<std::size_t>(index)];
             if (cell.isBlack()) continue;
             const DigitSet candidates = CandidateDigits(cell);
             if (marks_.candidates[static_cast<std::size_t>(index)] != candidates) {
@@ -296,7 +325,7 @@ bool SolveContext::AgreesWithBoard(const char*& why) const {
                 why = "the empty cells differ from the board";
                 return false;
             }
-            const bool thin = empty && !IsFrame(x, y) && DigitCount(candidates) <= 1;
+            const bool thin = empty && !board_->IsFrame(x, y) && DigitCount(candidates) <= 1;
             if (marks_.thin.Has(index) != thin) {
                 why = "the cells with at most one candidate differ from the board";
                 return false;
@@ -304,7 +333,7 @@ bool SolveContext::AgreesWithBoard(const char*& why) const {
         }
     }
     for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
-        const Cell& clue = board_->cells[static_cast<std::size_t>(lineHead_[line])];
+        const Cell& clue = board_->cells()[static_cast<std::size_t>(lineHead_[line])];
         const Direction direction = lineDirection_[line];
         if (clue.remaining(direction) != marks_.remaining[line] ||
             clue.open(direction) != marks_.open[line]) {
@@ -315,10 +344,11 @@ bool SolveContext::AgreesWithBoard(const char*& why) const {
     return true;
 }
 
-void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& after) {
+template <class Capacity>
+void BasicSolveContext<Capacity>::ForgetTrialsReadingChanges(const Board& before, const Board& after) {
     CellSet changed;
-    for (std::size_t i = 0; i < before.cells.size(); ++i) {
-        if (before.cells[i].bytes != after.cells[i].bytes) changed.Add(static_cast<int>(i));
+    for (std::size_t i = 0; i < before.cells().size() && i < after.cells().size(); ++i) {
+        if (before.cells()[i].bytes != after.cells()[i].bytes) changed.Add(static_cast<int>(i));
     }
     for (std::size_t i = 0; i < remembered_.size(); ++i) {
         for (DigitSet digits = remembered_[i]; digits != 0;
@@ -331,5 +361,8 @@ void SolveContext::ForgetTrialsReadingChanges(const Board& before, const Board& 
         }
     }
 }
+
+template class BasicSolveContext<ClassicCapacity>;
+template class BasicSolveContext<AnyCapacity>;
 
 }  // namespace tessarim

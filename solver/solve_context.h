@@ -41,6 +41,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "model/cell.h"
@@ -49,6 +50,7 @@
 #include "solver/pair_and_bounds.h"
 #include "solver/run_walk.h"
 #include "solver/single_combination.h"
+#include "solver/solve_capacity.h"
 
 namespace tessarim {
 
@@ -69,7 +71,7 @@ struct CellSpan {
 
 // The same cells as a walk of the board gives them.
 inline CellSpan SpanOf(const Board& board, RunCells cells) {
-    return {static_cast<int>(cells.first - board.cells.data()), cells.stride, cells.length};
+    return {static_cast<int>(cells.first - board.cells().data()), cells.stride, cells.length};
 }
 
 // What the trial searches of a solve did, for the tests that hold the skips to the plain
@@ -82,17 +84,21 @@ struct TrialCounts {
     long maskRuns = 0;    // skipped trials run again for the combination mask they leave
 };
 
-class SolveContext {
+template <class Capacity>
+class BasicSolveContext {
   public:
+    using RunId = typename Capacity::RunId;
+    using LineId = typename Capacity::LineId;
+    static constexpr auto kCellSlots = static_cast<std::size_t>(Capacity::kCells);
     // Indexes the board as it stands: the bookkeeping of every clue cell of x, y 0..9 with a
     // white neighbour, the runs that have at least two open cells, in scan order, across
     // before down (an open count only falls during a solve, and no pass touches a run with
     // fewer than two), and the empty cells. Every run starts unsettled for every pass.
-    explicit SolveContext(Board& board);
+    explicit BasicSolveContext(Board& board);
 
     struct Run {
         std::int16_t head;  // cell index of the clue cell
-        std::uint8_t line;  // its bookkeeping
+        LineId line;        // its bookkeeping
         Direction direction;
         // Black cells never change during a solve, so neither do these.
         CellSpan cells;
@@ -106,7 +112,7 @@ class SolveContext {
     int OpenOf(int r) const { return marks_.open[run(r).line]; }
 
     static int IndexOf(const Board& board, const Cell& cell) {
-        return static_cast<int>(&cell - board.cells.data());
+        return static_cast<int>(&cell - board.cells().data());
     }
     int IndexOf(const Cell& cell) const { return IndexOf(*board_, cell); }
 
@@ -119,10 +125,14 @@ class SolveContext {
     // nothing.
     int NextUnsettled(RunPass pass, int r) const {
         const auto p = static_cast<std::size_t>(pass);
-        const std::uint64_t after = r >= 63 ? 0 : ~std::uint64_t{0} << (r + 1);
-        const std::uint64_t runs =
-            marks_.unsettled[p].words[0] & marks_.considered[p].words[0] & after;
-        return runs == 0 ? -1 : std::countr_zero(runs);
+        if constexpr (Capacity::kRunWords == 1) {
+            const std::uint64_t after = r >= 63 ? 0 : ~std::uint64_t{0} << (r + 1);
+            const std::uint64_t runs =
+                marks_.unsettled[p].words[0] & marks_.considered[p].words[0] & after;
+            return runs == 0 ? -1 : std::countr_zero(runs);
+        } else {
+            return marks_.unsettled[p].NextAfterWithin(r, marks_.considered[p]);
+        }
     }
     void Settle(RunPass pass, int r) { marks_.unsettled[static_cast<std::size_t>(pass)].Remove(r); }
 
@@ -152,10 +162,10 @@ class SolveContext {
     // that lose a digit placed in the cell: the run (the cell included), or, for a cell with
     // no clue cell before it, its stretch of white cells.
     struct Line {
-        std::uint8_t bookkeeping;  // kNoLine: no clue cell
+        LineId bookkeeping;  // kNoLine: no clue cell
         CellSpan cells;
     };
-    static constexpr std::uint8_t kNoLine = 255;
+    static constexpr LineId kNoLine = std::numeric_limits<LineId>::max();
     const Line& LineThrough(Direction direction, int index) const {
         return lines_[DirectionSlot(direction)][static_cast<std::size_t>(index)];
     }
@@ -173,7 +183,7 @@ class SolveContext {
         marks_.open[b] = open;
         if (lineRun_[b] != kNoRun) Reconsider(lineRun_[b]);
         if (mirror_) {
-            Cell& clue = board_->cells[static_cast<std::size_t>(lineHead_[b])];
+            Cell& clue = board_->cells()[static_cast<std::size_t>(lineHead_[b])];
             clue.remaining(lineDirection_[b]) = remaining;
             clue.open(lineDirection_[b]) = open;
         }
@@ -219,7 +229,7 @@ class SolveContext {
     const Combination* LastLookup() const { return lastLookup_; }
     // PlaceSingles looked for the first empty cell after `after` and found `found` (-1: none).
     void NoteEmptyScan(int after, int found) {
-        trialReads_.AddRange(after + 1, found < 0 ? kCellCount - 1 : found);
+        trialReads_.AddRange(after + 1, found < 0 ? Capacity::kCells - 1 : found);
     }
     // The trial of `digit` in field cell `index`, just run and not refuted.
     void RememberTrial(int index, int digit, std::int32_t contradictionFlag) {
@@ -279,7 +289,7 @@ class SolveContext {
     bool KeepSolutionFromTrial(int budget);
     // Keeps `digits` (a digit for every white cell, by cell index) as a solution when it
     // fits the state the search started from (the board and the saved copy); true if so.
-    bool KeepSolution(const std::array<std::int8_t, kCellCount>& digits);
+    bool KeepSolution(const std::array<std::int8_t, kCellSlots>& digits);
     // A solution the caller believes in, to be checked and kept by the first trial search.
     void OfferSolution(const Board& solution);
     void KeepOfferedSolution() {
@@ -343,48 +353,50 @@ class SolveContext {
         }
     };
 
-    // A run takes its clue cell and at least two white cells, and the next run along the
-    // line can start at the black cell that ends it: at most three runs in each line of ten
-    // cells, so at most 60 runs on any board. One word holds them all, with a bit to spare
-    // for the cells outside every run.
-    static constexpr int kMaxRuns = 2 * kVisibleSide * 3;
-    static constexpr std::uint8_t kNoRun = 63;
-    using RunSet = IndexSet<1>;
-    static_assert(kMaxRuns < kNoRun);
-    using CellSet = IndexSet<(kCellCount + 63) / 64>;
-    static_assert(sizeof(CellSet) == sizeof(std::array<std::uint64_t, 2>));
-    // A clue with a white neighbour heads a line of one cell or more, so in each line of ten
-    // cells at most five do, in each direction: 100 on any board. Bookkeeping that no set-up
-    // writes (open counts of two or more beside a black cell) may add runs without cells,
-    // which take the slots beyond; any beyond the last slot are left out.
-    static constexpr int kMaxLines = 128;
+    static constexpr int kMaxRuns = Capacity::kMaxRuns;
+    static constexpr RunId kNoRun = Capacity::kNoRun;
+    using RunSet = IndexSet<static_cast<std::size_t>(Capacity::kRunWords)>;
+    static_assert(kMaxRuns < kNoRun || Capacity::kRunWords > 1);
+    static_assert(kNoRun < 64 * Capacity::kRunWords);
+    using CellSet = IndexSet<static_cast<std::size_t>((Capacity::kCells + 63) / 64)>;
+    static constexpr int kMaxLines = Capacity::kMaxLines;
     static_assert(kMaxLines <= kNoLine);
 
     static std::size_t DirectionSlot(Direction direction) {
         return direction == Direction::Across ? 0 : 1;
     }
     static std::size_t TrialSlot(int index, int digit) {
-        const int x = index / kBoardSide;
-        const int y = index % kBoardSide;
-        return static_cast<std::size_t>(((x - 1) * kLastIndex + y - 1) * kLastIndex + digit - 1);
+        return static_cast<std::size_t>(index * 9 + digit - 1);
     }
     // The cell's two runs as a one-word run set (the bit of kNoRun is never considered).
-    std::uint64_t RunsThrough(int index) const {
+    std::uint64_t RunsThrough(int index) const
+        requires(Capacity::kRunWords == 1)
+    {
         return std::uint64_t{1} << acrossRunOf_[static_cast<std::size_t>(index)] |
                std::uint64_t{1} << downRunOf_[static_cast<std::size_t>(index)];
     }
+    // Adds the cell's runs to `set`, or those of them that are also in `among`.
+    void AddRunsThrough(int index, RunSet& set, const RunSet* among = nullptr) const {
+        if constexpr (Capacity::kRunWords == 1) {
+            const std::uint64_t runs = RunsThrough(index);
+            set.words[0] |= among == nullptr ? runs : among->words[0] & runs;
+        } else {
+            for (const RunId run : {acrossRunOf_[static_cast<std::size_t>(index)],
+                                    downRunOf_[static_cast<std::size_t>(index)]}) {
+                if (run != kNoRun && (among == nullptr || among->Has(run))) set.Add(run);
+            }
+        }
+    }
     void Unsettle(int index) {
-        const std::uint64_t runs = RunsThrough(index);
         for (RunSet& set : marks_.unsettled)
-            set.words[0] |= runs;
+            AddRunsThrough(index, set);
     }
     // The empty cell had `before` and loses `removed`: each pass whose reads that touches
     // looks again at the runs through the cell on which it could act.
     void UnsettleAfterExclusion(int index, DigitSet before, DigitSet removed) {
-        const std::uint64_t runs = RunsThrough(index);
         const auto wake = [&](RunPass pass, bool rereads) {
             const auto p = static_cast<std::size_t>(pass);
-            if (rereads) marks_.unsettled[p].words[0] |= marks_.considered[p].words[0] & runs;
+            if (rereads) AddRunsThrough(index, marks_.unsettled[p], &marks_.considered[p]);
         };
         wake(RunPass::SingleCombination, SingleCombinationRereads(before, removed));
         wake(RunPass::AbsentDigit, AbsentDigitRereads(before, removed));
@@ -395,30 +407,32 @@ class SolveContext {
     // Asks each pass whether run r's bookkeeping lets it act.
     void Reconsider(int r);
     int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
-    bool FitsSaved(const std::array<std::int8_t, kCellCount>& digits) const;
+    bool FitsSaved(const std::array<std::int8_t, kCellSlots>& digits) const;
+    bool FillInSolution(int budget)
+        requires std::is_same_v<Capacity, ClassicCapacity>;
 
     Board* board_;
     bool mirror_ = true;
     int runCount_ = 0;
-    std::array<Run, kMaxRuns> runs_;
-    std::array<std::uint8_t, kCellCount> acrossRunOf_;
-    std::array<std::uint8_t, kCellCount> downRunOf_;
+    std::array<Run, static_cast<std::size_t>(kMaxRuns)> runs_;
+    std::array<RunId, kCellSlots> acrossRunOf_;
+    std::array<RunId, kCellSlots> downRunOf_;
     int lineCount_ = 0;
-    std::array<std::int16_t, kMaxLines> lineHead_{};  // the clue cell of each bookkeeping
-    std::array<Direction, kMaxLines> lineDirection_{};
-    std::array<std::uint8_t, kMaxLines> lineRun_{};  // the run that uses it, or kNoRun
-    std::array<CellSpan, kMaxLines> lineCells_{};
-    std::array<std::array<Line, kCellCount>, 2> lines_{};
-    CellSet field_;  // the cells of x, y 1..9
+    std::array<std::int16_t, static_cast<std::size_t>(kMaxLines)> lineHead_{};  // the clue cell of each bookkeeping
+    std::array<Direction, static_cast<std::size_t>(kMaxLines)> lineDirection_{};
+    std::array<RunId, static_cast<std::size_t>(kMaxLines)> lineRun_{};  // the run that uses it, or kNoRun
+    std::array<CellSpan, static_cast<std::size_t>(kMaxLines)> lineCells_{};
+    std::array<std::array<Line, kCellSlots>, 2> lines_{};
+    CellSet field_;  // the cells of the field
 
     // Everything that changes during a solve, kept together so a snapshot copies it at once.
     struct Marks {
-        std::array<DigitSet, kCellCount> candidates{};
-        std::array<std::int8_t, kMaxLines> remaining{};
-        std::array<std::int8_t, kMaxLines> open{};
+        std::array<DigitSet, kCellSlots> candidates{};
+        std::array<std::int8_t, static_cast<std::size_t>(kMaxLines)> remaining{};
+        std::array<std::int8_t, static_cast<std::size_t>(kMaxLines)> open{};
         std::array<RunSet, kRunPassCount> unsettled;
         std::array<RunSet, kRunPassCount> considered;  // the runs each pass can act on
-        CellSet unplaced;                              // white cells of x, y 0..9 without a digit
+        CellSet unplaced;                              // visible white cells without a digit
         CellSet thin;  // empty field cells with at most one candidate
     };
     Marks marks_;
@@ -426,7 +440,7 @@ class SolveContext {
 
     // For every white cell: the cells a trial may read once it has written there, namely
     // the two stretches of white cells through it and the clue cells that head them.
-    std::array<CellSet, kCellCount> reach_;
+    std::array<CellSet, kCellSlots> reach_;
     CellSet trialReads_;
     const Combination* lastLookup_ = nullptr;
     // The cells as plain words: no initialiser, so that making a context for every solve does
@@ -436,26 +450,26 @@ class SolveContext {
         TrialEnd end;
     };
     static_assert(std::is_trivially_default_constructible_v<RememberedTrialEntry>);
-    std::array<DigitSet, kCellCount> remembered_{};  // by cell: digits with a remembered trial
-    // Filled before they are read, as remembered_ says; by field cell and digit.
-    std::array<RememberedTrialEntry, kLastIndex * kLastIndex * kLastIndex> trials_;
+    std::array<DigitSet, kCellSlots> remembered_{};  // by cell: digits with a remembered trial
+    // Filled before they are read, as remembered_ says; by cell and digit.
+    std::array<RememberedTrialEntry, kCellSlots * 9> trials_;
     bool searched_ = false;
 
     // The digits of the trial's placements, in order, for the solutions.
     struct Placement {
-        std::uint8_t index;
+        typename Capacity::CellId index;
         std::uint8_t digit;
     };
-    std::array<Placement, kCellCount> placements_;
+    std::array<Placement, kCellSlots> placements_;
     int placementCount_ = 0;
     bool witnessable_ = false;
     bool solutions_ = false;
     int solutionMisses_ = 0;
     bool offered_ = false;
-    std::array<std::int8_t, kCellCount> offeredDigits_;
+    std::array<std::int8_t, kCellSlots> offeredDigits_;
     TrialCounts counts_;
     const std::atomic<bool>* stop_ = nullptr;
-    std::array<DigitSet, kCellCount> supported_{};  // by cell: digits of a known solution
+    std::array<DigitSet, kCellSlots> supported_{};  // by cell: digits of a known solution
 };
 
 // A run-based pass over the indexed runs its bookkeeping lets it act on, in scan order:
@@ -463,8 +477,8 @@ class SolveContext {
 // and a run on which the pass changed nothing becomes settled. A run is taken up when the one
 // before it is done, so a run further on that the pass itself unsettles is seen in the same
 // pass; a run before it waits for the next sweep.
-template <class Apply>
-void ForEachUnsettledRun(SolveContext& context, RunPass pass, Apply&& apply) {
+template <class Context, class Apply>
+void ForEachUnsettledRun(Context& context, RunPass pass, Apply&& apply) {
     for (int r = context.NextUnsettled(pass, -1); r >= 0; r = context.NextUnsettled(pass, r)) {
         if (!apply(r)) context.Settle(pass, r);
     }

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <array>
+#include <memory>
 
 #ifdef TESSARIM_CHECK_CONTEXT
 #include <cstdio>
@@ -23,7 +24,8 @@ constexpr int kLowestRegisteredClue = 3;
 #ifdef TESSARIM_CHECK_CONTEXT
 // The marks only save work; if they ever drifted from the board, results could change
 // without any test seeing the cause, so sanitizer builds stop at the first drift.
-void CheckContext(const SolveContext& context) {
+template <class Context>
+void CheckContext(const Context& context) {
     const char* why = nullptr;
     if (context.AgreesWithBoard(why)) return;
     std::fprintf(stderr, "solve context out of step after a sweep: %s\n", why);
@@ -43,7 +45,7 @@ void RegisterRun(Board& board, int x, int y, Cell& clue, Direction direction) {
 
 void PrepareRuns(GameState& state) {
     state.StatusCode = Status::None;
-    state.UnplacedCount = kVisibleSide * kVisibleSide;
+    state.UnplacedCount = static_cast<std::int16_t>(VisibleCellCount(state.board));
     state.TrialCount = 0;
     // Each solve starts without a contradiction. Only combination lookups clear the flag, so
     // a board that registers no run would otherwise inherit the verdict of the last solve.
@@ -62,7 +64,8 @@ void PrepareRuns(GameState& state) {
     });
 }
 
-void Sweep(GameState& state, SolveContext& context) {
+template <class Context>
+void Sweep(GameState& state, Context& context) {
     SingleCombinationPass(state, context);
     AbsentDigitPass(state, context);
     PairRulePass(state, context);
@@ -83,7 +86,8 @@ void RestoreSnapshot(GameState& state) {
     state.UnplacedCount = state.SnapshotUnplacedCount;
 }
 
-void TryCandidate(GameState& state, SolveContext& context, int x, int y, int digit) {
+template <class Context>
+void TryCandidate(GameState& state, Context& context, int x, int y, int digit) {
     PlaceDigit(state, context, x, y, digit);
     state.StatusCode = Status::None;
     do {
@@ -104,13 +108,15 @@ constexpr bool kTrialsMirror = true;
 constexpr bool kTrialsMirror = false;
 #endif
 
-void RunTrial(GameState& state, SolveContext& context, int x, int y, int digit) {
+template <class Context>
+void RunTrial(GameState& state, Context& context, int x, int y, int digit) {
     context.SetMirror(kTrialsMirror);
     TryCandidate(state, context, x, y, digit);
     context.SetMirror(true);
 }
 
-void RestoreAfterTrial(GameState& state, SolveContext& context) {
+template <class Context>
+void RestoreAfterTrial(GameState& state, Context& context) {
     if (kTrialsMirror) state.board = state.Snapshot;
     state.UnplacedCount = state.SnapshotUnplacedCount;
     context.RestoreMarks();
@@ -135,7 +141,8 @@ class OwedMask {
     void Clear() { count_ = 0; }
     // Runs them again from the saved state, latest first, up to the first that looks
     // something up, and leaves the rest of the state as it was.
-    void Settle(GameState& state, SolveContext& context) {
+    template <class Context>
+    void Settle(GameState& state, Context& context) {
         if (count_ == 0) return;
         const Status status = state.StatusCode;
         const std::int32_t contradiction = state.ContradictionFlag;
@@ -144,7 +151,7 @@ class OwedMask {
             const int index = trials_[static_cast<std::size_t>(k)] / 10;
             context.BeginTrial();
             ++context.counts().maskRuns;
-            RunTrial(state, context, index / kBoardSide, index % kBoardSide,
+            RunTrial(state, context, state.board.XOf(index), state.board.YOf(index),
                      trials_[static_cast<std::size_t>(k)] % 10);
             const bool lookedUp = context.LastLookup() != nullptr;
             RestoreAfterTrial(state, context);
@@ -157,14 +164,15 @@ class OwedMask {
     }
 
   private:
-    std::array<std::int16_t, kLastIndex * kLastIndex * kLastIndex> trials_;
+    std::array<std::int16_t, static_cast<std::size_t>(kMaxField) * kMaxField * 9> trials_;
     int count_ = 0;
 };
 
 #ifdef TESSARIM_CHECK_CONTEXT
 // Sanitizer builds run every trial a solution lets the search skip, and stop if it ends
 // otherwise than the claim says.
-void CheckSkippedBySolution(GameState& state, SolveContext& context, int x, int y, int digit) {
+template <class Context>
+void CheckSkippedBySolution(GameState& state, Context& context, int x, int y, int digit) {
     context.BeginTrial();
     RunTrial(state, context, x, y, digit);
     const bool asClaimed = state.StatusCode != Status::Contradiction &&
@@ -178,7 +186,8 @@ void CheckSkippedBySolution(GameState& state, SolveContext& context, int x, int 
 
 }  // namespace
 
-void TrialSearch(GameState& state, SolveContext& context) {
+template <class Context>
+void TrialSearch(GameState& state, Context& context) {
     // The snapshot still holds the board the previous trial search of this solve started
     // from; trials that read none of what has changed since would end as they did then.
     if (context.HasSearched()) context.ForgetTrialsReadingChanges(state.Snapshot, state.board);
@@ -192,10 +201,10 @@ void TrialSearch(GameState& state, SolveContext& context) {
     // Every read below happens on the board as restored, that is, as saved.
     ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
         if (cell.value() != 0) return true;
-        const int index = Board::Index(x, y);
+        const int index = state.board.Index(x, y);
         for (int digit = 1; digit <= 9; ++digit) {
             if (!Contains(context.Candidates(cell), digit)) continue;
-            if (const SolveContext::TrialEnd* end = context.RememberedTrial(index, digit)) {
+            if (const typename Context::TrialEnd* end = context.RememberedTrial(index, digit)) {
                 // Not refuted, and the board as restored: only what the trial leaves beside
                 // the board needs setting.
                 if (end->lastLookup != nullptr) {
@@ -266,7 +275,8 @@ void TrialSearch(GameState& state, SolveContext& context) {
 
 namespace {
 
-void SolveWith(GameState& state, SolveContext& context) {
+template <class Context>
+void SolveWith(GameState& state, Context& context) {
     context.UseSolutions();
     NarrowPendingRuns(state, context);
     for (;;) {
@@ -288,30 +298,68 @@ void SolveWith(GameState& state, SolveContext& context) {
 
 }  // namespace
 
+namespace {
+
+// One context of the largest capacity per thread, made at the thread's first solve of a large
+// board and built again in place for each later one, so that solves allocate nothing after
+// the first. Classic fields keep theirs on the stack.
+LargeSolveContext& LargeContextFor(Board& board) {
+    thread_local std::unique_ptr<LargeSolveContext> context;
+    if (context == nullptr) {
+        context = std::make_unique<LargeSolveContext>(board);
+    } else {
+        std::destroy_at(context.get());
+        std::construct_at(context.get(), board);
+    }
+    return *context;
+}
+
+// Runs use(context) with a context that fits the board.
+template <class Use>
+void WithContext(GameState& state, Use&& use) {
+    if (FitsClassicCapacity(state.board)) {
+        SolveContext context(state.board);
+        use(context);
+    } else {
+        use(LargeContextFor(state.board));
+    }
+}
+
+}  // namespace
+
 void SolvePuzzle(GameState& state) {
     PrepareRuns(state);
-    SolveContext context(state.board);
-    SolveWith(state, context);
+    WithContext(state, [&](auto& context) { SolveWith(state, context); });
 }
 
 void SolvePuzzle(GameState& state, const Board& solution, const std::atomic<bool>* stop) {
     PrepareRuns(state);
-    SolveContext context(state.board);
-    context.OfferSolution(solution);
-    context.StopWhen(stop);
-    SolveWith(state, context);
+    WithContext(state, [&](auto& context) {
+        context.OfferSolution(solution);
+        context.StopWhen(stop);
+        SolveWith(state, context);
+    });
 }
 
 void SolvePuzzle(GameState& state, TrialCounts& counts) {
     PrepareRuns(state);
-    SolveContext context(state.board);
-    SolveWith(state, context);
-    const TrialCounts& solve = context.counts();
-    counts.run += solve.run;
-    counts.remembered += solve.remembered;
-    counts.solved += solve.solved;
-    counts.solutions += solve.solutions;
-    counts.maskRuns += solve.maskRuns;
+    WithContext(state, [&](auto& context) {
+        SolveWith(state, context);
+        const TrialCounts& solve = context.counts();
+        counts.run += solve.run;
+        counts.remembered += solve.remembered;
+        counts.solved += solve.solved;
+        counts.solutions += solve.solutions;
+        counts.maskRuns += solve.maskRuns;
+    });
 }
+
+#define TESSARIM_INSTANTIATE(Context)                                                       \
+    template void Sweep(GameState&, Context&);                                             \
+    template void TrialSearch(GameState&, Context&);                                       \
+    template void TryCandidate(GameState&, Context&, int, int, int);
+TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(LargeSolveContext)
+#undef TESSARIM_INSTANTIATE
 
 }  // namespace tessarim

@@ -33,15 +33,18 @@ void PrepareRuns(GameState& state);
 
 // One round of the five passes, always all five: SingleCombinationPass, AbsentDigitPass,
 // PairRulePass, SumBoundsPass, PlaceSingles.
-void Sweep(GameState& state, SolveContext& context);
+template <class Context>
+void Sweep(GameState& state, Context& context);
 
 // Tries, in scan order, every candidate of every empty field cell from the saved state. The
 // first candidate that leads to a contradiction is excluded and the search ends; when none
 // does, StatusCode becomes Stuck and the board holds the saved state.
-void TrialSearch(GameState& state, SolveContext& context);
+template <class Context>
+void TrialSearch(GameState& state, Context& context);
 
 // Places digit d in (x, y) and sweeps until nothing changes or a contradiction shows.
-void TryCandidate(GameState& state, SolveContext& context, int x, int y, int digit);
+template <class Context>
+void TryCandidate(GameState& state, Context& context, int x, int y, int digit);
 
 // One whole-board copy and the unplaced count; there is exactly one snapshot.
 void SaveSnapshot(GameState& state);

@@ -23,16 +23,16 @@ QString PasteFaultText(const BoardTextFault& fault) {
         case Kind::Empty:
             return QCoreApplication::translate("tessarim::Messages",
                                                "盤の行がありません。盤は %1 行です。")
-                .arg(number(kVisibleSide));
+                .arg(number(kClassicVisibleSide));
         case Kind::LineCount:
             return QCoreApplication::translate("tessarim::Messages",
                                                "盤は %1 行ですが、%2 行あります。")
-                .arg(number(kVisibleSide), number(fault.value));
+                .arg(number(kClassicVisibleSide), number(fault.value));
         case Kind::TokenCount:
             return QCoreApplication::translate(
                        "tessarim::Messages",
                        "%1 行目にはマスが %2 個あります。盤の行は %3 マスです。")
-                .arg(line, number(fault.value), number(kVisibleSide));
+                .arg(line, number(fault.value), number(kClassicVisibleSide));
         case Kind::NotACell:
             return QCoreApplication::translate(
                        "tessarim::Messages",

@@ -149,8 +149,8 @@ void DrawCell(PageCanvas& canvas, const Board& board, int x, int y) {
 
 void DrawGrid(PageCanvas& canvas, const Board& board) {
     // Column by column, top to bottom, as the squares overlap their neighbours' edges.
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y)
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y)
             DrawCell(canvas, board, x, y);
     }
 }

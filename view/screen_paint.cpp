@@ -149,7 +149,7 @@ void SeparatorLines(QPainter& painter, const Board& board, int x, int y) {
     const int py = CellTop(y);
     const QColor white = Colour(palette::kWhite);
     constexpr int n = kCellSprite;  // each line runs the sprite's length
-    const int last = kVisibleSide - 1;
+    const int last = kClassicVisibleSide - 1;
     if (y > 0 && board.at(x, y - 1).isBlack()) painter.fillRect(px, py, n, 1, white);
     if (y < last && board.at(x, y + 1).isBlack()) painter.fillRect(px, py + n, n, 1, white);
     if (x > 0 && board.at(x - 1, y).isBlack()) painter.fillRect(px, py, 1, n, white);
@@ -207,8 +207,8 @@ void EmptyCell(QPainter& painter, const GameState& state, int x, int y, const QI
 
 void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet,
                 const Notes* notes) {
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             const int value = state.board.at(x, y).value();
             if (value == 0) {
                 EmptyCell(painter, state, x, y, sheet, notes);
@@ -340,15 +340,15 @@ void PaintHintFrame(QPainter& painter, int column, int row) {
               Colour(palette::kHintFrame), 2);
 }
 
-void PaintAreaOutline(QPainter& painter, const std::bitset<kCellCount>& area) {
+void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area) {
     const auto in = [&](int x, int y) {
-        return x >= 0 && x < kBoardSide && y >= 0 && y < kBoardSide &&
-               area.test(static_cast<std::size_t>(Board::Index(x, y)));
+        return x >= 0 && x < kClassicSide && y >= 0 && y < kClassicSide &&
+               area.test(static_cast<std::size_t>(ClassicIndex(x, y)));
     };
     const QColor colour = Colour(palette::kHintArea);
     constexpr int w = 2;
-    for (int x = 1; x < kVisibleSide; ++x) {
-        for (int y = 1; y < kVisibleSide; ++y) {
+    for (int x = 1; x < kClassicVisibleSide; ++x) {
+        for (int y = 1; y < kClassicVisibleSide; ++y) {
             if (!in(x, y)) continue;
             const QRect square = CellSquare(x, y);
             if (!in(x, y - 1))

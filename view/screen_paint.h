@@ -62,7 +62,7 @@ void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, i
 void PaintHintFrame(QPainter& painter, int column, int row);
 // The outline of an area of cells (by board index, x * 11 + y): a purple line two pixels wide
 // along the pictures' edges where the area meets a cell outside it.
-void PaintAreaOutline(QPainter& painter, const std::bitset<kCellCount>& area);
+void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area);
 // The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
 // lines included. Drawn after the helps' frames, so that none of them hides it.
 void PaintCursorFrame(QPainter& painter, int column, int row);

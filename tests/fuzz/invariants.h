@@ -7,10 +7,10 @@
 namespace tessarim::fuzz {
 
 inline bool KeepsInvariants(const Board& board) {
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const int value = board.at(x, y).value();
-            const bool frame = IsFrame(x, y);
+            const bool frame = board.IsFrame(x, y);
             if (frame && value != kBlack) return false;
             if (value != 0 && value != kBlack && !HoldsPlacedDigit(value)) return false;
         }

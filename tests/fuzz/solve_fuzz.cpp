@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (!fuzz::KeepsInvariants(state.board)) std::abort();
-    for (int i = 0; i < kBoardSide; ++i) {
+    for (int i = 0; i < kClassicSide; ++i) {
         if (!(state.board.at(10, i) == wall.at(10, i)) ||
             !(state.board.at(i, 10) == wall.at(i, 10))) {
             std::abort();

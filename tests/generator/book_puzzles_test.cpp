@@ -70,8 +70,8 @@ TEST(BookPuzzles, DailyBookHoldsTheDaysInTurnWithTheirAnswers) {
         EXPECT_EQ(BookPuzzleStars(puzzle), "★☆☆☆☆");
 
         // The answer: the clues as they are, every white cell a digit of the solver's.
-        for (int x = 0; x < kVisibleSide; ++x) {
-            for (int y = 0; y < kVisibleSide; ++y) {
+        for (int x = 0; x < kClassicVisibleSide; ++x) {
+            for (int y = 0; y < kClassicVisibleSide; ++y) {
                 const Cell& clue = puzzle.puzzle.at(x, y);
                 const Cell& answer = puzzle.solution.at(x, y);
                 if (clue.isBlack()) {

@@ -73,8 +73,8 @@ void ExpectSoundPuzzle(const GameState& generated) {
     Board shape{};
     ClearBoard(shape);
     ApplyShape(shape, generated.GeneratedShape);
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const Cell& cell = generated.board.at(x, y);
             ASSERT_EQ(cell.isBlack(), shape.at(x, y).isBlack()) << x << "," << y;
             if (!cell.isBlack()) {
@@ -239,8 +239,8 @@ TEST(Generator, TimeLimitLeavesAnEmptyField) {
             }
             EXPECT_EQ(state.StatusCode, Status::TryAgain) << seed;
             EXPECT_EQ(clock.reads, 2);
-            for (int x = 0; x < kBoardSide; ++x) {
-                for (int y = 0; y < kBoardSide; ++y) {
+            for (int x = 0; x < kClassicSide; ++x) {
+                for (int y = 0; y < kClassicSide; ++y) {
                     const bool black = x == 0 || y == 0 || x == 10 || y == 10;
                     EXPECT_EQ(state.board.at(x, y).value(), black ? kBlack : 0) << x << "," << y;
                     if (x < 10 && y < 10) {
@@ -285,7 +285,7 @@ TEST(Generator, CollectFreeDigitsLooksLeftAndUpOnTheSolution) {
         "# # # # # # # # # #\n"
         "# # # # # # # # # #\n");
     // The text form stores digits as d + 20; the solution board holds them plainly.
-    for (Cell& cell : state.SolutionBoard.cells) {
+    for (Cell& cell : state.SolutionBoard.cells()) {
         if (cell.value() > kDigitBase && cell.value() < kBlack) cell.value() -= kDigitBase;
     }
     FreeDigits free{};
@@ -349,7 +349,7 @@ TEST(Generator, DeriveCluesSumsRunsAndEmptiesCells) {
         "# # # # # # # # # #\n"
         "# # # # # # # # # #\n"
         "# # # # # # # # # #\n");
-    for (Cell& cell : board.cells) {
+    for (Cell& cell : board.cells()) {
         if (cell.value() > kDigitBase && cell.value() < kBlack) cell.value() -= kDigitBase;
     }
     board.at(5, 5).acrossSum() = 9;  // a black cell beside a black cell keeps its byte

@@ -39,7 +39,7 @@ TEST(BoardText, ParsesCellsAndSums) {
     EXPECT_EQ(board.at(1, 2).value(), 0);
     EXPECT_EQ(board.at(3, 3).downSum(), 45);
     EXPECT_EQ(board.at(3, 3).acrossSum(), 45);
-    for (int i = 0; i < kBoardSide; ++i) {
+    for (int i = 0; i < kClassicSide; ++i) {
         EXPECT_TRUE(board.at(10, i).isBlack());
         EXPECT_TRUE(board.at(i, 10).isBlack());
     }
@@ -56,8 +56,8 @@ TEST(BoardText, RoundTrips) {
         ClearBoard(shaped);
         ApplyShape(shaped, t);
         int n = t;
-        for (int x = 0; x < kVisibleSide; ++x) {
-            for (int y = 0; y < kVisibleSide; ++y) {
+        for (int x = 0; x < kClassicVisibleSide; ++x) {
+            for (int y = 0; y < kClassicVisibleSide; ++y) {
                 Cell& cell = shaped.at(x, y);
                 n = (n * 7 + 3) % 101;
                 if (cell.isBlack()) {

@@ -30,8 +30,8 @@ TEST(GameState, ResetGameLaysTheFrameAndKeepsTheSettings) {
     ResetGame(state, 42);
 
     int black = 0;
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const Cell& cell = state.board.at(x, y);
             const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
             EXPECT_EQ(cell.value(), frame ? kBlack : 0) << x << "," << y;
@@ -76,10 +76,11 @@ TEST(GameState, CellFieldsNameTheirBytes) {
 TEST(GameState, BoardIsColumnMajor) {
     Board board{};
     board.at(3, 7).value() = 1;
-    const auto* bytes = reinterpret_cast<const std::int8_t*>(&board);
+    const auto* bytes = reinterpret_cast<const std::int8_t*>(board.cells().data());
     EXPECT_EQ(bytes[(3 * 11 + 7) * 11], 1);
-    EXPECT_EQ(Stride(Direction::Across), 11);
-    EXPECT_EQ(Stride(Direction::Down), 1);
+    EXPECT_EQ(board.cells().size_bytes(), 1331u);
+    EXPECT_EQ(board.Stride(Direction::Across), 11);
+    EXPECT_EQ(board.Stride(Direction::Down), 1);
 }
 
 TEST(StatusText, TextsAndWidths) {

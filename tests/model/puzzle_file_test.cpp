@@ -54,8 +54,8 @@ TEST(PuzzleFile, LayoutOfAFreshGame) {
     EXPECT_EQ(image.substr(0, 5), std::string("\0\0\0\1"
                                               "3",
                                               5));
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
             EXPECT_EQ(image[5 + 121 * x + 11 * y], frame ? 'b' : '0') << x << "," << y;
             for (int b = 1; b < kCellBytes; ++b)

@@ -21,8 +21,8 @@ TEST(Shapes, ShapeZeroMatchesItsPicture) {
         "XXX...XX..X", "X..X...X..X", "X....X....X", "XX...X..XXX", "XXXXXXXXXXX",
     };
     const Board board = ShapeBoard(0);
-    for (int y = 0; y < kBoardSide; ++y) {
-        for (int x = 0; x < kBoardSide; ++x) {
+    for (int y = 0; y < kClassicSide; ++y) {
+        for (int x = 0; x < kClassicSide; ++x) {
             EXPECT_EQ(board.at(x, y).isBlack(), picture[y][x] == 'X') << x << "," << y;
         }
     }
@@ -50,7 +50,7 @@ TEST(Shapes, CountsRunsAndSymmetry) {
         const Board board = ShapeBoard(t);
         const ShapeFacts& facts = kFacts[t];
         int black = 0;
-        for (const Cell& cell : board.cells)
+        for (const Cell& cell : board.cells())
             black += cell.isBlack();
         EXPECT_EQ(black, 40 + facts.black);
         int white = 0;

@@ -660,7 +660,8 @@ std::string GeneratorFields(const GameState& s) {
         << s.GeneratorSolveCount << '|' << s.GeneratorFillCount << '|' << s.GeneratorRevisionCount
         << '|' << s.GeneratorCellTryCount << '|';
     for (const Board* b : {&s.Snapshot, &s.SolutionBoard, &s.VariantBoard, &s.BestState})
-        out.write(reinterpret_cast<const char*>(b), sizeof(Board));
+        out.write(reinterpret_cast<const char*>(b->cells().data()),
+                  static_cast<std::streamsize>(b->cells().size_bytes()));
     return out.str();
 }
 

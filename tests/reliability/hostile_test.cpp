@@ -67,7 +67,7 @@ class Maker {
         ClearBoard(board);
         foul_ = Percent(30) ? 0 : Between(0, 100);
         LayOut(f, board);
-        std::array<std::array<int, kBoardSide>, kBoardSide> fill{};
+        std::array<std::array<int, kClassicSide>, kClassicSide> fill{};
         FillDigits(board, fill);
         PlaceClues(f, board, fill);
         LeaveDigits(f, board);
@@ -95,7 +95,7 @@ class Maker {
     }
 
     // Digits that repeat nothing before them in their runs, where the layout allows.
-    void FillDigits(const Board& board, std::array<std::array<int, kBoardSide>, kBoardSide>& fill) {
+    void FillDigits(const Board& board, std::array<std::array<int, kClassicSide>, kClassicSide>& fill) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (board.at(x, y).isBlack()) continue;
@@ -114,7 +114,7 @@ class Maker {
         }
     }
 
-    int FairSum(const Board& board, const std::array<std::array<int, kBoardSide>, kBoardSide>& fill,
+    int FairSum(const Board& board, const std::array<std::array<int, kClassicSide>, kClassicSide>& fill,
                 int x, int y, int dx, int dy) {
         int total = 0;
         bool seen[10] = {};
@@ -141,7 +141,7 @@ class Maker {
     }
 
     int ClueFor(const Family& f, const Board& board,
-                const std::array<std::array<int, kBoardSide>, kBoardSide>& fill, int x, int y,
+                const std::array<std::array<int, kClassicSide>, kClassicSide>& fill, int x, int y,
                 int dx, int dy) {
         if (board.at(x + dx, y + dy).isBlack()) {
             if (Below(10000) >= f.strayPercent * foul_) return 0;
@@ -162,7 +162,7 @@ class Maker {
     }
 
     void PlaceClues(const Family& f, Board& board,
-                    const std::array<std::array<int, kBoardSide>, kBoardSide>& fill) {
+                    const std::array<std::array<int, kClassicSide>, kClassicSide>& fill) {
         for (int x = 0; x <= 9; ++x) {
             for (int y = 0; y <= 9; ++y) {
                 Cell& cell = board.at(x, y);
@@ -189,8 +189,8 @@ class Maker {
     // What an earlier solve or a file may have left: run bookkeeping, excluded marks, spare
     // bytes, and bytes behind the wall's value.
     void LeaveStaleBytes(Board& board) {
-        for (int x = 0; x < kBoardSide; ++x) {
-            for (int y = 0; y < kBoardSide; ++y) {
+        for (int x = 0; x < kClassicSide; ++x) {
+            for (int y = 0; y < kClassicSide; ++y) {
                 Cell& cell = board.at(x, y);
                 const bool wall = x == 10 || y == 10;
                 const int first = cell.isBlack() && !wall ? 3 : 1;
@@ -242,8 +242,8 @@ bool IsDigit(int value) {
 // What every solve must leave, whatever it was given; empty when all holds.
 std::string SoundnessFault(const Board& before, const Board& after) {
     std::ostringstream fault;
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const Cell& was = before.at(x, y);
             const Cell& is = after.at(x, y);
             const int value = is.value();

@@ -167,8 +167,8 @@ std::string SavedFieldsDiffer(const GameState& was, const GameState& is) {
     if (was.SelectedValue != is.SelectedValue) out << "SelectedValue; ";
     if (was.CombinationMask != is.CombinationMask) out << "CombinationMask; ";
     if (was.StatusCode != is.StatusCode) out << "StatusCode; ";
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             if (!(was.board.at(x, y) == is.board.at(x, y))) {
                 out << "cell (" << x << ", " << y << "); ";
                 return out.str();
@@ -193,15 +193,15 @@ std::string StateDiffers(const GameState& was, const GameState& is) {
 std::string InvariantFault(const GameState& state, GameState& scratch) {
     std::ostringstream out;
     int empty = 0;
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             const int value = state.board.at(x, y).value();
             const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
             if (frame && value != kBlack) out << "frame cell (" << x << ", " << y << ") is white; ";
             if (value != 0 && value != kBlack && !IsDigitValue(value)) {
                 out << "cell (" << x << ", " << y << ") holds " << value << "; ";
             }
-            if (x < kVisibleSide && y < kVisibleSide && value == 0) ++empty;
+            if (x < kClassicVisibleSide && y < kClassicVisibleSide && value == 0) ++empty;
         }
     }
     const int phase = static_cast<int>(state.GamePhase);
@@ -460,8 +460,8 @@ class Monkey {
     // when the solver cannot solve it.
     const Board* Answer() {
         const auto samePuzzle = [&](const Board& a, const Board& b) {
-            for (int x = 0; x < kVisibleSide; ++x) {
-                for (int y = 0; y < kVisibleSide; ++y) {
+            for (int x = 0; x < kClassicVisibleSide; ++x) {
+                for (int y = 0; y < kClassicVisibleSide; ++y) {
                     const Cell& p = a.at(x, y);
                     const Cell& q = b.at(x, y);
                     if (p.isBlack() != q.isBlack()) return false;
@@ -486,10 +486,10 @@ class Monkey {
     std::string KnowingMove() {
         const Board* answer = Answer();
         if (!answer) return PressIn("board", layout::kBoardRegion);
-        int empty[kVisibleSide * kVisibleSide][2];
+        int empty[kClassicVisibleSide * kClassicVisibleSide][2];
         int count = 0;
-        for (int x = 1; x < kVisibleSide; ++x) {
-            for (int y = 1; y < kVisibleSide; ++y) {
+        for (int x = 1; x < kClassicVisibleSide; ++x) {
+            for (int y = 1; y < kClassicVisibleSide; ++y) {
                 const int value = state_.board.at(x, y).value();
                 if (value == kBlack) continue;
                 if (value != 0 && value != answer->at(x, y).value()) {
@@ -651,8 +651,8 @@ class Monkey {
         for (char& c : strange.CombinationMask)
             c = static_cast<char>(Between(-128, 127));
         const int blackPercent = Between(10, 60);
-        for (int x = 0; x < kBoardSide; ++x) {
-            for (int y = 0; y < kBoardSide; ++y) {
+        for (int x = 0; x < kClassicSide; ++x) {
+            for (int y = 0; y < kClassicSide; ++y) {
                 Cell& cell = strange.board.at(x, y);
                 for (std::int8_t& byte : cell.bytes) {
                     byte = Below(3) == 0 ? static_cast<std::int8_t>(Between(-128, 127)) : 0;

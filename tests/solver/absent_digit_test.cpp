@@ -193,12 +193,12 @@ TEST(AbsentDigit, CountsAndExcludesOverTheWholeRun) {
     EXPECT_EQ(CountCellsAllowing(state, 0, 1, 9, Direction::Across), 2);
     EXPECT_EQ(CountCellsAllowing(state, 0, 1, 2, Direction::Across), 1);
     EXPECT_EQ(CountCellsAllowing(state, 0, 1, 5, Direction::Across), 0);
-    test::Fresh(ExcludeFromRun, state, 0, 1, 9, Direction::Across);
+    test::Fresh(TESSARIM_STEP(ExcludeFromRun), state, 0, 1, 9, Direction::Across);
     EXPECT_EQ(state.ChangeFlag, 1);
     EXPECT_EQ(test::Candidates(state.board.at(2, 1)), "2");
     EXPECT_EQ(test::Candidates(state.board.at(3, 1)), "");
     state.ChangeFlag = 0;
-    test::Fresh(ExcludeFromRun, state, 0, 1, 9, Direction::Across);
+    test::Fresh(TESSARIM_STEP(ExcludeFromRun), state, 0, 1, 9, Direction::Across);
     EXPECT_EQ(state.ChangeFlag, 0);
 }
 
@@ -214,7 +214,7 @@ void ApplyDigitByDigit(GameState& state, int x, int y, Direction direction) {
         const DigitSet excluded =
             AbsentDigitExclusions(clue.open(direction), clue.remaining(direction), d);
         for (int e = 1; e <= 9; ++e) {
-            if (Contains(excluded, e)) test::Fresh(ExcludeFromRun, state, x, y, e, direction);
+            if (Contains(excluded, e)) test::Fresh(TESSARIM_STEP(ExcludeFromRun), state, x, y, e, direction);
         }
     }
 }
@@ -238,7 +238,7 @@ TEST(AbsentDigit, OneWalkLeavesWhatDigitByDigitWalksLeave) {
         }
         GameState folded = test::StateForRun(c);
         GameState stepwise = folded;
-        test::Fresh(ApplyAbsentDigitRule, folded, 0, 1, Direction::Across);
+        test::Fresh(TESSARIM_STEP(ApplyAbsentDigitRule), folded, 0, 1, Direction::Across);
         ApplyDigitByDigit(stepwise, 0, 1, Direction::Across);
         ASSERT_EQ(test::BoardChanges(stepwise.board, folded.board), "") << clue;
         ASSERT_EQ(folded.ChangeFlag, stepwise.ChangeFlag) << clue;

@@ -57,8 +57,8 @@ inline void SetCandidates(Cell& cell, std::string_view digits) {
 // say exactly which bytes a pass may change and that nothing else moved.
 inline std::string BoardChanges(const Board& before, const Board& after) {
     std::string changes;
-    for (int x = 0; x < kBoardSide; ++x) {
-        for (int y = 0; y < kBoardSide; ++y) {
+    for (int x = 0; x < kClassicSide; ++x) {
+        for (int y = 0; y < kClassicSide; ++y) {
             for (std::size_t b = 0; b < kCellBytes; ++b) {
                 const int from = before.at(x, y).bytes[b];
                 const int to = after.at(x, y).bytes[b];

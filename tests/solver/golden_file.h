@@ -56,7 +56,7 @@ inline Golden Record(const std::string& note, const std::string& puzzle, const G
     golden.flag = after.ContradictionFlag;
     golden.mask.assign(after.CombinationMask.begin(), after.CombinationMask.end());
     golden.board = FormatBoard(after.board);
-    for (const Cell& cell : after.board.cells)
+    for (const Cell& cell : after.board.cells())
         golden.bytes.push_back(CellHex(cell));
     return golden;
 }
@@ -105,7 +105,7 @@ inline bool ParseGolden(const std::string& text, Golden& g) {
     while (std::getline(in, line)) {
         if (!line.empty()) g.bytes.push_back(line);
     }
-    return g.bytes.size() == static_cast<std::size_t>(kCellCount);
+    return g.bytes.size() == static_cast<std::size_t>(kClassicCellCount);
 }
 
 }  // namespace tessarim::test

@@ -38,7 +38,7 @@ TEST(GoldenPuzzles, SolveExactlyAsPinned) {
         ASSERT_EQ(actual.bytes.size(), expected.bytes.size());
         for (std::size_t i = 0; i < actual.bytes.size(); ++i) {
             EXPECT_EQ(actual.bytes[i], expected.bytes[i])
-                << "cell (" << i / kBoardSide << "," << i % kBoardSide << ")";
+                << "cell (" << i / kClassicSide << "," << i % kClassicSide << ")";
         }
     }
 }

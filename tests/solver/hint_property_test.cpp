@@ -29,7 +29,7 @@ void WalkAgainst(GameState state, const Board& solution, bool allNotes, Tally& t
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (!state.board.at(x, y).isBlack())
-                    notes[static_cast<std::size_t>(Board::Index(x, y))] = kAllDigits;
+                    notes[static_cast<std::size_t>(ClassicIndex(x, y))] = kAllDigits;
             }
         }
     }
@@ -44,7 +44,7 @@ void WalkAgainst(GameState state, const Board& solution, bool allNotes, Tally& t
         if (hint.placesDigit()) {
             ASSERT_EQ(hint.digit, want) << HintRuleName(hint.rule) << ": " << hint.text;
             EnterHintDigit(state, hint);
-            notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))] = 0;
+            notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))] = 0;
             ++tally.placed;
         } else {
             ASSERT_NE(hint.removed, 0) << hint.text;

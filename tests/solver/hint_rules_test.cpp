@@ -166,9 +166,9 @@ TEST(HintRules, EachNamesItsRuleCellAndTheSolutionsDigit) {
             EXPECT_FALSE(state.board.at(cell.x, cell.y).isBlack()) << cell.x << "," << cell.y;
         }
         EXPECT_TRUE(framed);
-        for (int index = 0; index < kCellCount; ++index) {
+        for (int index = 0; index < kClassicCellCount; ++index) {
             if (!hint.area.test(static_cast<std::size_t>(index))) continue;
-            EXPECT_FALSE(state.board.cells[static_cast<std::size_t>(index)].isBlack());
+            EXPECT_FALSE(state.board.cells()[static_cast<std::size_t>(index)].isBlack());
         }
         EXPECT_EQ(hint.area.any(), c.rule == HintRule::RegionSum);
     }
@@ -198,7 +198,7 @@ TEST(HintRules, NotesThatLeaveOutTheDigitAreWrongAndOthersCount) {
     const Board solution = SolutionOf(state.board);
     const int corner = DigitOf(solution, 2, 2);
     NoteMasks notes{};
-    notes[static_cast<std::size_t>(Board::Index(2, 2))] =
+    notes[static_cast<std::size_t>(ClassicIndex(2, 2))] =
         static_cast<DigitSet>(kAllDigits & ~DigitBit(corner));
     const Hint wrong = FindHint(state, &notes);
     EXPECT_EQ(wrong.rule, HintRule::WrongNote);
@@ -222,7 +222,7 @@ TEST(HintRules, NotesNarrowWhatTheRulesStartFrom) {
     const Board solution = SolutionOf(state.board);
     ASSERT_EQ(DigitOf(solution, 1, 1), 7);
     NoteMasks notes{};
-    notes[static_cast<std::size_t>(Board::Index(1, 1))] = DigitBit(7);
+    notes[static_cast<std::size_t>(ClassicIndex(1, 1))] = DigitBit(7);
     const Hint hint = FindHint(state, &notes);
     ASSERT_EQ(hint.outcome, HintOutcome::Hint);
     EXPECT_EQ(hint.rule, HintRule::LastCandidate);
@@ -277,7 +277,7 @@ TEST(HintRules, FollowingANoteHintKeepsWhatItSays) {
     hint.y = 2;
     hint.removed = test::Digits("4");
     hint.kept = test::Digits("789");
-    const auto at = static_cast<std::size_t>(Board::Index(3, 2));
+    const auto at = static_cast<std::size_t>(ClassicIndex(3, 2));
     NoteMasks notes{};
     // A cell without notes gets what the hint says it keeps.
     EXPECT_TRUE(FollowHintNotes(notes, hint));
@@ -316,7 +316,7 @@ std::vector<PlainRun> PlainRuns(const Board& board) {
                     const int cx = x + dx * k;
                     const int cy = y + (1 - dx) * k;
                     if (board.at(cx, cy).isBlack()) break;
-                    run.cells.push_back(Board::Index(cx, cy));
+                    run.cells.push_back(ClassicIndex(cx, cy));
                 }
                 if (sum >= 3 && sum <= 45 && !run.cells.empty()) runs.push_back(run);
             }
@@ -325,7 +325,7 @@ std::vector<PlainRun> PlainRuns(const Board& board) {
     return runs;
 }
 
-using CellDigits = std::array<DigitSet, kCellCount>;
+using CellDigits = std::array<DigitSet, kClassicCellCount>;
 
 // Every filling of the run from the cells' digits, by plain search: distinct digits adding up
 // to the clue. `seen` collects, for each cell of the run, the digits some filling puts there.
@@ -357,8 +357,8 @@ std::vector<DigitSet> Fillable(const PlainRun& run, const CellDigits& digits) {
 // chain starts when no rule has narrowed anything before it. Placed digits are their own.
 CellDigits DigitsByRuns(const Board& board, const std::vector<PlainRun>& runs) {
     CellDigits digits{};
-    for (int index = 0; index < kCellCount; ++index) {
-        const Cell& cell = board.cells[static_cast<std::size_t>(index)];
+    for (int index = 0; index < kClassicCellCount; ++index) {
+        const Cell& cell = board.cells()[static_cast<std::size_t>(index)];
         if (cell.isBlack()) continue;
         digits[static_cast<std::size_t>(index)] =
             HoldsPlacedDigit(cell.value()) ? DigitBit(PlacedDigit(cell.value())) : kAllDigits;
@@ -367,7 +367,7 @@ CellDigits DigitsByRuns(const Board& board, const std::vector<PlainRun>& runs) {
     for (const PlainRun& run : runs) {
         CellDigits free = digits;
         for (const int cell : run.cells) {
-            if (!HoldsPlacedDigit(board.cells[static_cast<std::size_t>(cell)].value()))
+            if (!HoldsPlacedDigit(board.cells()[static_cast<std::size_t>(cell)].value()))
                 free[static_cast<std::size_t>(cell)] = kAllDigits;
         }
         const std::vector<DigitSet> seen = Fillable(run, free);
@@ -443,7 +443,7 @@ const ChainCase kChainCases[] = {
       "\\11 6 1 4 # 35\\12 3 1 2 6", "\\13 8 5 14\\ 17\\13 . . \\11 3 8",
       "# \\22 3 . . . . 7\\ # #", "# # \\22 . . . . 2 28\\ #", "# 9\\ 19\\ \\35 7 . . 5 6 9\\",
       "\\12 5 7 9\\11 . . # 15\\7 5 2", "\\10 4 3 1 2 # \\22 6 9 7", "# \\17 9 8 # # \\17 9 8 #"},
-     {{Board::Index(5, 4), "5679"}, {Board::Index(5, 5), "5678"}, {Board::Index(6, 4), "12567"}},
+     {{ClassicIndex(5, 4), "5679"}, {ClassicIndex(5, 5), "5678"}, {ClassicIndex(6, 4), "12567"}},
      HintRule::Trial,
      3,
      4,
@@ -505,9 +505,9 @@ TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {
         // one of the cell's runs leaves it, and at the end the named run has no filling.
         const std::vector<PlainRun> runs = PlainRuns(state.board);
         CellDigits digits = DigitsByRuns(state.board, runs);
-        digits[static_cast<std::size_t>(Board::Index(c.x, c.y))] = DigitBit(c.tried);
+        digits[static_cast<std::size_t>(ClassicIndex(c.x, c.y))] = DigitBit(c.tried);
         for (const HintChainStep& step : chain.steps) {
-            const int index = Board::Index(step.cell.x, step.cell.y);
+            const int index = ClassicIndex(step.cell.x, step.cell.y);
             bool forced = false;
             for (const PlainRun& run : runs) {
                 for (std::size_t k = 0; k < run.cells.size(); ++k) {

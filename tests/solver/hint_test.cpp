@@ -154,7 +154,7 @@ TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
     // its top cell can go first.
     GameState state = StateWithBoard(Grid({"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}));
     NoteMasks notes{};
-    notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("579");
+    notes[static_cast<std::size_t>(ClassicIndex(1, 1))] = test::Digits("579");
     const Hint hint = FindHint(state, &notes);
     ASSERT_EQ(hint.outcome, HintOutcome::Hint);
     EXPECT_EQ(hint.x, 1);
@@ -165,7 +165,7 @@ TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
     EXPECT_FALSE(hint.placesDigit());
     EXPECT_NE(hint.text.find("メモから 5 を消せます"), std::string::npos) << hint.text;
     // Notes that show only possible digits change nothing: the hint is the one without notes.
-    notes[static_cast<std::size_t>(Board::Index(1, 1))] = test::Digits("79");
+    notes[static_cast<std::size_t>(ClassicIndex(1, 1))] = test::Digits("79");
     const Hint same = FindHint(state, &notes);
     const Hint plain = FindHint(state);
     EXPECT_EQ(same.rule, HintRule::CrossingCombinations);
@@ -306,7 +306,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
                 int digit = answer.at(x, y).value() - kDigitBase;
                 if (random() % 8 == 0) {
                     digit = digit % 9 + 1;
-                    if (firstWrong < 0) firstWrong = Board::Index(x, y);
+                    if (firstWrong < 0) firstWrong = ClassicIndex(x, y);
                 }
                 cell.value() = static_cast<std::int8_t>(digit + kDigitBase);
             }
@@ -316,7 +316,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
         if (firstWrong >= 0) {
             ++wrongBoards;
             EXPECT_EQ(hint.rule, HintRule::WrongDigit);
-            EXPECT_EQ(Board::Index(hint.x, hint.y), firstWrong);
+            EXPECT_EQ(ClassicIndex(hint.x, hint.y), firstWrong);
             EXPECT_EQ(hint.digit, 0);
         } else {
             EXPECT_NE(hint.rule, HintRule::WrongDigit);
@@ -326,7 +326,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (!state.board.at(x, y).isBlack())
-                    notes[static_cast<std::size_t>(Board::Index(x, y))] = kAllDigits;
+                    notes[static_cast<std::size_t>(ClassicIndex(x, y))] = kAllDigits;
             }
         }
         for (int step = 0; step < 81 * 10; ++step) {
@@ -334,7 +334,7 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
             if (next.outcome == HintOutcome::Complete) break;
             ASSERT_EQ(next.outcome, HintOutcome::Hint);
             const int want = answer.at(next.x, next.y).value() - kDigitBase;
-            DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(next.x, next.y))];
+            DigitSet& noted = notes[static_cast<std::size_t>(ClassicIndex(next.x, next.y))];
             if (next.placesDigit()) {
                 ASSERT_EQ(next.digit, want) << next.text;
                 EnterHintDigit(state, next);

@@ -43,7 +43,7 @@ inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 4
                                         << hint.y << ": " << hint.text;
             if (hint.digit != want) break;
             EnterHintDigit(puzzle, hint);
-            notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))] = 0;
+            notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))] = 0;
             ++walk.placements;
         } else {
             EXPECT_NE(hint.removed, 0) << hint.text;

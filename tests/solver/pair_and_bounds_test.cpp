@@ -45,17 +45,17 @@ TEST(PairRule, TheOpenCountDecidesWhetherARunIsProcessed) {
     // Three empty cells, but the bookkeeping says two are open: the pass leaves the run alone.
     GameState state = test::StateForRun({"", "\\20", {"12", "12", "123"}, {}, false});
     state.board.at(0, 1).acrossOpen() = 2;
-    test::Fresh(PairRulePass, state);
+    test::Fresh(TESSARIM_STEP(PairRulePass), state);
     EXPECT_EQ(test::Candidates(state.board.at(3, 1)), "123");
     state.board.at(0, 1).acrossOpen() = 3;
-    test::Fresh(PairRulePass, state);
+    test::Fresh(TESSARIM_STEP(PairRulePass), state);
     EXPECT_EQ(test::Candidates(state.board.at(3, 1)), "3");
 }
 
 TEST(PairRule, ACellEmptiedByThePairIsAContradictionForTheSinglesPass) {
     GameState state = test::StateForRun({"", "\\20", {"56", "56", "56"}, {}, false});
-    test::Fresh(PairRulePass, state);
-    test::Fresh(PlaceSingles, state);
+    test::Fresh(TESSARIM_STEP(PairRulePass), state);
+    test::Fresh(TESSARIM_STEP(PlaceSingles), state);
     EXPECT_EQ(state.StatusCode, Status::Contradiction);
 }
 

@@ -27,7 +27,7 @@ std::string Show(const Cell& cell) {
 TEST(NarrowPendingRuns, NarrowsEachRunAndCrossingCellsToBoth) {
     // Across 3 and 12, down 4 and 11, all over two cells.
     GameState state = Prepared({"# 4\\ 11\\", "\\3 . .", "\\12 . ."});
-    test::Fresh(NarrowPendingRuns, state);
+    test::Fresh(TESSARIM_STEP(NarrowPendingRuns), state);
     const Board& b = state.board;
     EXPECT_EQ(Candidates(b.at(1, 1)), "1");       // {1,2} and {1,3}
     EXPECT_EQ(Candidates(b.at(2, 1)), "2");       // {1,2} and all but 1
@@ -42,7 +42,7 @@ TEST(NarrowPendingRuns, NarrowsEachRunAndCrossingCellsToBoth) {
 
 TEST(NarrowPendingRuns, AnInfeasibleRunNarrowsNothingAndTheScanGoesOn) {
     GameState state = Prepared({"#", "\\3 . . .", "#", "\\4 . ."});
-    test::Fresh(NarrowPendingRuns, state);
+    test::Fresh(TESSARIM_STEP(NarrowPendingRuns), state);
     const Board& b = state.board;
     EXPECT_EQ(state.StatusCode, Status::Contradiction);
     for (int x = 1; x <= 3; ++x)
@@ -73,7 +73,7 @@ TEST(NarrowPendingRuns, ReportsRunsThatCannotHoldTheirClue) {
     };
     for (const Case& c : cases) {
         GameState state = Prepared(c.rows);
-        test::Fresh(NarrowPendingRuns, state);
+        test::Fresh(TESSARIM_STEP(NarrowPendingRuns), state);
         EXPECT_EQ(state.StatusCode, c.status) << c.what;
     }
 }
@@ -82,7 +82,7 @@ TEST(ApplyMaskToRun, ExcludesTheMaskedDigitsWithoutRaisingChangeFlag) {
     GameState state = Prepared({"#", "\\10 . . 7 ."});
     state.CombinationMask = {'9', '1', '0', '0', '0', '0', '0', '0', '1', '1'};
     state.ChangeFlag = 0;
-    test::Fresh(ApplyMaskToRun, state, 0, 1, Direction::Across);
+    test::Fresh(TESSARIM_STEP(ApplyMaskToRun), state, 0, 1, Direction::Across);
     for (int x : {1, 2, 4})
         EXPECT_EQ(Candidates(state.board.at(x, 1)), "234567") << x;
     // The digit on the board was wiped by the set-up, so the cell is an empty one like the rest.
@@ -95,7 +95,7 @@ TEST(PlaceDigit, NarrowsTheRestOfTheRunToTheRemainingSum) {
     GameState state = Prepared({"# 9\\ 8\\", "\\17 . ."});
     state.UnplacedCount = 2;
     state.ChangeFlag = 0;
-    test::Fresh(PlaceDigit, state, 1, 1, 9);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 1, 1, 9);
     const Board& b = state.board;
     EXPECT_EQ(b.at(1, 1).value(), 29);
     EXPECT_EQ(Candidates(b.at(1, 1)), "");
@@ -111,7 +111,7 @@ TEST(PlaceDigit, NarrowsTheRestOfTheRunToTheRemainingSum) {
 
     // The last digit completes both runs exactly: no lookup, no mask, no contradiction.
     state.CombinationMask = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
-    test::Fresh(PlaceDigit, state, 2, 1, 8);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 2, 1, 8);
     EXPECT_EQ(state.ContradictionFlag, 0);
     EXPECT_EQ(Text(state.CombinationMask), "xxxxxxxxxx");
     EXPECT_EQ(b.at(0, 1).acrossRemaining(), 0);
@@ -124,7 +124,7 @@ TEST(PlaceDigit, ChangesOnlyTheCellAndTheBookkeepingOfItsRuns) {
     state.ChangeFlag = 0;
     state.UnplacedCount = 1;
     const Board before = state.board;
-    test::Fresh(PlaceDigit, state, 1, 1, 4);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 1, 1, 4);
     EXPECT_EQ(BoardChanges(before, state.board),
               "(0,1)[3] 4->0\n(0,1)[4] 1->0\n"
               "(1,0)[6] 4->0\n(1,0)[7] 1->0\n"
@@ -138,7 +138,7 @@ TEST(PlaceDigit, ChangesOnlyTheCellAndTheBookkeepingOfItsRuns) {
 TEST(PlaceDigit, RemovesTheDigitFromBothSidesOfBothRuns) {
     // Sums big enough that neither run's new mask excludes 7 by itself.
     GameState state = Prepared({"# # 20\\", "\\20 . . . .", "# # .", "# # ."});
-    test::Fresh(PlaceDigit, state, 2, 1, 7);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 2, 1, 7);
     for (const auto& [x, y] : {std::pair{1, 1}, {3, 1}, {4, 1}, {2, 2}, {2, 3}}) {
         EXPECT_EQ(state.board.at(x, y).excluded(7), 1) << x << "," << y;
     }
@@ -161,14 +161,14 @@ TEST(PlaceDigit, RaisesContradictionFlagWhenARunBreaks) {
     for (const BrokenCase& c : cases) {
         GameState state = Prepared(c.rows);
         for (const auto& [code, digit] : c.placements)
-            test::Fresh(PlaceDigit, state, code / 10, code % 10, digit);
+            test::Fresh(TESSARIM_STEP(PlaceDigit), state, code / 10, code % 10, digit);
         EXPECT_EQ(state.ContradictionFlag, 1) << c.what;
     }
 }
 
 TEST(PlaceDigit, TheAcrossVerdictSurvivesTheDownLookup) {
     GameState state = Prepared({"# 12\\", "\\6 . . .", "# ."});
-    test::Fresh(PlaceDigit, state, 1, 1, 5);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 1, 1, 5);
     EXPECT_EQ(state.ContradictionFlag, 1);
     // The down lookup still ran and narrowed the down run.
     EXPECT_EQ(Text(state.CombinationMask), "9111111011");
@@ -179,7 +179,7 @@ TEST(PlaceDigit, TheAcrossVerdictSurvivesTheDownLookup) {
 
 TEST(PlaceDigit, AnUnregisteredRunGoesNegative) {
     GameState state = Prepared({"# 4\\", "# .", "# ."});
-    test::Fresh(PlaceDigit, state, 1, 1, 1);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 1, 1, 1);
     EXPECT_EQ(state.board.at(0, 1).acrossRemaining(), -1);
     EXPECT_EQ(state.board.at(0, 1).acrossOpen(), -1);
     EXPECT_EQ(Candidates(state.board.at(1, 2)), "3");
@@ -210,7 +210,7 @@ TEST(PlaceSingles, PlacesInScanOrderAndStopsAtAContradiction) {
         SetCandidates(state.board.at(1, 1), c.first);
         SetCandidates(state.board.at(2, 1), c.second);
         state.ContradictionFlag = c.flag;
-        test::Fresh(PlaceSingles, state);
+        test::Fresh(TESSARIM_STEP(PlaceSingles), state);
         EXPECT_EQ(Show(state.board.at(1, 1)), c.firstAfter) << c.what;
         EXPECT_EQ(Show(state.board.at(2, 1)), c.secondAfter) << c.what;
         EXPECT_EQ(state.StatusCode, c.status) << c.what;
@@ -222,7 +222,7 @@ TEST(PlaceSingles, ScansColumnsBeforeRows) {
     GameState state = Prepared({"# 9\\ 8\\", "\\17 . .", "\\3 . #"});
     SetCandidates(state.board.at(2, 1), "8");
     SetCandidates(state.board.at(1, 2), "");
-    test::Fresh(PlaceSingles, state);
+    test::Fresh(TESSARIM_STEP(PlaceSingles), state);
     EXPECT_EQ(state.StatusCode, Status::Contradiction);
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
 }

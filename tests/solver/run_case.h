@@ -36,7 +36,7 @@ inline GameState StateForRun(const RunCase& c) {
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];
         if (!cell.empty() && cell[0] == '=')
-            test::Fresh(PlaceDigit, state, static_cast<int>(k) + 1, 1, cell[1] - '0');
+            test::Fresh(TESSARIM_STEP(PlaceDigit), state, static_cast<int>(k) + 1, 1, cell[1] - '0');
     }
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];
@@ -54,7 +54,8 @@ inline void ExpectRunCase(const RunCase& c, void (*pass)(GameState&, SolveContex
     SCOPED_TRACE(c.what);
     GameState state = StateForRun(c);
     Board outside = state.board;
-    Fresh(pass, state);
+    SolveContext context(state.board);
+    pass(state, context);
     std::vector<std::string> after;
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const Cell& cell = state.board.at(static_cast<int>(k) + 1, 1);

@@ -97,7 +97,7 @@ TEST(SingleCombination, EightOpenCellsAreExaminedWhateverTheSum) {
     for (int remaining : {36, 44, 0, -4, 70}) {
         GameState state = test::StateForRun(c);
         state.board.at(0, 1).acrossRemaining() = static_cast<std::int8_t>(remaining);
-        test::Fresh(SingleCombinationPass, state);
+        test::Fresh(TESSARIM_STEP(SingleCombinationPass), state);
         // 8 is pinned first, and then 9 has no cell left.
         EXPECT_EQ(test::Candidates(state.board.at(8, 1)), "8") << remaining;
     }

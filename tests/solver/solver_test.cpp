@@ -201,10 +201,10 @@ GameState StalledSolve(const Board& puzzle) {
     GameState state;
     state.board = puzzle;
     PrepareRuns(state);
-    test::Fresh(NarrowPendingRuns, state);
+    test::Fresh(TESSARIM_STEP(NarrowPendingRuns), state);
     do {
         state.ChangeFlag = 0;
-        test::Fresh(Sweep, state);
+        test::Fresh(TESSARIM_STEP(Sweep), state);
     } while (state.ChangeFlag != 0 && state.StatusCode != Status::Contradiction &&
              state.UnplacedCount != 0);
     return state;
@@ -230,7 +230,7 @@ TEST(TrialSearch, ExcludesOnlyTheFirstRefutedCandidate) {
             for (int d = 1; d <= 9 && digit == 0; ++d) {
                 if (state.board.at(cx, cy).excluded(d) != 0) continue;
                 GameState trial = state;
-                test::Fresh(TryCandidate, trial, cx, cy, d);
+                test::Fresh(TESSARIM_STEP(TryCandidate), trial, cx, cy, d);
                 ++tried;
                 if (trial.StatusCode == Status::Contradiction) x = cx, y = cy, digit = d;
             }
@@ -241,7 +241,7 @@ TEST(TrialSearch, ExcludesOnlyTheFirstRefutedCandidate) {
     const Board before = state.board;
     const std::int16_t unplaced = state.UnplacedCount;
     state.ContradictionFlag = 0;
-    test::Fresh(TrialSearch, state);
+    test::Fresh(TESSARIM_STEP(TrialSearch), state);
     EXPECT_EQ(BoardChanges(before, state.board), "(" + std::to_string(x) + "," + std::to_string(y) +
                                                      ")[" + std::to_string(digit) + "] 0->1\n");
     EXPECT_EQ(state.StatusCode, Status::None);
@@ -255,7 +255,7 @@ TEST(TrialSearch, WithNothingRefutedTheBoardIsTheSavedOne) {
     GameState state = StalledSolve(test::BoardFromText(Grid({"# 4\\ 4\\", "\\4 . .", "\\4 . ."})));
     ASSERT_EQ(state.StatusCode, Status::None);
     const Board before = state.board;
-    test::Fresh(TrialSearch, state);
+    test::Fresh(TESSARIM_STEP(TrialSearch), state);
     EXPECT_EQ(state.StatusCode, Status::Stuck);
     EXPECT_EQ(BoardChanges(before, state.board), "");
     EXPECT_EQ(state.UnplacedCount, 4);
@@ -263,7 +263,7 @@ TEST(TrialSearch, WithNothingRefutedTheBoardIsTheSavedOne) {
 
 TEST(TryCandidate, SweepsUntilNothingChanges) {
     GameState state = StalledSolve(test::BoardFromText(Grid({"# 4\\ 4\\", "\\4 . .", "\\4 . ."})));
-    test::Fresh(TryCandidate, state, 1, 1, 3);
+    test::Fresh(TESSARIM_STEP(TryCandidate), state, 1, 1, 3);
     EXPECT_EQ(state.StatusCode, Status::None);
     EXPECT_EQ(FormatBoard(state.board), Grid({"# 4\\ 4\\", "\\4 3 1", "\\4 1 3"}));
     EXPECT_EQ(state.UnplacedCount, 0);
@@ -274,7 +274,7 @@ TEST(Snapshot, SavesAndRestoresTheWholeBoardAndTheUnplacedCount) {
     PrepareRuns(state);
     SaveSnapshot(state);
     const Board saved = state.board;
-    test::Fresh(PlaceDigit, state, 1, 1, 1);
+    test::Fresh(TESSARIM_STEP(PlaceDigit), state, 1, 1, 1);
     state.TrialCount = 4;
     RestoreSnapshot(state);
     EXPECT_EQ(BoardChanges(saved, state.board), "");
@@ -292,7 +292,7 @@ std::string Outcome(const GameState& state) {
                        std::string(state.CombinationMask.begin(), state.CombinationMask.end()) +
                        " snapshot unplaced " + std::to_string(state.SnapshotUnplacedCount);
     const auto bytes = [](const Board& board) {
-        return std::string(reinterpret_cast<const char*>(board.cells.data()), sizeof board.cells);
+        return std::string(reinterpret_cast<const char*>(board.cells().data()), board.cells().size_bytes());
     };
     return text + "\n" + bytes(state.board) + bytes(state.Snapshot);
 }

@@ -17,11 +17,11 @@ namespace tessarim::test {
 
 // Places the digit and sweeps until nothing changes or a contradiction shows.
 inline void PlainTryCandidate(GameState& state, int x, int y, int digit) {
-    Fresh(PlaceDigit, state, x, y, digit);
+    Fresh(TESSARIM_STEP(PlaceDigit), state, x, y, digit);
     state.StatusCode = Status::None;
     do {
         state.ChangeFlag = 0;
-        Fresh(Sweep, state);
+        Fresh(TESSARIM_STEP(Sweep), state);
         if (state.StatusCode == Status::Contradiction) return;
     } while (state.ChangeFlag != 0);
 }
@@ -30,8 +30,8 @@ inline void PlainTryCandidate(GameState& state, int x, int y, int digit) {
 // the first one that leads to a contradiction, which is excluded.
 inline void PlainTrialSearch(GameState& state) {
     SaveSnapshot(state);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
+    for (int x = 1; x <= state.board.width(); ++x) {
+        for (int y = 1; y <= state.board.height(); ++y) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const Cell& cell = state.board.at(x, y);
                 if (cell.value() != 0 || cell.excluded(digit) != 0) continue;
@@ -52,10 +52,10 @@ inline void PlainTrialSearch(GameState& state) {
 
 inline void SolveStepByStep(GameState& state) {
     PrepareRuns(state);
-    Fresh(NarrowPendingRuns, state);
+    Fresh(TESSARIM_STEP(NarrowPendingRuns), state);
     for (;;) {
         state.ChangeFlag = 0;
-        Fresh(Sweep, state);
+        Fresh(TESSARIM_STEP(Sweep), state);
         if (state.StatusCode == Status::Contradiction) return;
         if (state.UnplacedCount == 0) {
             state.StatusCode = Status::Solved;
@@ -74,8 +74,7 @@ inline bool SameSolveResult(const GameState& a, const GameState& b) {
            a.UnplacedCount == b.UnplacedCount && a.ChangeFlag == b.ChangeFlag &&
            a.ContradictionFlag == b.ContradictionFlag && a.CombinationMask == b.CombinationMask &&
            a.SnapshotUnplacedCount == b.SnapshotUnplacedCount &&
-           std::memcmp(&a.board, &b.board, sizeof a.board) == 0 &&
-           std::memcmp(&a.Snapshot, &b.Snapshot, sizeof a.Snapshot) == 0;
+           a.board == b.board && a.Snapshot == b.Snapshot;
 }
 
 }  // namespace tessarim::test

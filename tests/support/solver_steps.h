@@ -2,6 +2,7 @@
 // from the board as it stands, which is what SolvePuzzle's context holds at the start.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "model/game_state.h"
@@ -9,12 +10,20 @@
 
 namespace tessarim::test {
 
-// Fresh(PlaceDigit, state, x, y, d) runs PlaceDigit(state, context, x, y, d) with a new
-// context and returns what it returns.
+// A step of the solver, which is a template over the context, as one callable.
+#define TESSARIM_STEP(step) \
+    [](auto&&... args) -> decltype(auto) { return step(std::forward<decltype(args)>(args)...); }
+
+// Fresh(TESSARIM_STEP(PlaceDigit), state, x, y, d) runs PlaceDigit(state, context, x, y, d)
+// with a new context of the capacity the board needs and returns what it returns.
 template <class Step, class... Args>
 decltype(auto) Fresh(Step&& step, GameState& state, Args&&... args) {
-    SolveContext context(state.board);
-    return std::forward<Step>(step)(state, context, std::forward<Args>(args)...);
+    if (FitsClassicCapacity(state.board)) {
+        SolveContext context(state.board);
+        return std::forward<Step>(step)(state, context, std::forward<Args>(args)...);
+    }
+    const auto context = std::make_unique<LargeSolveContext>(state.board);
+    return std::forward<Step>(step)(state, *context, std::forward<Args>(args)...);
 }
 
 }  // namespace tessarim::test

@@ -244,8 +244,8 @@ TEST(CliBook, APageShowsTheBoardsGridWhereItShouldBe) {
         return static_cast<int>(std::lround(mm * kPixelsPerMillimetre));
     };
     int black = 0;
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             // Right of the middle and below the across sum: black in a black cell, away from
             // its sums and its white diagonal; paper in an empty white one.
             const int tone = page.at(px(kLeft + kCell * (x + 0.93)), px(kTop + kCell * (y + 0.65)));

@@ -146,8 +146,8 @@ TEST_P(FreshBoardTest, PrintsBlackClueRowAndColumnAndEmptyFramedSquares) {
     GameState state;
     ResetGame(state, 1);
     const Page page(state, GetParam());
-    for (int x = 0; x < kVisibleSide; ++x) {
-        for (int y = 0; y < kVisibleSide; ++y) {
+    for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int y = 0; y < kClassicVisibleSide; ++y) {
             if (x == 0 || y == 0) {
                 ExpectBlackSquareWithDiagonal(page, x, y);
                 continue;

@@ -460,9 +460,9 @@ TEST(ScreenPaint, StarsFollowTheTrialCount) {
 // not between two cells of the area.
 TEST(ScreenPaint, AnAreaIsOutlinedOnItsOuterEdgesOnly) {
     QImage screen = Canvas();
-    std::bitset<kCellCount> area;
+    std::bitset<kClassicCellCount> area;
     for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{3, 4}})
-        area.set(static_cast<std::size_t>(Board::Index(x, y)));
+        area.set(static_cast<std::size_t>(ClassicIndex(x, y)));
     {
         QPainter painter(&screen);
         PaintAreaOutline(painter, area);
