@@ -132,9 +132,7 @@ class Board {
 
     // Every cell in storage order, cellCount() of them.
     std::span<Cell> cells() { return {cells_, static_cast<std::size_t>(cellCount())}; }
-    std::span<const Cell> cells() const {
-        return {cells_, static_cast<std::size_t>(cellCount())};
-    }
+    std::span<const Cell> cells() const { return {cells_, static_cast<std::size_t>(cellCount())}; }
 
     friend bool operator==(const Board& a, const Board& b);
 

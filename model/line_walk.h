@@ -31,9 +31,9 @@ inline RunCells WalkRun(Board& board, int x, int y, Direction direction) {
 
 // The white cells along `direction` through the white cell (x, y), the cell included: back
 // to, not including, the first black cell but not past index 0, and ahead the same way but
-// not past the field's last column or row. `clue` is the black cell that heads the stretch, nullptr when the stretch
-// reaches index 0 (a board with white cells in the clue row or column); `offset` is the
-// cell's place in the stretch.
+// not past the field's last column or row. `clue` is the black cell that heads the stretch, nullptr
+// when the stretch reaches index 0 (a board with white cells in the clue row or column); `offset`
+// is the cell's place in the stretch.
 struct Stretch {
     RunCells cells;
     Cell* clue = nullptr;

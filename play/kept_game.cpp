@@ -1,11 +1,10 @@
 #include "play/kept_game.h"
 
-#include "model/field_walk.h"
-
 #include <charconv>
 #include <system_error>
 
 #include "model/cell.h"
+#include "model/field_walk.h"
 #include "model/file_io.h"
 #include "model/puzzle_file.h"
 

@@ -74,8 +74,7 @@ bool AbsentDigitConsiders(int open, int remaining) {
 namespace {
 
 template <class Context>
-bool AbsentDigitRuleOn(GameState& state, Context& context, int open, int remaining,
-                       CellSpan run) {
+bool AbsentDigitRuleOn(GameState& state, Context& context, int open, int remaining, CellSpan run) {
     // One pass gives all nine counts at once: a digit is absent when no cell allows it.
     DigitSet allowed = 0;
     for (int k = 0; k < run.length; ++k)
@@ -119,8 +118,7 @@ void AbsentDigitPass(GameState& state, Context& context) {
 }
 
 template <class Context>
-bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y,
-                          Direction direction) {
+bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y, Direction direction) {
     const Cell& clue = state.board.at(x, y);
     return AbsentDigitRuleOn(state, context, clue.open(direction), clue.remaining(direction),
                              SpanOf(state.board, WalkRun(state.board, x, y, direction)));
@@ -143,8 +141,8 @@ void ExcludeFromRun(GameState& state, Context& context, int x, int y, int digit,
     }
 }
 
-#define TESSARIM_INSTANTIATE(Context) \
-    template void AbsentDigitPass(GameState&, Context&); \
+#define TESSARIM_INSTANTIATE(Context)                                              \
+    template void AbsentDigitPass(GameState&, Context&);                           \
     template bool ApplyAbsentDigitRule(GameState&, Context&, int, int, Direction); \
     template void ExcludeFromRun(GameState&, Context&, int, int, int, Direction);
 TESSARIM_INSTANTIATE(SolveContext)

@@ -8,7 +8,6 @@
 
 namespace tessarim {
 
-
 // The digits other than d that some digit set of (open, remaining) contains but no set
 // without d does. Empty when d is in no set, when every set contains d (the run is then
 // infeasible and left alone), and for open counts outside 2..7.
@@ -31,8 +30,7 @@ constexpr bool AbsentDigitRereads(DigitSet /*before*/, DigitSet /*removed*/) {
 // The rule on the run at clue cell (x, y): all nine counts are taken first, then each digit
 // no cell allows excludes its digits from the run. True when anything was excluded.
 template <class Context>
-bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y,
-                          Direction direction);
+bool ApplyAbsentDigitRule(GameState& state, Context& context, int x, int y, Direction direction);
 
 // The number of cells of the run whose excluded byte for the digit is 0.
 int CountCellsAllowing(GameState& state, int x, int y, int digit, Direction direction);

@@ -573,7 +573,8 @@ class HintFinder {
     // The digits of the run's combinations that no empty cell allowed before the step, and
     // the combinations without them.
     static void NoteAbsent(Reason& reason, const RunCombinations& combinations,
-                           const RunCells& cells, const std::array<DigitSet, kClassicField>& before) {
+                           const RunCells& cells,
+                           const std::array<DigitSet, kClassicField>& before) {
         DigitSet allowed = 0;
         for (int k = 0; k < cells.length; ++k) {
             if (cells[k].value() == 0) allowed |= before[static_cast<std::size_t>(k)];

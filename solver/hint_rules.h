@@ -68,7 +68,7 @@ struct RuleStep {
     int run = 0;          // index into RuleBoard::runs
     std::vector<RuleChange> changes;
     std::bitset<kClassicCellCount> area;  // the outlined region of a region sum
-    std::vector<int> covered;      // and the cells of the cross runs it counts
+    std::vector<int> covered;             // and the cells of the cross runs it counts
 };
 
 // Each finds the first step of its rule in scan order; false when the rule has nothing to

@@ -126,10 +126,10 @@ void SumBoundsPass(GameState& state, Context& context) {
     });
 }
 
-#define TESSARIM_INSTANTIATE(Context) \
-    template void PairRulePass(GameState&, Context&); \
+#define TESSARIM_INSTANTIATE(Context)                                       \
+    template void PairRulePass(GameState&, Context&);                       \
     template bool ApplyPairRule(GameState&, Context&, int, int, Direction); \
-    template void SumBoundsPass(GameState&, Context&); \
+    template void SumBoundsPass(GameState&, Context&);                      \
     template bool ApplySumBounds(GameState&, Context&, int, int, Direction);
 TESSARIM_INSTANTIATE(SolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)

@@ -7,7 +7,6 @@
 
 namespace tessarim {
 
-
 // For every run with more than two open cells, in scan order: when two open cells allow the
 // same two digits and nothing else, every other cell of the run loses both. Only the first
 // such pair in run order is used, even if it excludes nothing.

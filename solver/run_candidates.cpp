@@ -25,13 +25,11 @@ void ExcludeFromCells(Context& context, CellSpan cells, DigitSet digits) {
 // The mask's digits as a set, straight from the lookup: the same exclusions as
 // ApplyMaskToRun right after that lookup, without reading the text back.
 template <class Context>
-void ExcludeFromRunSilently(Context& context, int x, int y, Direction direction,
-                            DigitSet digits) {
+void ExcludeFromRunSilently(Context& context, int x, int y, Direction direction, DigitSet digits) {
     if (digits == 0) return;
     const RunCells run = WalkRun(context.board(), x, y, direction);
-    ExcludeFromCells(context,
-                     {Context::IndexOf(context.board(), *run.first), run.stride, run.length},
-                     digits);
+    ExcludeFromCells(
+        context, {Context::IndexOf(context.board(), *run.first), run.stride, run.length}, digits);
 }
 
 // After digit d was placed in the cell: the bookkeeping of the clue cell before it in the
@@ -131,10 +129,10 @@ void PlaceSingles(GameState& state, Context& context) {
     }
 }
 
-#define TESSARIM_INSTANTIATE(Context)                                                       \
-    template void ApplyMaskToRun(GameState&, Context&, int, int, Direction);                \
-    template void NarrowPendingRuns(GameState&, Context&);                                 \
-    template void PlaceDigit(GameState&, Context&, int, int, int);                         \
+#define TESSARIM_INSTANTIATE(Context)                                        \
+    template void ApplyMaskToRun(GameState&, Context&, int, int, Direction); \
+    template void NarrowPendingRuns(GameState&, Context&);                   \
+    template void PlaceDigit(GameState&, Context&, int, int, int);           \
     template void PlaceSingles(GameState&, Context&);
 TESSARIM_INSTANTIATE(SolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)

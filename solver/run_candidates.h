@@ -7,7 +7,6 @@
 
 namespace tessarim {
 
-
 // Raises, in every cell of the run at clue cell (x, y), the excluded byte of each digit
 // marked '1' in CombinationMask. Placed cells are walked too. Never raises ChangeFlag.
 template <class Context>

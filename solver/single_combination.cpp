@@ -77,8 +77,7 @@ void SingleCombinationPass(GameState& state, Context& context) {
     });
 }
 
-#define TESSARIM_INSTANTIATE(Context) \
-    template void SingleCombinationPass(GameState&, Context&);
+#define TESSARIM_INSTANTIATE(Context) template void SingleCombinationPass(GameState&, Context&);
 TESSARIM_INSTANTIATE(SolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE

@@ -8,7 +8,6 @@
 
 namespace tessarim {
 
-
 // Whether a run with `open` open cells and `remaining` sum left is one the pass examines.
 // Within the sums the cells can make these are exactly the runs with a single digit set;
 // the tests are one-sided, so a run beyond its cells' reach qualifies too (it is infeasible,

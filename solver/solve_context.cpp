@@ -15,7 +15,8 @@ CellSpan SpanOfRun(const Board& board, int head, Direction direction, int length
 }  // namespace
 
 template <class Capacity>
-int BasicSolveContext<Capacity>::AddLine(int head, Direction direction, const Cell& clue, CellSpan cells) {
+int BasicSolveContext<Capacity>::AddLine(int head, Direction direction, const Cell& clue,
+                                         CellSpan cells) {
     if (lineCount_ == kMaxLines) return kNoLine;
     const auto line = static_cast<std::size_t>(lineCount_++);
     lineHead_[line] = static_cast<std::int16_t>(head);
@@ -125,9 +126,8 @@ bool BasicSolveContext<Capacity>::KeepSolutionFromTrial(int budget) {
 }
 
 template <class Capacity>
-bool BasicSolveContext<Capacity>::FillInSolution(int budget)
-    requires std::is_same_v<Capacity, ClassicCapacity>
-{
+bool BasicSolveContext<Capacity>::FillInSolution(
+    int budget) requires std::is_same_v<Capacity, ClassicCapacity> {
     // What the trial left open, in its own state: the candidates and what each line has left.
     OpenCells open;
     std::array<typename Capacity::CellId, kCellSlots> slot{};
@@ -190,7 +190,8 @@ bool BasicSolveContext<Capacity>::KeepSolution(const std::array<std::int8_t, kCe
 // candidate in every empty cell, each placed digit kept, and in every line distinct digits
 // whose empty cells add up to its remaining sum and number its open count.
 template <class Capacity>
-bool BasicSolveContext<Capacity>::FitsSaved(const std::array<std::int8_t, kCellSlots>& digits) const {
+bool BasicSolveContext<Capacity>::FitsSaved(
+    const std::array<std::int8_t, kCellSlots>& digits) const {
     for (int index = 0; index < board_->cellCount(); ++index) {
         const auto i = static_cast<std::size_t>(index);
         const Cell& cell = board_->cells()[i];
@@ -345,7 +346,8 @@ bool BasicSolveContext<Capacity>::AgreesWithBoard(const char*& why) const {
 }
 
 template <class Capacity>
-void BasicSolveContext<Capacity>::ForgetTrialsReadingChanges(const Board& before, const Board& after) {
+void BasicSolveContext<Capacity>::ForgetTrialsReadingChanges(const Board& before,
+                                                             const Board& after) {
     CellSet changed;
     for (std::size_t i = 0; i < before.cells().size() && i < after.cells().size(); ++i) {
         if (before.cells()[i].bytes != after.cells()[i].bytes) changed.Add(static_cast<int>(i));

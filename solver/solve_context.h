@@ -369,9 +369,7 @@ class BasicSolveContext {
         return static_cast<std::size_t>(index * 9 + digit - 1);
     }
     // The cell's two runs as a one-word run set (the bit of kNoRun is never considered).
-    std::uint64_t RunsThrough(int index) const
-        requires(Capacity::kRunWords == 1)
-    {
+    std::uint64_t RunsThrough(int index) const requires(Capacity::kRunWords == 1) {
         return std::uint64_t{1} << acrossRunOf_[static_cast<std::size_t>(index)] |
                std::uint64_t{1} << downRunOf_[static_cast<std::size_t>(index)];
     }
@@ -408,8 +406,7 @@ class BasicSolveContext {
     void Reconsider(int r);
     int AddLine(int head, Direction direction, const Cell& clue, CellSpan cells);
     bool FitsSaved(const std::array<std::int8_t, kCellSlots>& digits) const;
-    bool FillInSolution(int budget)
-        requires std::is_same_v<Capacity, ClassicCapacity>;
+    bool FillInSolution(int budget) requires std::is_same_v<Capacity, ClassicCapacity>;
 
     Board* board_;
     bool mirror_ = true;
@@ -418,9 +415,11 @@ class BasicSolveContext {
     std::array<RunId, kCellSlots> acrossRunOf_;
     std::array<RunId, kCellSlots> downRunOf_;
     int lineCount_ = 0;
-    std::array<std::int16_t, static_cast<std::size_t>(kMaxLines)> lineHead_{};  // the clue cell of each bookkeeping
+    std::array<std::int16_t, static_cast<std::size_t>(kMaxLines)>
+        lineHead_{};  // the clue cell of each bookkeeping
     std::array<Direction, static_cast<std::size_t>(kMaxLines)> lineDirection_{};
-    std::array<RunId, static_cast<std::size_t>(kMaxLines)> lineRun_{};  // the run that uses it, or kNoRun
+    std::array<RunId, static_cast<std::size_t>(kMaxLines)>
+        lineRun_{};  // the run that uses it, or kNoRun
     std::array<CellSpan, static_cast<std::size_t>(kMaxLines)> lineCells_{};
     std::array<std::array<Line, kCellSlots>, 2> lines_{};
     CellSet field_;  // the cells of the field

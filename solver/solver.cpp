@@ -354,9 +354,9 @@ void SolvePuzzle(GameState& state, TrialCounts& counts) {
     });
 }
 
-#define TESSARIM_INSTANTIATE(Context)                                                       \
-    template void Sweep(GameState&, Context&);                                             \
-    template void TrialSearch(GameState&, Context&);                                       \
+#define TESSARIM_INSTANTIATE(Context)                \
+    template void Sweep(GameState&, Context&);       \
+    template void TrialSearch(GameState&, Context&); \
     template void TryCandidate(GameState&, Context&, int, int, int);
 TESSARIM_INSTANTIATE(SolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)

@@ -95,7 +95,8 @@ class Maker {
     }
 
     // Digits that repeat nothing before them in their runs, where the layout allows.
-    void FillDigits(const Board& board, std::array<std::array<int, kClassicSide>, kClassicSide>& fill) {
+    void FillDigits(const Board& board,
+                    std::array<std::array<int, kClassicSide>, kClassicSide>& fill) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (board.at(x, y).isBlack()) continue;
@@ -114,8 +115,9 @@ class Maker {
         }
     }
 
-    int FairSum(const Board& board, const std::array<std::array<int, kClassicSide>, kClassicSide>& fill,
-                int x, int y, int dx, int dy) {
+    int FairSum(const Board& board,
+                const std::array<std::array<int, kClassicSide>, kClassicSide>& fill, int x, int y,
+                int dx, int dy) {
         int total = 0;
         bool seen[10] = {};
         for (int cx = x + dx, cy = y + dy; !board.at(cx, cy).isBlack(); cx += dx, cy += dy) {

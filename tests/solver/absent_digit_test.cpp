@@ -214,7 +214,8 @@ void ApplyDigitByDigit(GameState& state, int x, int y, Direction direction) {
         const DigitSet excluded =
             AbsentDigitExclusions(clue.open(direction), clue.remaining(direction), d);
         for (int e = 1; e <= 9; ++e) {
-            if (Contains(excluded, e)) test::Fresh(TESSARIM_STEP(ExcludeFromRun), state, x, y, e, direction);
+            if (Contains(excluded, e))
+                test::Fresh(TESSARIM_STEP(ExcludeFromRun), state, x, y, e, direction);
         }
     }
 }

@@ -36,7 +36,8 @@ inline GameState StateForRun(const RunCase& c) {
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];
         if (!cell.empty() && cell[0] == '=')
-            test::Fresh(TESSARIM_STEP(PlaceDigit), state, static_cast<int>(k) + 1, 1, cell[1] - '0');
+            test::Fresh(TESSARIM_STEP(PlaceDigit), state, static_cast<int>(k) + 1, 1,
+                        cell[1] - '0');
     }
     for (std::size_t k = 0; k < c.before.size(); ++k) {
         const std::string& cell = c.before[k];

@@ -292,7 +292,8 @@ std::string Outcome(const GameState& state) {
                        std::string(state.CombinationMask.begin(), state.CombinationMask.end()) +
                        " snapshot unplaced " + std::to_string(state.SnapshotUnplacedCount);
     const auto bytes = [](const Board& board) {
-        return std::string(reinterpret_cast<const char*>(board.cells().data()), board.cells().size_bytes());
+        return std::string(reinterpret_cast<const char*>(board.cells().data()),
+                           board.cells().size_bytes());
     };
     return text + "\n" + bytes(state.board) + bytes(state.Snapshot);
 }

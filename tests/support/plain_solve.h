@@ -73,8 +73,8 @@ inline bool SameSolveResult(const GameState& a, const GameState& b) {
     return a.StatusCode == b.StatusCode && a.TrialCount == b.TrialCount &&
            a.UnplacedCount == b.UnplacedCount && a.ChangeFlag == b.ChangeFlag &&
            a.ContradictionFlag == b.ContradictionFlag && a.CombinationMask == b.CombinationMask &&
-           a.SnapshotUnplacedCount == b.SnapshotUnplacedCount &&
-           a.board == b.board && a.Snapshot == b.Snapshot;
+           a.SnapshotUnplacedCount == b.SnapshotUnplacedCount && a.board == b.board &&
+           a.Snapshot == b.Snapshot;
 }
 
 }  // namespace tessarim::test
