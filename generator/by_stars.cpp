@@ -18,7 +18,7 @@ ByStarsResult GeneratePuzzleWithStars(GameState& state, const Clock& clock, int 
             ++result.giveUps;
             continue;
         }
-        if (StarCount(state.TrialCount) == stars) {
+        if (StarCount(state.TrialCount, state.board.width(), state.board.height()) == stars) {
             result.delivered = true;
             return result;
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "generator/layout.h"
 #include "generator/solve_pool.h"
 #include "generator/usable_cores.h"
+#include "model/field_walk.h"
 #include "model/line_walk.h"
 #include "model/shapes.h"
 #include "solver/solver.h"
@@ -136,11 +138,9 @@ void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out,
 }
 
 void ClearWhiteCells(Board& board) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (board.at(x, y).value() < kBlack) board.at(x, y) = Cell{};
-        }
-    }
+    ForEveryFieldCell(board, [](int, int, Cell& cell) {
+        if (cell.value() < kBlack) cell = Cell{};
+    });
 }
 
 enum class Ending { Success, GiveUp, TimeOut };
@@ -198,13 +198,20 @@ class Generation {
 };
 
 void Generation::Run(std::optional<int> shape) {
-    ClearBoard(state_.SolutionBoard);
-    state_.GeneratedShape = shape ? *shape : Draw(kShapeCount);
+    // The puzzle takes the size of the board it replaces.
+    const bool classic = state_.board.IsClassic();
+    ClearBoard(state_.SolutionBoard, state_.board.width(), state_.board.height());
+    state_.GeneratedShape = !classic ? kNoShape : shape ? *shape : Draw(kShapeCount);
     state_.GeneratorSolveCount = 0;
     state_.GeneratorFillCount = 0;
     state_.GeneratorRevisionCount = 0;
     state_.GeneratorCellTryCount = 0;
-    ApplyShape(state_.SolutionBoard, state_.GeneratedShape);
+    if (classic) {
+        ApplyShape(state_.SolutionBoard, state_.GeneratedShape);
+    } else if (!DrawLayout(state_.SolutionBoard, random_)) {
+        state_.StatusCode = Status::TryAgain;
+        return;
+    }
     start_ = clock_.Seconds();
     for (;;) {
         if (!Fill()) {
@@ -219,6 +226,15 @@ void Generation::Run(std::optional<int> shape) {
         bestUnplaced_ = state_.UnplacedCount;
         Ending ending = Revise();
         if (ending == Ending::GiveUp) ending = ReviseSingleCells();
+        // A larger board rarely comes out whole from one round of the stages; as long as a
+        // round leaves fewer cells open, another one goes on from there rather than from a
+        // new fill. The classic board keeps its single round.
+        for (int open = kClassicCellCount; !classic && ending == Ending::GiveUp &&
+                                           bestUnplaced_ < open;) {
+            open = bestUnplaced_;
+            ending = Revise();
+            if (ending == Ending::GiveUp) ending = ReviseSingleCells();
+        }
         if (ending == Ending::Success) return Succeed();
         if (ending == Ending::TimeOut) return TimeOut();
     }
@@ -230,24 +246,20 @@ bool Generation::Fill() {
     Board& solution = state_.SolutionBoard;
     FreeDigits free{};
     for (int attempts = 0;;) {
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) {
-                if (solution.at(x, y).value() < kBlack) solution.at(x, y).value() = 0;
-            }
-        }
+        ForEveryFieldCell(solution, [](int, int, Cell& cell) {
+            if (cell.value() < kBlack) cell.value() = 0;
+        });
         bool failed = false;
-        for (int x = 1; x <= 9 && !failed; ++x) {
-            for (int y = 1; y <= 9 && !failed; ++y) {
-                Cell& cell = solution.at(x, y);
-                if (cell.value() != 0) continue;
-                CollectFreeDigits(state_, x, y, free);
-                if (free.FreeCount == 0) {
-                    failed = true;
-                } else {
-                    cell.value() = static_cast<std::int8_t>(free.FreeList[Draw(free.FreeCount)]);
-                }
+        ForEachFieldCell(solution, [&](int x, int y, Cell& cell) {
+            if (cell.value() != 0) return true;
+            CollectFreeDigits(state_, x, y, free);
+            if (free.FreeCount == 0) {
+                failed = true;
+            } else {
+                cell.value() = static_cast<std::int8_t>(free.FreeList[Draw(free.FreeCount)]);
             }
-        }
+            return !failed;
+        });
         if (!failed) {
             ++state_.GeneratorFillCount;
             return true;
@@ -279,13 +291,15 @@ bool Generation::TryAccept() {
 // The revision stage: change whole lines through cells the solver left open. GiveUp here
 // means "go on with the single-cell stage".
 Ending Generation::Revise() {
+    // As many revisions as the classic board's for each 81 cells of the field.
+    const int most = kRevisions * std::max(1, state_.board.width() * state_.board.height() / 81);
     for (int revisions = 0; bestUnplaced_ >= kFewUnplaced;) {
         const RevisionDraw draw = DrawRevision();
         ++state_.GeneratorRevisionCount;
-        SolveRevisionInOrder(draw, kRevisions + 1 - revisions);
+        SolveRevisionInOrder(draw, most + 1 - revisions);
         if (state_.StatusCode == Status::Solved) return Ending::Success;
         if (TryAccept() && pool_ != nullptr) pool_->DropAll();
-        if (++revisions > kRevisions) break;
+        if (++revisions > most) break;
         if (TimeExceeded()) return Ending::TimeOut;
     }
     return Ending::GiveUp;
@@ -296,8 +310,8 @@ Ending Generation::Revise() {
 Generation::RevisionDraw Generation::DrawRevision() {
     RevisionDraw draw{};
     do {
-        draw.x = Draw(9) + 1;
-        draw.y = Draw(9) + 1;
+        draw.x = Draw(state_.board.width()) + 1;
+        draw.y = Draw(state_.board.height()) + 1;
     } while (state_.board.at(draw.x, draw.y).value() != 0);
     draw.across = Draw(2) == 1;
     draw.highest = Draw(2) == 1;
@@ -333,8 +347,8 @@ void Generation::SolveRevisionInOrder(const RevisionDraw& draw, int left) {
     while (pool_->Count() < std::min(left, pool_->Depth()) && !pool_->Full()) {
         RevisionDraw next{};
         do {
-            next.x = DrawFrom(ahead_, 9) + 1;
-            next.y = DrawFrom(ahead_, 9) + 1;
+            next.x = DrawFrom(ahead_, state_.board.width()) + 1;
+            next.y = DrawFrom(ahead_, state_.board.height()) + 1;
         } while (state_.BestState.at(next.x, next.y).value() != 0);
         next.across = DrawFrom(ahead_, 2) == 1;
         next.highest = DrawFrom(ahead_, 2) == 1;
@@ -376,8 +390,8 @@ void Generation::Commit(const CandidateSolve& solved) {
 // The single-cell stage: try each other digit in each open cell, upwards then downwards.
 Ending Generation::ReviseSingleCells() {
     DigitBounds used{};
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
+    for (int x = 1; x <= state_.board.width(); ++x) {
+        for (int y = 1; y <= state_.board.height(); ++y) {
             if (state_.board.at(x, y).value() != 0) continue;
             MarkLineDigits(state_, x, y, used);
             const int current = state_.SolutionBoard.at(x, y).value();
@@ -403,9 +417,9 @@ bool Generation::NextCellTry(int& x, int& y, int& digit) const {
     MarkLineDigits(state_, x, y, used);
     digit = NextCellDigit(used, state_.SolutionBoard.at(x, y).value(), digit);
     while (digit == 0) {
-        if (++y > 9) {
+        if (++y > state_.board.height()) {
             y = 1;
-            if (++x > 9) return false;
+            if (++x > state_.board.width()) return false;
         }
         if (state_.BestState.at(x, y).value() != 0) continue;
         MarkLineDigits(state_, x, y, used);
@@ -489,21 +503,17 @@ void MarkLineDigits(const GameState& state, int x, int y, DigitBounds& bounds) {
 }
 
 void DeriveClues(Board& board) {
-    for (int x = 0; x <= 9; ++x) {
-        for (int y = 0; y <= 9; ++y) {
-            Cell& cell = board.at(x, y);
-            if (!cell.isBlack()) continue;
-            for (Direction direction : {Direction::Across, Direction::Down}) {
-                const int dx = direction == Direction::Across ? 1 : 0;
-                const int dy = 1 - dx;
-                if (board.at(x + dx, y + dy).value() >= kBlack) continue;
-                int total = 0;
-                WalkToBlack(board, x, y, dx, dy,
-                            [&](int, int, const Cell& c) { total += c.value(); });
-                cell.sum(direction) = static_cast<std::int8_t>(total);
-            }
+    ForEachVisibleCell(board, [&](int x, int y, Cell& cell) {
+        if (!cell.isBlack()) return;
+        for (Direction direction : {Direction::Across, Direction::Down}) {
+            const int dx = direction == Direction::Across ? 1 : 0;
+            const int dy = 1 - dx;
+            if (board.at(x + dx, y + dy).value() >= kBlack) continue;
+            int total = 0;
+            WalkToBlack(board, x, y, dx, dy, [&](int, int, const Cell& c) { total += c.value(); });
+            cell.sum(direction) = static_cast<std::int8_t>(total);
         }
-    }
+    });
     ClearWhiteCells(board);
 }
 

@@ -20,10 +20,16 @@ class RandomSource {
 
 class SolvePool;
 
+// GeneratedShape of a puzzle on a board of another size than the classic: its layout is drawn
+// (generator/layout.h), not one of the shapes.
+inline constexpr int kNoShape = -1;
+
 // The threads a generation uses unless told otherwise: the cores the process may use, at
 // most 8.
 int DefaultGeneratorThreads();
 
+// The puzzle is made at the size the state's board has: the classic board takes one of the 15
+// shapes, any other a layout drawn from the random source.
 // On success the board holds the new puzzle (black cells with clues, white cells all zero),
 // StatusCode is Contradiction (1, which the caller replaces by None) and TrialCount is the
 // rating. When it gives up, StatusCode is TryAgain. `shape` replaces the random shape draw.

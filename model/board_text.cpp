@@ -189,8 +189,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string FormatBoard(const Board& board) {
     std::string text;
-    for (int y = 0; y < kClassicVisibleSide; ++y) {
-        for (int x = 0; x < kClassicVisibleSide; ++x) {
+    for (int y = 0; y <= board.height(); ++y) {
+        for (int x = 0; x <= board.width(); ++x) {
             if (x > 0) text += ' ';
             text += CellToken(board.at(x, y));
         }
@@ -201,15 +201,17 @@ std::string FormatBoard(const Board& board) {
 
 std::string BoardTextFaultMessage(const BoardTextFault& fault) {
     using Kind = BoardTextFaultKind;
-    const std::string lines = std::to_string(kClassicVisibleSide);
+    const std::string expected =
+        fault.expected > 0 ? std::to_string(fault.expected)
+                           : std::to_string(kMinField + 1) + " to " + std::to_string(kMaxField + 1);
     std::string what;
     switch (fault.kind) {
         case Kind::Empty:
-            return "the text is empty: expected " + lines + " lines";
+            return "the text is empty: expected " + expected + " lines";
         case Kind::LineCount:
-            return "expected " + lines + " lines, found " + std::to_string(fault.value);
+            return "expected " + expected + " lines, found " + std::to_string(fault.value);
         case Kind::TokenCount:
-            what = "expected " + lines + " tokens, found " + std::to_string(fault.value);
+            what = "expected " + expected + " tokens, found " + std::to_string(fault.value);
             break;
         case Kind::NotACell:
             what = "'" + fault.text + "' is not a cell";
@@ -231,14 +233,14 @@ std::string BoardTextFaultMessage(const BoardTextFault& fault) {
     return message + ": " + what;
 }
 
-Result ParseBoard(std::string_view text, Board& board, SumRange sums) {
-    if (const auto fault = ParseBoardDetailed(text, board, sums))
+Result ParseBoard(std::string_view text, Board& board, SumRange sums, BoardSizes sizes) {
+    if (const auto fault = ParseBoardDetailed(text, board, sums, sizes))
         return Failure(BoardTextFaultMessage(*fault));
     return {};
 }
 
 std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& board,
-                                                 SumRange sums) {
+                                                 SumRange sums, BoardSizes sizes) {
     // Editors on some systems start a UTF-8 text with one.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<Line> lines = Lines(text);
@@ -247,28 +249,39 @@ std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& b
     const auto boardStart = std::find_if(lines.begin(), lines.end(),
                                          [](const Line& line) { return !IsToolLine(line.text); });
     lines.erase(lines.begin(), boardStart);
-    if (lines.empty()) return BoardTextFault{.kind = BoardTextFaultKind::Empty};
-    if (lines.size() != kClassicVisibleSide) {
+    const bool any = sizes == BoardSizes::Any;
+    const int expected = any ? 0 : kClassicVisibleSide;
+    const auto fits = [&](std::size_t count) {
+        return any ? count >= kMinField + 1 && count <= kMaxField + 1
+                   : count == kClassicVisibleSide;
+    };
+    if (lines.empty()) return BoardTextFault{.kind = BoardTextFaultKind::Empty, .expected = expected};
+    if (!fits(lines.size())) {
         return BoardTextFault{.kind = BoardTextFaultKind::LineCount,
-                              .value = static_cast<int>(lines.size())};
+                              .value = static_cast<int>(lines.size()),
+                              .expected = expected};
     }
-
-    Board parsed{};
+    // Every line has as many tokens as the first; the first says how wide the board is.
+    const std::size_t columns = Tokens(lines.front().text).size();
+    const auto rows = static_cast<int>(lines.size());
+    Board parsed(fits(columns) ? static_cast<int>(columns) - 1 : kClassicField, rows - 1);
     ClearBoard(parsed);
-    for (int y = 0; y < kClassicVisibleSide; ++y) {
+    for (int y = 0; y < rows; ++y) {
         const Line& line = lines[static_cast<std::size_t>(y)];
         const auto tokens = Tokens(line.text);
-        if (tokens.size() != kClassicVisibleSide) {
+        const bool wide = y == 0 ? fits(tokens.size()) : tokens.size() == columns;
+        if (!wide) {
             return BoardTextFault{.kind = BoardTextFaultKind::TokenCount,
                                   .line = line.number,
-                                  .value = static_cast<int>(tokens.size())};
+                                  .value = static_cast<int>(tokens.size()),
+                                  .expected = y == 0 ? expected : static_cast<int>(columns)};
         }
-        for (int x = 0; x < kClassicVisibleSide; ++x) {
+        for (int x = 0; x < static_cast<int>(columns); ++x) {
             Cell& cell = parsed.at(x, y);
             const std::string_view token = tokens[static_cast<std::size_t>(x)];
             if (auto fault = ParseToken(token, sums, cell))
                 return AtToken(std::move(fault), line.number, x + 1, token);
-            if (board.IsFrame(x, y) && !cell.isBlack()) {  // x and y stop at 9 here
+            if (parsed.IsFrame(x, y) && !cell.isBlack()) {  // the wall is never in the text
                 return AtToken(BoardTextFault{.kind = BoardTextFaultKind::FrameNotBlack},
                                line.number, x + 1, token);
             }

@@ -37,11 +37,13 @@ bool WaitReadable(int fd, int milliseconds) {
 }
 
 Result ReadLoop(int fd, const std::string& name, std::size_t limit, int waitMilliseconds,
-                ReadBytes& out) {
+                ReadBytes& out, ReadLimit narrow = nullptr) {
     out = {};
     char buffer[4096];
     // One byte past the limit tells whether there is more.
     while (out.bytes.size() <= limit) {
+        if (narrow != nullptr) limit = std::min(limit, narrow(out.bytes, limit));
+        if (out.bytes.size() > limit) break;
         const std::size_t want = std::min(sizeof buffer, limit + 1 - out.bytes.size());
         const ssize_t n = ::read(fd, buffer, want);
         if (n > 0) {
@@ -150,6 +152,11 @@ bool WriteAll(int fd, std::string_view data) {
 }  // namespace
 
 Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out) {
+    return ReadFileBounded(path, limit, out, nullptr);
+}
+
+Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out,
+                       ReadLimit narrow) {
     out = {};
     const std::string name = path.string();
     // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever.
@@ -164,7 +171,7 @@ Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, Rea
     } else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
         result = Failure(name + " is not a regular file");
     } else {
-        result = ReadLoop(fd, name, limit, kPipeWaitMilliseconds, out);
+        result = ReadLoop(fd, name, limit, kPipeWaitMilliseconds, out, narrow);
         // Say why an empty FIFO is empty rather than that a file is short.
         if (result && out.bytes.empty() && S_ISFIFO(info.st_mode)) {
             result = Failure(name + ": nothing to read (a FIFO or pipe that no one writes to)");

@@ -25,6 +25,13 @@ struct ReadBytes {
 // refused as empty. A directory, a device, a terminal or a socket is refused by name.
 Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out);
 
+// The same for a source whose first bytes say how long it is: `narrow(bytes, limit)` is told
+// what has been read so far and returns the limit (never more than the one given), so that a
+// FIFO whose writer stays open is read no further than the file it sends.
+using ReadLimit = std::size_t (*)(std::string_view bytes, std::size_t limit);
+Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, ReadBytes& out,
+                       ReadLimit narrow);
+
 // The same from an open descriptor such as standard input, read as it is: waiting for it is
 // what the caller asked for. `name` is for the messages.
 Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit, ReadBytes& out);

@@ -47,6 +47,20 @@ int StarCount(std::int16_t trialCount) {
     return 5;
 }
 
+StarThresholds StarThresholdsFor(int width, int height) {
+    if (width == kClassicField && height == kClassicField) return {3, 6, 9, 12};
+    return {3, 6, 9, 12};
+}
+
+int StarCount(std::int16_t trialCount, int width, int height) {
+    const StarThresholds t = StarThresholdsFor(width, height);
+    if (trialCount < t.two) return 1;
+    if (trialCount < t.three) return 2;
+    if (trialCount < t.four) return 3;
+    if (trialCount < t.five) return 4;
+    return 5;
+}
+
 std::string_view StarsText(int stars) {
     static constexpr std::array<std::string_view, 5> kStars = {"★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆",
                                                                "★★★★★"};

@@ -21,6 +21,15 @@ inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";
 // One to five stars for the number of trial searches the solver needed: below 3 one, then
 // one more for every three trials, five from 12 on.
 int StarCount(std::int16_t trialCount);
+// The same for a puzzle of a field of that size: the classic thresholds at 9 x 9, and at other
+// sizes the thresholds measured for them (StarThresholds).
+int StarCount(std::int16_t trialCount, int width, int height);
+
+// The smallest trial counts of 2, 3, 4 and 5 stars for a field of that size.
+struct StarThresholds {
+    std::int16_t two, three, four, five;
+};
+StarThresholds StarThresholdsFor(int width, int height);
 
 // Filled stars, then hollow ones up to five ("★★☆☆☆" for 2); a count outside 1 to 5 is
 // taken as the nearest of them.

@@ -51,10 +51,12 @@ std::string EncodeKeptGame(const GameState& state, const KeptAids& aids) {
 Result DecodeKeptGame(std::string_view bytes, GameState& state, KeptAids& aids) {
     // The puzzle part is a puzzle file as it is written, so an older version of the game, and
     // the open command, read the kept file as the puzzle it holds.
-    if (Result result = DecodePuzzleFile(bytes.substr(0, kPuzzleFileReadSize), state); !result)
+    const std::size_t length = PuzzleFileLength(bytes);
+    if (Result result = DecodePuzzleFile(bytes.substr(0, length > 2 ? length - 2 : 0), state);
+        !result)
         return result;
     aids.clear();
-    std::string_view rest = bytes.size() > kPuzzleFileSize ? bytes.substr(kPuzzleFileSize) : "";
+    std::string_view rest = bytes.size() > length ? bytes.substr(length) : "";
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -78,7 +80,7 @@ Result ReadKeptGame(const std::filesystem::path& path, GameState& state, KeptAid
         return Failure(path.string() + ": not a regular file");
     }
     ReadBytes read;
-    if (Result result = ReadFileBounded(path, kPuzzleFileSize + kAidsLimit, read); !result) {
+    if (Result result = ReadFileBounded(path, kMostPuzzleFileReadSize + 2 + kAidsLimit, read); !result) {
         state.StatusCode = Status::Unreadable;
         return result;
     }

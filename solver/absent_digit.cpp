@@ -146,6 +146,7 @@ void ExcludeFromRun(GameState& state, Context& context, int x, int y, int digit,
     template bool ApplyAbsentDigitRule(GameState&, Context&, int, int, Direction); \
     template void ExcludeFromRun(GameState&, Context&, int, int, int, Direction);
 TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(MediumSolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE
 

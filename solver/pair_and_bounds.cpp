@@ -132,6 +132,7 @@ void SumBoundsPass(GameState& state, Context& context) {
     template void SumBoundsPass(GameState&, Context&);                      \
     template bool ApplySumBounds(GameState&, Context&, int, int, Direction);
 TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(MediumSolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE
 

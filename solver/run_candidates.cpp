@@ -135,6 +135,7 @@ void PlaceSingles(GameState& state, Context& context) {
     template void PlaceDigit(GameState&, Context&, int, int, int);           \
     template void PlaceSingles(GameState&, Context&);
 TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(MediumSolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE
 

@@ -79,6 +79,7 @@ void SingleCombinationPass(GameState& state, Context& context) {
 
 #define TESSARIM_INSTANTIATE(Context) template void SingleCombinationPass(GameState&, Context&);
 TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(MediumSolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE
 

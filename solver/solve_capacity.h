@@ -30,6 +30,19 @@ struct ClassicCapacity {
     static constexpr RunId kNoRun = 63;
 };
 
+// Fields up to 16 x 16, the common published sizes among them: sets of a few words.
+struct MediumCapacity {
+    static constexpr int kField = 16;
+    static constexpr int kCells = (kField + 2) * (kField + 2);
+    static constexpr int kMaxRuns = kField * kField;
+    static constexpr int kRunWords = (kMaxRuns + 1 + 63) / 64;
+    static constexpr int kMaxLines = 2 * kField * kField + 128;
+    using RunId = std::uint16_t;
+    using LineId = std::uint16_t;
+    using CellId = std::uint16_t;
+    static constexpr RunId kNoRun = kMaxRuns;
+};
+
 struct AnyCapacity {
     static constexpr int kField = kMaxField;
     static constexpr int kCells = kMaxCellCount;
@@ -50,9 +63,14 @@ inline bool FitsClassicCapacity(const Board& board) {
     return board.width() <= kClassicField && board.height() <= kClassicField;
 }
 
+inline bool FitsMediumCapacity(const Board& board) {
+    return board.width() <= MediumCapacity::kField && board.height() <= MediumCapacity::kField;
+}
+
 template <class Capacity>
 class BasicSolveContext;
 using SolveContext = BasicSolveContext<ClassicCapacity>;
+using MediumSolveContext = BasicSolveContext<MediumCapacity>;
 using LargeSolveContext = BasicSolveContext<AnyCapacity>;
 
 }  // namespace tessarim

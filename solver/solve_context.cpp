@@ -1,5 +1,7 @@
 #include "solver/solve_context.h"
 
+#include <cstring>
+
 #include "solver/combination_table.h"
 #include "solver/witness.h"
 
@@ -276,11 +278,12 @@ void BasicSolveContext<Capacity>::Reconsider(int r) {
         open >= 0 && open <= kMaxRunLength && remaining >= 0 && remaining <= kMaxSum
             ? kPassesActing[static_cast<std::size_t>(open)][static_cast<std::size_t>(remaining)]
             : PassesActing(open, remaining);
-    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    // One word holds every run of the classic capacity.
+    const auto word = Capacity::kRunWords == 1 ? std::size_t{0} : static_cast<std::size_t>(r >> 6);
+    const std::uint64_t bit = std::uint64_t{1} << (Capacity::kRunWords == 1 ? r : r & 63);
     const auto mark = [&](RunPass pass) {
         const auto p = static_cast<std::size_t>(pass);
         const std::uint64_t wanted = std::uint64_t{0} - (acting >> p & 1u);
-        const auto word = Capacity::kRunWords == 1 ? 0 : static_cast<std::size_t>(r >> 6);
         std::uint64_t& runs = marks_.considered[p].words[word];
         runs ^= (runs ^ wanted) & bit;
     };
@@ -349,8 +352,11 @@ template <class Capacity>
 void BasicSolveContext<Capacity>::ForgetTrialsReadingChanges(const Board& before,
                                                              const Board& after) {
     CellSet changed;
-    for (std::size_t i = 0; i < before.cells().size() && i < after.cells().size(); ++i) {
-        if (before.cells()[i].bytes != after.cells()[i].bytes) changed.Add(static_cast<int>(i));
+    // Both are boards of the solve, of one size.
+    const Cell* const was = before.cells().data();
+    const Cell* const is = after.cells().data();
+    for (int i = 0; i < board_->cellCount(); ++i) {
+        if (std::memcmp(&was[i], &is[i], sizeof(Cell)) != 0) changed.Add(i);
     }
     for (std::size_t i = 0; i < remembered_.size(); ++i) {
         for (DigitSet digits = remembered_[i]; digits != 0;
@@ -365,6 +371,7 @@ void BasicSolveContext<Capacity>::ForgetTrialsReadingChanges(const Board& before
 }
 
 template class BasicSolveContext<ClassicCapacity>;
+template class BasicSolveContext<MediumCapacity>;
 template class BasicSolveContext<AnyCapacity>;
 
 }  // namespace tessarim

@@ -373,28 +373,37 @@ class BasicSolveContext {
         return std::uint64_t{1} << acrossRunOf_[static_cast<std::size_t>(index)] |
                std::uint64_t{1} << downRunOf_[static_cast<std::size_t>(index)];
     }
-    // Adds the cell's runs to `set`, or those of them that are also in `among`.
+    // Adds the cell's runs to `set`, or those of them that are also in `among`: the same as
+    // the one-word masks above for sets of several words.
     void AddRunsThrough(int index, RunSet& set, const RunSet* among = nullptr) const {
-        if constexpr (Capacity::kRunWords == 1) {
-            const std::uint64_t runs = RunsThrough(index);
-            set.words[0] |= among == nullptr ? runs : among->words[0] & runs;
-        } else {
-            for (const RunId run : {acrossRunOf_[static_cast<std::size_t>(index)],
-                                    downRunOf_[static_cast<std::size_t>(index)]}) {
-                if (run != kNoRun && (among == nullptr || among->Has(run))) set.Add(run);
-            }
+        for (const RunId run : {acrossRunOf_[static_cast<std::size_t>(index)],
+                                downRunOf_[static_cast<std::size_t>(index)]}) {
+            if (run != kNoRun && (among == nullptr || among->Has(run))) set.Add(run);
         }
     }
     void Unsettle(int index) {
-        for (RunSet& set : marks_.unsettled)
-            AddRunsThrough(index, set);
+        if constexpr (Capacity::kRunWords == 1) {
+            const std::uint64_t runs = RunsThrough(index);
+            for (RunSet& set : marks_.unsettled)
+                set.words[0] |= runs;
+        } else {
+            for (RunSet& set : marks_.unsettled)
+                AddRunsThrough(index, set);
+        }
     }
     // The empty cell had `before` and loses `removed`: each pass whose reads that touches
     // looks again at the runs through the cell on which it could act.
     void UnsettleAfterExclusion(int index, DigitSet before, DigitSet removed) {
+        std::uint64_t runs = 0;
+        if constexpr (Capacity::kRunWords == 1) runs = RunsThrough(index);
         const auto wake = [&](RunPass pass, bool rereads) {
             const auto p = static_cast<std::size_t>(pass);
-            if (rereads) AddRunsThrough(index, marks_.unsettled[p], &marks_.considered[p]);
+            if (!rereads) return;
+            if constexpr (Capacity::kRunWords == 1) {
+                marks_.unsettled[p].words[0] |= marks_.considered[p].words[0] & runs;
+            } else {
+                AddRunsThrough(index, marks_.unsettled[p], &marks_.considered[p]);
+            }
         };
         wake(RunPass::SingleCombination, SingleCombinationRereads(before, removed));
         wake(RunPass::AbsentDigit, AbsentDigitRereads(before, removed));

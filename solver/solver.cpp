@@ -300,13 +300,14 @@ void SolveWith(GameState& state, Context& context) {
 
 namespace {
 
-// One context of the largest capacity per thread, made at the thread's first solve of a large
+// One context of each larger capacity per thread, made at the thread's first solve of such a
 // board and built again in place for each later one, so that solves allocate nothing after
 // the first. Classic fields keep theirs on the stack.
-LargeSolveContext& LargeContextFor(Board& board) {
-    thread_local std::unique_ptr<LargeSolveContext> context;
+template <class Context>
+Context& ContextFor(Board& board) {
+    thread_local std::unique_ptr<Context> context;
     if (context == nullptr) {
-        context = std::make_unique<LargeSolveContext>(board);
+        context = std::make_unique<Context>(board);
     } else {
         std::destroy_at(context.get());
         std::construct_at(context.get(), board);
@@ -320,8 +321,10 @@ void WithContext(GameState& state, Use&& use) {
     if (FitsClassicCapacity(state.board)) {
         SolveContext context(state.board);
         use(context);
+    } else if (FitsMediumCapacity(state.board)) {
+        use(ContextFor<MediumSolveContext>(state.board));
     } else {
-        use(LargeContextFor(state.board));
+        use(ContextFor<LargeSolveContext>(state.board));
     }
 }
 
@@ -359,6 +362,7 @@ void SolvePuzzle(GameState& state, TrialCounts& counts) {
     template void TrialSearch(GameState&, Context&); \
     template void TryCandidate(GameState&, Context&, int, int, int);
 TESSARIM_INSTANTIATE(SolveContext)
+TESSARIM_INSTANTIATE(MediumSolveContext)
 TESSARIM_INSTANTIATE(LargeSolveContext)
 #undef TESSARIM_INSTANTIATE
 

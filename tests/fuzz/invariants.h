@@ -7,8 +7,8 @@
 namespace tessarim::fuzz {
 
 inline bool KeepsInvariants(const Board& board) {
-    for (int x = 0; x < kClassicSide; ++x) {
-        for (int y = 0; y < kClassicSide; ++y) {
+    for (int x = 0; x < board.columns(); ++x) {
+        for (int y = 0; y < board.rows(); ++y) {
             const int value = board.at(x, y).value();
             const bool frame = board.IsFrame(x, y);
             if (frame && value != kBlack) return false;

@@ -9,7 +9,6 @@ namespace tessarim::test {
 
 namespace {
 
-constexpr int kSide = 10;  // x, y 0..9
 constexpr int kNoRun = -1;
 
 using Digits = std::uint16_t;  // bit d for digit d
@@ -71,14 +70,17 @@ bool IsBlack(const Board& board, int x, int y) {
 // Runs and the white cells they own, read from the clues; false when some white cell lies
 // outside a counted run or a counted clue has no cells.
 bool ReadPuzzle(const Board& puzzle, std::vector<Run>& runs, std::vector<Square>& squares) {
-    std::array<std::array<int, kSide>, kSide> across{}, down{};
+    // The visible cells: the field and its clue row and column.
+    const int columns = puzzle.width() + 1;
+    const int rows = puzzle.height() + 1;
+    std::array<std::array<int, kMaxSide>, kMaxSide> across{}, down{};
     for (auto& column : across)
         column.fill(kNoRun);
     for (auto& column : down)
         column.fill(kNoRun);
     bool ok = true;
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
             if (!IsBlack(puzzle, x, y)) continue;
             const Cell& clue = puzzle.at(x, y);
             for (int direction = 0; direction < 2; ++direction) {
@@ -89,19 +91,20 @@ bool ReadPuzzle(const Board& puzzle, std::vector<Run>& runs, std::vector<Square>
                 for (int k = 1;; ++k) {
                     const int cx = direction == 0 ? x + k : x;
                     const int cy = direction == 0 ? y : y + k;
-                    if (cx >= kSide || cy >= kSide || IsBlack(puzzle, cx, cy)) break;
+                    if (cx >= columns || cy >= rows || IsBlack(puzzle, cx, cy)) break;
                     (direction == 0
                          ? across
                          : down)[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)] = id;
                     ++length;
                 }
-                if (length == 0) ok = false;
+                // No run of more than nine cells holds distinct digits.
+                if (length == 0 || length > 9) ok = false;
                 runs.push_back({direction == 0, sum, length, 0});
             }
         }
     }
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
             if (IsBlack(puzzle, x, y)) continue;
             const int a = across[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             const int d = down[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];

@@ -22,6 +22,10 @@ decltype(auto) Fresh(Step&& step, GameState& state, Args&&... args) {
         SolveContext context(state.board);
         return std::forward<Step>(step)(state, context, std::forward<Args>(args)...);
     }
+    if (FitsMediumCapacity(state.board)) {
+        const auto context = std::make_unique<MediumSolveContext>(state.board);
+        return std::forward<Step>(step)(state, *context, std::forward<Args>(args)...);
+    }
     const auto context = std::make_unique<LargeSolveContext>(state.board);
     return std::forward<Step>(step)(state, *context, std::forward<Args>(args)...);
 }

@@ -24,7 +24,7 @@ Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out) {
 
 Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& storedReady) {
     ReadBytes read;
-    if (Result result = ReadSource(source, kPuzzleFileReadSize, read); !result) {
+    if (Result result = ReadSource(source, kMostPuzzleFileReadSize, read); !result) {
         state.StatusCode = Status::Unreadable;
         return result;
     }
@@ -40,7 +40,7 @@ Result LoadBoardSource(std::string_view source, Board& board) {
         return Failure(SourceName(source) + " is longer than " + std::to_string(kTextLimit / 1024) +
                        " KB; a board's text is under 1 KB");
     }
-    Result parsed = ParseBoard(read.bytes, board);
+    Result parsed = ParseBoard(read.bytes, board, SumRange::Palette, BoardSizes::Any);
     if (!parsed) return Failure(SourceName(source) + ": " + parsed.message);
     return parsed;
 }

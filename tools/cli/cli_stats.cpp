@@ -28,10 +28,12 @@ struct Sample {
     int generations = 1;  // puzzles made for this one
 };
 
-Sample Generate(PuzzleGenerator& generator, std::uint32_t seed, std::optional<int> shape,
-                std::optional<int> stars) {
+Sample Generate(PuzzleGenerator& generator, const StatsOptions& options, std::uint32_t seed) {
+    const std::optional<int> shape = options.shape;
+    const std::optional<int> stars = options.stars;
     GameState state;
     ResetGame(state, seed);
+    ClearBoard(state.board, options.width, options.height);
     const SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
     int generations = 1;
@@ -71,7 +73,7 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
 
 // With `byStars` a sample is one delivered puzzle and the generations it took.
 void Report(std::ostream& out, const char* title, const std::vector<Sample>& samples,
-            bool byStars) {
+            bool byStars, const StatsOptions& options) {
     if (samples.empty()) return;
     std::vector<double> times;
     std::map<int, int, std::greater<>> stars;  // the most stars first
@@ -87,7 +89,7 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
             ++gaveUp;
             continue;
         }
-        ++stars[StarCount(static_cast<std::int16_t>(s.trials))];
+        ++stars[StarCount(static_cast<std::int16_t>(s.trials), options.width, options.height)];
         ++trials[s.trials];
     }
     std::sort(times.begin(), times.end());
@@ -127,8 +129,7 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
         PuzzleGenerator generator(options.threads);
         for (int i = next++; i < options.count; i = next++) {
             samples[static_cast<std::size_t>(i)] =
-                Generate(generator, options.firstSeed + static_cast<std::uint32_t>(i),
-                         options.shape, options.stars);
+                Generate(generator, options, options.firstSeed + static_cast<std::uint32_t>(i));
             ++done;
         }
     };
@@ -146,14 +147,18 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
         t.join();
 
     const bool byStars = options.stars.has_value();
-    Report(out, "all shapes", samples, byStars);
+    const bool classic = options.width == kClassicField && options.height == kClassicField;
+    const std::string all = classic ? std::string("all shapes")
+                                    : "all layouts of " + std::to_string(options.width) + "x" +
+                                          std::to_string(options.height);
+    Report(out, all.c_str(), samples, byStars, options);
     for (int shape = 0; shape < kShapeCount; ++shape) {
         std::vector<Sample> ofShape;
         for (const Sample& s : samples) {
             if (s.shape == shape) ofShape.push_back(s);
         }
         const std::string title = "shape " + std::to_string(shape);
-        Report(out, title.c_str(), ofShape, byStars);
+        Report(out, title.c_str(), ofShape, byStars, options);
     }
 }
 

@@ -11,6 +11,8 @@ namespace tessarim::cli {
 struct StatsOptions {
     int count = 100;
     std::uint32_t firstSeed = 1;
+    int width = 9;  // the field's size, the classic 9 x 9 by default
+    int height = 9;
     std::optional<int> shape;
     std::optional<int> stars;  // each seed makes puzzles until one has these stars
     int jobs = 1;              // puzzles made at once

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <charconv>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "cli_stats.h"
 #include "generator/by_stars.h"
 #include "generator/generator.h"
+#include "generator/layout.h"
 #include "model/board_text.h"
 #include "model/puzzle_file.h"
 #include "model/shapes.h"
@@ -144,6 +146,37 @@ std::optional<int> ShapeOption(const Arguments& args) {
     return std::nullopt;
 }
 
+// --size WxH: the field's white cells, without the clue row and column; 9x9 is the classic.
+struct FieldSize {
+    int width = kClassicField;
+    int height = kClassicField;
+    bool classic() const { return width == kClassicField && height == kClassicField; }
+};
+
+FieldSize SizeOption(const Arguments& args, std::optional<int> shape) {
+    const auto text = args.value("--size");
+    if (!text) return {};
+    const std::string_view value = *text;
+    const std::size_t x = value.find('x');
+    const UsageError wrong{"--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinField) +
+                           " to " + std::to_string(kMaxField) +
+                           " white cells (the classic board is 9x9), not '" + std::string(value) +
+                           "'"};
+    if (x == std::string_view::npos) throw wrong;
+    const auto number = [&](std::string_view part) {
+        int n = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
+            n < kMinField || n > kMaxField || part.front() == '0') {
+            throw wrong;
+        }
+        return n;
+    };
+    const FieldSize size{number(value.substr(0, x)), number(value.substr(x + 1))};
+    if (shape && !size.classic()) throw UsageError{"--shape picks one of the 9x9 board's shapes"};
+    return size;
+}
+
 std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) {
     const auto stars = args.value("--stars");
     if (!stars) return std::nullopt;
@@ -158,6 +191,13 @@ int New(const Arguments& args, const DailyOption& daily) {
     // Every argument is checked before a seed is drawn and announced.
     const std::optional<int> shape = ShapeOption(args);
     const std::optional<int> stars = StarsOption(args, shape);
+    const FieldSize size = SizeOption(args, shape);
+    if (!size.classic() && !LayoutPossible(size.width, size.height)) {
+        throw UsageError{"no puzzle of " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height) +
+                         ": a field two cells across cannot break a run of more than 9 cells "
+                         "without cutting the board in two"};
+    }
     const auto out = args.output();
     std::uint32_t seed = 0;
     if (daily.date) {
@@ -172,6 +212,7 @@ int New(const Arguments& args, const DailyOption& daily) {
     }
     GameState state;
     ResetGame(state, seed);
+    ClearBoard(state.board, size.width, size.height);
     const SteadyClock clock;
     if (stars) {
         GeneratePuzzleWithStars(state, clock, *stars);
@@ -184,7 +225,8 @@ int New(const Arguments& args, const DailyOption& daily) {
     // As after the new-puzzle button: a puzzle exists, no message is pending.
     state.StatusCode = Status::None;
     state.PuzzleReady = Readiness::Ready;
-    std::cout << FormatBoard(state.board) << "difficulty: " << DifficultyStars(state.TrialCount)
+    std::cout << FormatBoard(state.board) << "difficulty: "
+              << StarsText(StarCount(state.TrialCount, size.width, size.height))
               << " trials: " << state.TrialCount << "\n";
     return SaveTo(out, state);
 }
@@ -274,6 +316,11 @@ int Stats(const Arguments& args) {
         options.threads = ParseNumber<int>(*t, "--threads", 1, 64);
     options.shape = ShapeOption(args);
     options.stars = StarsOption(args, options.shape);
+    const FieldSize size = SizeOption(args, options.shape);
+    if (!size.classic() && !LayoutPossible(size.width, size.height))
+        throw UsageError{"no puzzle of that size: see 'tessarim-cli new --help'"};
+    options.width = size.width;
+    options.height = size.height;
     options.progress = ::isatty(STDERR_FILENO) != 0;
     RunStats(options, std::cout, std::cerr);
     return kExitDone;
@@ -292,7 +339,7 @@ int Run(std::vector<std::string_view> args) {
     if (command == "new") {
         const DailyOption daily = TakeDailyOption(args);
         if (!daily.error.empty()) throw UsageError{daily.error};
-        return New(Arguments(args, {"--seed", "--shape", "--stars", "-o"}), daily);
+        return New(Arguments(args, {"--seed", "--shape", "--stars", "--size", "-o"}), daily);
     }
     if (command == "solve") return Solve(Arguments(args, {"-o"}));
     if (command == "show") return Show(Arguments(args, {}));
@@ -302,7 +349,8 @@ int Run(std::vector<std::string_view> args) {
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
         return Stats(
-            Arguments(args, {"--count", "--seed", "--shape", "--stars", "--jobs", "--threads"}));
+            Arguments(args, {"--count", "--seed", "--shape", "--stars", "--size", "--jobs",
+                             "--threads"}));
     }
     throw UsageError{"unknown command '" + std::string(command) + "'"};
 }
