@@ -18,6 +18,9 @@ constexpr int kFillAttempts = 200;
 constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
+// A board of another size than the classic gives up after this many solves: a count, not a
+// time, so that a seed names the same outcome on every machine.
+constexpr int kSizedSolveBudget = 20000;
 constexpr int kMostDefaultThreads = 8;
 // How far ahead the stages solve: the candidate the generator solves and one for each worker.
 // A revision is accepted about a third of the time and a single-cell try about one time in
@@ -168,7 +171,10 @@ class Generation {
     };
 
     int Draw(int n) { return static_cast<int>(random_.Next() % static_cast<std::uint32_t>(n)); }
-    bool TimeExceeded() const { return clock_.Seconds() - start_ > kTimeLimitSeconds; }
+    bool TimeExceeded() const {
+        return clock_.Seconds() - start_ > kTimeLimitSeconds ||
+               (!state_.board.IsClassic() && state_.GeneratorSolveCount > kSizedSolveBudget);
+    }
     bool Fill();
     Status SolveCandidate();
     void Solve() {
@@ -229,8 +235,8 @@ void Generation::Run(std::optional<int> shape) {
         // A larger board rarely comes out whole from one round of the stages; as long as a
         // round leaves fewer cells open, another one goes on from there rather than from a
         // new fill. The classic board keeps its single round.
-        for (int open = kClassicCellCount; !classic && ending == Ending::GiveUp &&
-                                           bestUnplaced_ < open;) {
+        for (int open = kClassicCellCount;
+             !classic && ending == Ending::GiveUp && bestUnplaced_ < open;) {
             open = bestUnplaced_;
             ending = Revise();
             if (ending == Ending::GiveUp) ending = ReviseSingleCells();

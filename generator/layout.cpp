@@ -53,6 +53,9 @@ int SinglesMade(Board& board, int x, int y, int dx, int dy) {
 // leaves at least two cells on each side, where it leaves no single cell across it if it can.
 // True when it changed anything.
 bool MendRuns(Board& board, RandomSource& random) {
+    // A field two or three cells across has no room to cut a run short but at its ends.
+    const int longest =
+        std::min(board.width(), board.height()) <= 3 ? kMaxRunLength : kLayoutLongestRun;
     bool changed = false;
     for (const Direction direction : {Direction::Across, Direction::Down}) {
         const bool across = direction == Direction::Across;
@@ -75,7 +78,7 @@ bool MendRuns(Board& board, RandomSource& random) {
                 if (run == 1) {
                     Blacken(board, x(k), y(k));
                     changed = true;
-                } else if (run > kLayoutLongestRun) {
+                } else if (run > longest) {
                     std::array<int, kMaxField> clean{};
                     int cleanCount = 0;
                     for (int p = k + 2; p <= end - 2; ++p) {
@@ -95,36 +98,78 @@ bool MendRuns(Board& board, RandomSource& random) {
     return changed;
 }
 
-// Whether the white cells of the field form one piece, and how many there are.
-bool Connected(const Board& board, int& whites) {
+// Labels the white cells' pieces in `piece` (by cell index; 0 for black) and returns the
+// label of the largest, 0 when there is no white cell; `whites` counts the white cells and
+// `largest` those of that piece.
+int LabelPieces(const Board& board, std::array<std::uint16_t, kMaxCellCount>& piece, int& whites,
+                int& largest) {
     std::array<std::uint16_t, kMaxCellCount> stack{};
-    std::array<bool, kMaxCellCount> seen{};
+    piece.fill(0);
     whites = 0;
-    int first = -1;
+    largest = 0;
+    int best = 0;
+    int label = 0;
     ForEveryFieldCell(board, [&](int x, int y, const Cell& cell) {
         if (cell.isBlack()) return;
         ++whites;
-        if (first < 0) first = board.Index(x, y);
-    });
-    if (first < 0) return false;
-    int top = 0;
-    int reached = 0;
-    stack[static_cast<std::size_t>(top++)] = static_cast<std::uint16_t>(first);
-    seen[static_cast<std::size_t>(first)] = true;
-    while (top > 0) {
-        const int index = stack[static_cast<std::size_t>(--top)];
-        ++reached;
-        const int x = board.XOf(index);
-        const int y = board.YOf(index);
-        for (const auto [dx, dy] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const int next = board.Index(x + dx, y + dy);
-            if (board.at(x + dx, y + dy).isBlack() || seen[static_cast<std::size_t>(next)])
-                continue;
-            seen[static_cast<std::size_t>(next)] = true;
-            stack[static_cast<std::size_t>(top++)] = static_cast<std::uint16_t>(next);
+        const int start = board.Index(x, y);
+        if (piece[static_cast<std::size_t>(start)] != 0) return;
+        ++label;
+        int size = 0;
+        int top = 0;
+        stack[static_cast<std::size_t>(top++)] = static_cast<std::uint16_t>(start);
+        piece[static_cast<std::size_t>(start)] = static_cast<std::uint16_t>(label);
+        while (top > 0) {
+            const int index = stack[static_cast<std::size_t>(--top)];
+            ++size;
+            const int cx = board.XOf(index);
+            const int cy = board.YOf(index);
+            for (const auto [dx, dy] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int next = board.Index(cx + dx, cy + dy);
+                if (board.at(cx + dx, cy + dy).isBlack() || piece[static_cast<std::size_t>(next)])
+                    continue;
+                piece[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(label);
+                stack[static_cast<std::size_t>(top++)] = static_cast<std::uint16_t>(next);
+            }
         }
-    }
-    return reached == whites;
+        if (size > largest) {
+            largest = size;
+            best = label;
+        }
+    });
+    return best;
+}
+
+// Whether the white cells of the field form one piece, and how many there are.
+bool Connected(const Board& board, int& whites) {
+    std::array<std::uint16_t, kMaxCellCount> piece;
+    int largest = 0;
+    return LabelPieces(board, piece, whites, largest) != 0 && largest == whites;
+}
+
+// Keeps only the largest piece of white cells when the half turn maps it onto itself (the
+// pieces left out then pair off among themselves, so the layout stays symmetric); true when
+// the white cells are then one piece.
+bool KeepLargestPiece(Board& board) {
+    std::array<std::uint16_t, kMaxCellCount> piece;
+    int whites = 0;
+    int largest = 0;
+    const int best = LabelPieces(board, piece, whites, largest);
+    if (best == 0) return false;
+    if (largest == whites) return true;
+    bool selfSymmetric = true;
+    ForEveryFieldCell(board, [&](int x, int y, const Cell&) {
+        const int here = piece[static_cast<std::size_t>(board.Index(x, y))];
+        const int there = piece[static_cast<std::size_t>(
+            board.Index(board.width() + 1 - x, board.height() + 1 - y))];
+        if ((here == best) != (there == best)) selfSymmetric = false;
+    });
+    if (!selfSymmetric) return false;
+    ForEveryFieldCell(board, [&](int x, int y, Cell& cell) {
+        const int here = piece[static_cast<std::size_t>(board.Index(x, y))];
+        if (here != 0 && here != best) cell.value() = kBlack;
+    });
+    return true;
 }
 
 }  // namespace
@@ -132,7 +177,7 @@ bool Connected(const Board& board, int& whites) {
 bool LayoutPossible(int width, int height) {
     const int narrow = std::min(width, height);
     const int wide = std::max(width, height);
-    return narrow > 2 || wide <= kMaxRunLength;
+    return narrow > 3 || wide <= kMaxRunLength;
 }
 
 bool DrawLayout(Board& board, RandomSource& random) {
@@ -140,13 +185,20 @@ bool DrawLayout(Board& board, RandomSource& random) {
     const int field = board.width() * board.height();
     for (int attempt = 0; attempt < kLayoutAttempts; ++attempt) {
         ForEveryFieldCell(board, [](int, int, Cell& cell) { cell.value() = 0; });
-        // Pairs of cells; the centre of an odd field is its own partner.
-        for (int pair = field * kLayoutBlackPercent / 200; pair > 0; --pair)
+        // Pairs of cells, at least one on a field of nine cells or more; the centre of an odd
+        // field is its own partner.
+        const int percent =
+            field <= kSmallLayoutCells ? kSmallLayoutBlackPercent : kLayoutBlackPercent;
+        const int pairs = std::max(field * percent / 200, field >= 9 ? 1 : 0);
+        for (int pair = pairs; pair > 0; --pair)
             Blacken(board, Draw(random, board.width()) + 1, Draw(random, board.height()) + 1);
         while (MendRuns(board, random)) {
         }
         int whites = 0;
-        if (Connected(board, whites) && whites >= field / 2) return true;
+        if (KeepLargestPiece(board) && Connected(board, whites) &&
+            whites * 100 >= field * kLayoutFewestWhitePercent) {
+            return true;
+        }
     }
     ForEveryFieldCell(board, [](int, int, Cell& cell) { cell.value() = 0; });
     return false;

@@ -2,7 +2,8 @@
 // shapes: drawn from the random source, so that a seed names the layout as it names the digits.
 //
 // A layout is symmetric under a half turn, as published puzzles are; every white cell lies in
-// an across run and a down run of 2 to 9 cells, and the white cells are connected.
+// an across run and a down run of 2 to 9 cells, the white cells are connected, and they are at
+// least kLayoutFewestWhitePercent of the field.
 #pragma once
 
 #include <cstdint>
@@ -13,23 +14,23 @@ namespace tessarim {
 
 class RandomSource;
 
-// The share of the field the first draw makes black, in percent, before the runs are mended.
-#ifndef TESSARIM_BLACK
-inline constexpr int kLayoutBlackPercent = 10;
-#else
-inline constexpr int kLayoutBlackPercent = TESSARIM_BLACK;
-#endif
-// Runs longer than this get a black cell: long runs make a unique puzzle rare.
-#ifndef TESSARIM_LONGEST
-inline constexpr int kLayoutLongestRun = 6;
-#else
-inline constexpr int kLayoutLongestRun = TESSARIM_LONGEST;
-#endif
+// The share of the field the first draw makes black, in percent, before the runs are mended:
+// less on a small field, where every black cell cuts a run short. Measured over 12 seeds each,
+// 24 made 12 x 12 puzzles about five times faster than 16 or 10, and 16 gave up on no 5 x 5.
+inline constexpr int kLayoutBlackPercent = 24;
+inline constexpr int kSmallLayoutBlackPercent = 16;
+inline constexpr int kSmallLayoutCells = 49;
+// Runs longer than this get a black cell: long runs make a unique puzzle rare. Measured at
+// 8 x 8 to 15 x 15 over 10 seeds each, 5 made puzzles two to five times faster than 6.
+inline constexpr int kLayoutLongestRun = 5;
+// A draw whose white cells are fewer than this share of the field is drawn again.
+inline constexpr int kLayoutFewestWhitePercent = 40;
 // Whole draws before a layout gives up.
-inline constexpr int kLayoutAttempts = 50;
+inline constexpr int kLayoutAttempts = 500;
 
-// Whether any layout exists for the field: a field two cells high (or wide) cannot break a run
-// longer than 9 without cutting the white cells in two.
+// Whether any layout exists for the field: a field two or three cells high (or wide) cannot
+// break a run longer than 9 without cutting the white cells in two (a black cell in a line of
+// three leaves its neighbours across it a single cell each).
 bool LayoutPossible(int width, int height);
 
 // Draws a layout into the cleared board (black frame, white field): true on success, false

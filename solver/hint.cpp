@@ -667,6 +667,8 @@ std::string_view HintRuleName(HintRule rule) {
 }
 
 Hint FindHint(const GameState& state, const NoteMasks* notes, HintLanguage language) {
+    // The rules' tables are those of the classic board; another board gets no hint.
+    if (!state.board.IsClassic()) return Hint{};
     // The scratch states are large; they live on the heap for the one call, not per step.
     const auto finder = std::make_unique<HintFinder>(state, notes);
     Hint hint = finder->Find();

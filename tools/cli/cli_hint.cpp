@@ -97,6 +97,12 @@ int RunHint(const Arguments& args) {
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
         return loaded;
     }
+    if (!state.board.IsClassic()) {
+        return Fail(kExitUsage, "hints read the 9x9 board only, and this one is " +
+                                    std::to_string(state.board.width()) + "x" +
+                                    std::to_string(state.board.height()) +
+                                    "; 'solve' shows its answer");
+    }
     const Hint hint = FindHint(state, nullptr, language);
     switch (hint.outcome) {
         case HintOutcome::Complete:

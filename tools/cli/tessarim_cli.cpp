@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <charconv>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -195,8 +195,8 @@ int New(const Arguments& args, const DailyOption& daily) {
     if (!size.classic() && !LayoutPossible(size.width, size.height)) {
         throw UsageError{"no puzzle of " + std::to_string(size.width) + "x" +
                          std::to_string(size.height) +
-                         ": a field two cells across cannot break a run of more than 9 cells "
-                         "without cutting the board in two"};
+                         ": a field two or three cells across cannot break a run of more than 9 "
+                         "cells without cutting the board in two"};
     }
     const auto out = args.output();
     std::uint32_t seed = 0;
@@ -225,8 +225,8 @@ int New(const Arguments& args, const DailyOption& daily) {
     // As after the new-puzzle button: a puzzle exists, no message is pending.
     state.StatusCode = Status::None;
     state.PuzzleReady = Readiness::Ready;
-    std::cout << FormatBoard(state.board) << "difficulty: "
-              << StarsText(StarCount(state.TrialCount, size.width, size.height))
+    std::cout << FormatBoard(state.board)
+              << "difficulty: " << StarsText(StarCount(state.TrialCount, size.width, size.height))
               << " trials: " << state.TrialCount << "\n";
     return SaveTo(out, state);
 }
@@ -348,9 +348,8 @@ int Run(std::vector<std::string_view> args) {
     if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));
     if (command == "stats") {
-        return Stats(
-            Arguments(args, {"--count", "--seed", "--shape", "--stars", "--size", "--jobs",
-                             "--threads"}));
+        return Stats(Arguments(
+            args, {"--count", "--seed", "--shape", "--stars", "--size", "--jobs", "--threads"}));
     }
     throw UsageError{"unknown command '" + std::string(command) + "'"};
 }
