@@ -21,10 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (state.StatusCode != Status::Unreadable || !(state.board == before.board)) std::abort();
         return 0;
     }
-    std::string expected(bytes.substr(0, kPuzzleFileReadSize));
-    expected[3] = 2;  // a load always marks the puzzle ready
-    expected += "\n\n";
-    if (EncodePuzzleFile(state) != expected) std::abort();
+    // Up to its status byte, the file saves back as it was, but for PuzzleReady (a load always
+    // marks the puzzle ready); a classic board given in the sized form saves back classic.
+    const std::size_t length = PuzzleFileLength(bytes);
+    const std::size_t header = bytes.starts_with(kSizedFileTag) ? bytes.find('\n') + 1 : 0;
+    if (length < header + 5) std::abort();
+    if (header == 0 || !state.board.IsClassic()) {
+        std::string expected(bytes.substr(0, length - 2));
+        expected[header + 3] = 2;
+        expected += "\n\n";
+        if (EncodePuzzleFile(state) != expected) std::abort();
+    }
+    GameState again;
+    if (!DecodePuzzleFile(EncodePuzzleFile(state), again) || !(again.board == state.board))
+        std::abort();
     if (!fuzz::KeepsInvariants(state.board)) std::abort();
     SolvePuzzle(state);
     if (!fuzz::KeepsInvariants(state.board)) std::abort();
