@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 
 #include "model/file_io.h"
 
@@ -17,10 +16,6 @@ namespace {
 
 // A journal of some hundred thousand games is a few megabytes; a larger file is no journal.
 constexpr std::size_t kLargestJournal = 64u << 20;
-
-std::string ErrnoText(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -20,6 +20,7 @@
 
 #include "model/file_io.h"
 #include "records/summary.h"
+#include "view/local_path.h"
 
 namespace tessarim {
 namespace {
@@ -205,8 +206,7 @@ void RecordsDialog::FillChart() {
 void RecordsDialog::Export() {
     const std::optional<QString> path = prompts_.ChooseExportPath(this);
     if (!path) return;
-    const Result written = WriteFileReplacing(
-        std::filesystem::path(QFile::encodeName(*path).toStdString()), JournalCsv(journal_));
+    const Result written = WriteFileReplacing(ToPath(*path), JournalCsv(journal_));
     if (!written) {
         prompts_.ShowFailure(
             this,

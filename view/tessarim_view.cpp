@@ -22,6 +22,7 @@
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
+#include "view/local_path.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
@@ -35,10 +36,6 @@
 
 namespace tessarim {
 namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 // Pushes what the backing store has just sent to the X server out of the client's buffer,
 // so that the picture is on the screen before the caller blocks for seconds.

@@ -2,9 +2,12 @@
 // books are read back with poppler's pdftotext and pdftoppm.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -161,13 +164,34 @@ TEST(CliBook, RefusesBadArgumentsAndLeavesNoFile) {
 TEST(CliBook, AnOutputThatCannotBeWrittenIsFoundBeforeThePuzzlesAreMade) {
     const test::TempDir dir;
     std::filesystem::create_directory(dir / "folder");
-    const struct {
+    ASSERT_EQ(::mkfifo((dir / "fifo.pdf").c_str(), 0600), 0);
+    test::WriteFileBytes(dir / "kept.pdf", "a book to keep");
+    ::chmod((dir / "kept.pdf").c_str(), 0444);
+    std::filesystem::create_directory(dir / "closed");
+    ::chmod((dir / "closed").c_str(), 0555);
+    std::filesystem::create_symlink("loop-b.pdf", dir / "loop-a.pdf");
+    std::filesystem::create_symlink("loop-a.pdf", dir / "loop-b.pdf");
+    struct Case {
         std::filesystem::path out;
         const char* message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir / "missing" / "book.pdf", "the folder "},
         {dir / "folder", "it is a folder"},
+        {dir / "fifo.pdf", "is not a regular file"},
+        {dir / "kept.pdf", "is read-only"},
+        {dir / "closed" / "book.pdf", "is read-only"},
+        {dir / "loop-a.pdf", "loop of symbolic links"},
+        {dir / (std::string(300, 'n') + ".pdf"), std::strerror(ENAMETOOLONG)},
     };
+    // A dangling link planted in a shared folder by another user, which only root can make.
+    if (::geteuid() == 0) {
+        std::filesystem::create_directory(dir / "shared");
+        std::filesystem::create_symlink(dir / "folder" / "planted.pdf", dir / "shared" / "b.pdf");
+        ASSERT_EQ(::lchown((dir / "shared" / "b.pdf").c_str(), 65534, 65534), 0);
+        ::chmod((dir / "shared").c_str(), 01777);
+        cases.push_back({dir / "shared" / "b.pdf", "symbolic link of another user"});
+    }
     for (const auto& c : cases) {
         const test::ProgramRun run =
             Cli({"book", "--count", "500", "--stars", "5", "-o", c.out.string()});
@@ -177,6 +201,27 @@ TEST(CliBook, AnOutputThatCannotBeWrittenIsFoundBeforeThePuzzlesAreMade) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "closed"));
+    EXPECT_EQ(test::ReadFileBytes(dir / "kept.pdf"), "a book to keep");
+    EXPECT_EQ(std::filesystem::status(dir / "fifo.pdf").type(), std::filesystem::file_type::fifo);
+
+    const test::ProgramRun empty = Cli({"book", "--count", "500", "--stars", "5", "-o", ""});
+    EXPECT_EQ(empty.status, 64);
+    EXPECT_NE(empty.err.find("-o takes a file name, not an empty one"), std::string::npos)
+        << empty.err;
+}
+
+// A name that is also the switch is given as a path; the switch itself still works anywhere.
+TEST(CliBook, ABookNamedLikeTheSwitchIsGivenAsAPath) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const test::ProgramRun run =
+        test::RunProgram("/bin/sh", {"-c",
+                                     "cd \"$0\" && exec \"$1\" book --count 1 --seed 5 "
+                                     "--no-solutions -o ./--no-solutions",
+                                     dir.path().string(), TESSARIM_CLI});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::PdfPageCount(test::ReadFileBytes(dir / "--no-solutions")), 1);
 }
 
 // The tool on its own, as its package installs it without the game's.

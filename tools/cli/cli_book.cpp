@@ -25,6 +25,7 @@
 #include "generator/by_stars.h"
 #include "generator/daily.h"
 #include "generator/generator.h"
+#include "model/file_io.h"
 
 extern char** environ;
 
@@ -137,7 +138,7 @@ std::optional<std::filesystem::path> FindBookProgram(std::string& looked) {
     for (const std::filesystem::path& place : places) {
         if (IsProgram(place)) return place;
     }
-    looked = places[0].string() + " nor " + places[1].string() + " exists";
+    looked = "neither " + places[0].string() + " nor " + places[1].string() + " exists";
     return std::nullopt;
 }
 
@@ -251,6 +252,14 @@ int MakeBook(const BookRequest& request) {
     }
     if (std::filesystem::is_directory(*request.out, error)) {
         return Fail(kExitNotSaved, "cannot write " + request.out->string() + ": it is a folder");
+    }
+    // Anything else the save would refuse (a FIFO, a read-only file or folder, a loop of
+    // links or one it will not follow, a name too long) is refused now too.
+    if (const Result writable = CheckReplacingWrite(*request.out); !writable) {
+        return Fail(kExitNotSaved,
+                    NamesPath(writable.message, request.out->string())
+                        ? writable.message
+                        : "cannot write " + request.out->string() + ": " + writable.message);
     }
     if (request.seedFromClock)
         std::cout << "seed: " << request.source.firstSeed << "\n" << std::flush;
