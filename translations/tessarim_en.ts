@@ -202,6 +202,10 @@
         <source>記録…(&amp;R)</source>
         <translation>&amp;Records…</translation>
     </message>
+    <message>
+        <source>このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&amp;W)</source>
+        <translation>Keep this &amp;window's game (replacing the other's)</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CTessarimApp</name>
@@ -297,6 +301,14 @@ The game runs with the default settings and keeps none.</translation>
 %1 %2</source>
         <translation>New best!
 %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 は小さな普通のファイルではないため、そのままにしてあります。</source>
+        <translation>%1 is not a small regular file, so it is left alone.</translation>
+    </message>
+    <message>
+        <source>%1 を作れません。</source>
+        <translation>%1 cannot be created.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +484,12 @@ No file was made.</translation>
         <source>前回のゲームは別のウィンドウが残しています。
 このウィンドウのゲームは次の起動に残りません。</source>
         <translation>Another window keeps the last game.
+The game of this window will not be kept for the next start.</translation>
+    </message>
+    <message>
+        <source>前回のゲームを残すためのロックファイルが使えません。
+このウィンドウのゲームは次の起動に残りません。</source>
+        <translation>The lock file that keeps the last game cannot be used.
 The game of this window will not be kept for the next start.</translation>
     </message>
 </context>
