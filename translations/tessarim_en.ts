@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&amp;W)</source>
-        <translation>Keep this &amp;window's game (replacing the other's)</translation>
+        <translation>Keep this &amp;window&apos;s game (replacing the other&apos;s)</translation>
     </message>
 </context>
 <context>
@@ -569,10 +569,6 @@ Cleared records cannot be brought back.</translation>
         </translation>
     </message>
     <message>
-        <source>記録が長すぎるため、初めの部分だけを読みました。</source>
-        <translation>The records are too long; only their first part was read.</translation>
-    </message>
-    <message>
         <source>ゲーム</source>
         <translation>Game</translation>
     </message>
@@ -591,6 +587,10 @@ Cleared records cannot be brought back.</translation>
 %1</source>
         <translation>The records could not be cleared.
 %1</translation>
+    </message>
+    <message>
+        <source>記録が長すぎるため、新しい部分だけを読みました。</source>
+        <translation>The records are too long; only their newest part was read.</translation>
     </message>
 </context>
 <context>

@@ -93,10 +93,13 @@ void CTessarimView::JournalGame(const FinishedGame& game) {
     const std::filesystem::path path = ToPath(services_.preferences->RecordsPath());
     const int stars = state_.TrialCount == kUnrated ? 0 : StarCount(state_.TrialCount);
     const GameRecord record{LocalTimestamp(std::time(nullptr)), stars, game.seconds, game.helped};
-    Journal before;
-    const bool read = static_cast<bool>(ReadJournal(path, before));
+    // The games before this one, summarised as they are read: only the level's best counts.
+    RecordsSummary before;
+    Journal damage;
+    const bool read = static_cast<bool>(ScanJournal(
+        path, [&before](const GameRecord& earlier) { before.Add(earlier); }, damage));
     journalFailed_ = !AppendRecord(path, record);
-    newBest_ = read && !journalFailed_ && IsNewBest(before, record);
+    newBest_ = read && !journalFailed_ && before.IsNewBest(record);
     update(ToScreen(layout::kAssistPanelRect));
 }
 
