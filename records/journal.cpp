@@ -39,18 +39,28 @@ std::optional<int> Field(std::string_view text, std::size_t at, std::size_t coun
     return value;
 }
 
-// "YYYY-MM-DDTHH:MM:SS" followed by "Z" or an offset "+HH:MM" / "-HH:MM".
+// The two digits at `text[at]`, which are digits.
+int Two(std::string_view text, std::size_t at) {
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// "YYYY-MM-DDTHH:MM:SS" followed by "Z" or an offset "+HH:MM" / "-HH:MM". Every record has
+// one: checked character by character, since a long journal is mostly this.
 bool IsTimestamp(std::string_view text) {
     if (text.size() != 20 && text.size() != 25) return false;
-    const auto at = [&](std::size_t i, char c) { return text[i] == c; };
-    if (!at(4, '-') || !at(7, '-') || !at(10, 'T') || !at(13, ':') || !at(16, ':')) return false;
-    if (!Field(text, 0, 4, 0, 9999) || !Field(text, 5, 2, 1, 12) || !Field(text, 8, 2, 1, 31) ||
-        !Field(text, 11, 2, 0, 23) || !Field(text, 14, 2, 0, 59) || !Field(text, 17, 2, 0, 60)) {
+    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd+dd:dd";
+    for (std::size_t i = 0; i < text.size() - 1; ++i) {
+        if (i == 19) continue;  // the zone's sign
+        if (kShape[i] == 'd' ? !IsDigit(text[i]) : text[i] != kShape[i]) return false;
+    }
+    const int month = Two(text, 5), day = Two(text, 8);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || Two(text, 11) > 23 ||
+        Two(text, 14) > 59 || Two(text, 17) > 60) {
         return false;
     }
-    if (text.size() == 20) return at(19, 'Z');
-    return (at(19, '+') || at(19, '-')) && Field(text, 20, 2, 0, 23) && at(22, ':') &&
-           Field(text, 23, 2, 0, 59);
+    if (text.size() == 20) return text[19] == 'Z';
+    return (text[19] == '+' || text[19] == '-') && IsDigit(text[24]) && Two(text, 20) <= 23 &&
+           Two(text, 23) <= 59;
 }
 
 }  // namespace
@@ -65,33 +75,46 @@ std::string FormatRecordLine(const GameRecord& record) {
     return line;
 }
 
-std::optional<GameRecord> ParseRecordLine(std::string_view line) {
+namespace {
+
+// The record of `line` into `record`, whose text keeps its room from one line to the next;
+// false (and `record` unspecified) for a line that is not one.
+bool ParseRecordInto(std::string_view line, GameRecord& record) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     std::string_view fields[4];
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t comma = line.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
+        if (comma == std::string_view::npos) return false;
         fields[i] = line.substr(0, comma);
         line.remove_prefix(comma + 1);
     }
     fields[3] = line;  // a fourth comma leaves it no 0 or 1
-    GameRecord record;
-    if (!IsTimestamp(fields[0])) return std::nullopt;
-    record.finished = std::string(fields[0]);
+    if (!IsTimestamp(fields[0])) return false;
+    record.finished.assign(fields[0]);
+    record.stars = 0;
     if (!fields[1].empty()) {
         const std::optional<int> stars =
             fields[1].size() == 1 ? Field(fields[1], 0, 1, 1, 5) : std::nullopt;
-        if (!stars) return std::nullopt;
+        if (!stars) return false;
         record.stars = *stars;
     }
     const std::string_view seconds = fields[2];
-    if (seconds.empty() || seconds.size() > 9) return std::nullopt;
+    if (seconds.empty() || seconds.size() > 9) return false;
     for (const char c : seconds) {
-        if (!IsDigit(c)) return std::nullopt;
+        if (!IsDigit(c)) return false;
     }
+    record.seconds = 0;
     std::from_chars(seconds.data(), seconds.data() + seconds.size(), record.seconds);
-    if (fields[3] != "0" && fields[3] != "1") return std::nullopt;
+    if (fields[3] != "0" && fields[3] != "1") return false;
     record.helped = fields[3] == "1";
+    return true;
+}
+
+}  // namespace
+
+std::optional<GameRecord> ParseRecordLine(std::string_view line) {
+    GameRecord record;
+    if (!ParseRecordInto(line, record)) return std::nullopt;
     return record;
 }
 
@@ -146,12 +169,13 @@ Result ScanJournal(const std::filesystem::path& path,
     std::size_t number = 0;
     std::string rest;  // the start of a line the next read finishes
     std::string buffer(kJournalChunk, '\0');
+    GameRecord record;  // one for every line: its text keeps its room
     const auto line = [&](std::string_view text) {
         ++number;
         if (text.ends_with('\r')) text.remove_suffix(1);
         if (text.empty() || text == kJournalHeader) return;
-        if (std::optional<GameRecord> record = ParseRecordLine(text)) {
-            take(*record);
+        if (ParseRecordInto(text, record)) {
+            take(record);
         } else {
             journal.damagedLines.push_back(number);
         }

@@ -31,7 +31,13 @@ void RecordsSummary::Add(const GameRecord& game) {
         }
     }
     ++level.games;
-    ++level.times[game.seconds];
+    if (game.seconds >= 0 && game.seconds < kTabledSeconds) {
+        const auto at = static_cast<std::size_t>(game.seconds);
+        if (level.shortTimes.size() <= at) level.shortTimes.resize(at + 1);
+        ++level.shortTimes[at];
+    } else {
+        ++level.longTimes[game.seconds];
+    }
     level.recent.push_back(game.seconds);
     if (level.recent.size() > kRecentGames) level.recent.pop_front();
     if (game.helped) return;
@@ -52,7 +58,11 @@ std::vector<LevelSummary> RecordsSummary::Levels() const {
         if (from.games == 0) continue;
         // The time of the game at `place` in the sorted order, counted from 0.
         const auto nth = [&from](int place) {
-            for (const auto& [seconds, count] : from.times) {
+            for (std::size_t seconds = 0; seconds < from.shortTimes.size(); ++seconds) {
+                if (place < from.shortTimes[seconds]) return static_cast<std::int64_t>(seconds);
+                place -= from.shortTimes[seconds];
+            }
+            for (const auto& [seconds, count] : from.longTimes) {
                 if (place < count) return seconds;
                 place -= count;
             }

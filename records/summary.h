@@ -19,6 +19,8 @@ inline constexpr std::size_t kRecentGames = 10;
 // The points of a level's chart, at most twice this: every game while there are fewer, then
 // every second one, every fourth, ...
 inline constexpr std::size_t kChartPoints = 500;
+// Times up to this many seconds are counted in a table, longer ones apart.
+inline constexpr std::int64_t kTabledSeconds = 24 * 60 * 60;
 
 // A time as minutes and seconds, "m:ss": "0:07", "12:34", "75:00".
 std::string MinutesSeconds(std::int64_t seconds);
@@ -64,7 +66,9 @@ class RecordsSummary {
         int games = 0;
         int unhelped = 0;
         std::optional<std::int64_t> best;
-        std::map<std::int64_t, int> times;  // seconds -> games
+        // How many games took each time: by the second within a day, beyond it by a map.
+        std::vector<int> shortTimes;
+        std::map<std::int64_t, int> longTimes;
         std::deque<std::int64_t> recent;
         std::vector<ChartPoint> points;
         std::size_t stride = 1;  // every stride-th game of the level is a point
