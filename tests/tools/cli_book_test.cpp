@@ -15,6 +15,7 @@
 
 #include "model/board_text.h"
 #include "support/fixtures.h"
+#include "support/no_threads.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
 #include "support/run_program.h"
@@ -222,6 +223,24 @@ TEST(CliBook, ABookNamedLikeTheSwitchIsGivenAsAPath) {
                                      dir.path().string(), TESSARIM_CLI});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::PdfPageCount(test::ReadFileBytes(dir / "--no-solutions")), 1);
+}
+
+// Where the system makes no thread (`ulimit -u` reached but for the one process the
+// drawing needs), the book's jobs fall back to the caller's thread: the same book, byte for
+// byte.
+TEST(CliBook, WithoutThreadsTheBookIsTheSame) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const std::vector<std::string> args = {"book", "--count", "3", "--seed",
+                                           "41",   "--jobs",  "3", "-o"};
+    std::vector<std::string> free = args, limited = args;
+    free.push_back((dir / "free.pdf").string());
+    limited.push_back("limited.pdf");
+    ASSERT_EQ(Cli(free).status, 0);
+    const test::LimitedRun run =
+        test::RunProgramWithoutThreads(TESSARIM_CLI, limited, dir.path(), 1);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::ReadFileBytes(dir / "limited.pdf"), test::ReadFileBytes(dir / "free.pdf"));
 }
 
 // The tool on its own, as its package installs it without the game's.

@@ -20,6 +20,7 @@
 #include "cli_run.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
+#include "support/no_threads.h"
 
 namespace tessarim {
 namespace {
@@ -369,6 +370,38 @@ TEST(Cli, OutputFollowsOnlyTheLinksTheKernelWould) {
             }
         }
     }
+}
+
+// Where the system makes no thread (`ulimit -u` reached), the generator and the jobs fall
+// back to fewer threads, down to the caller's own, and give the same results.
+TEST(Cli, WithoutThreadsTheToolMakesTheSamePuzzles) {
+    const auto withoutTimes = [](const std::string& out) {
+        std::string kept;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("time per puzzle") == std::string::npos) kept += line + "\n";
+        }
+        return kept;
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"new", "--seed", "1"},
+        {"new", "--seed", "7", "--stars", "4"},
+        {"stats", "--count", "6", "--seed", "40", "--threads", "4", "--jobs", "3"},
+    };
+    for (const auto& args : commands) {
+        std::string line;
+        for (const std::string& word : args)
+            line += " " + word;
+        SCOPED_TRACE(line);
+        test::TempDir dir;
+        const test::LimitedRun limited =
+            test::RunProgramWithoutThreads(TESSARIM_CLI, args, dir.path());
+        const CliRun free = Cli(line.substr(1));
+        ASSERT_EQ(limited.status, 0) << limited.err;
+        EXPECT_EQ(withoutTimes(limited.out), withoutTimes(free.out));
+    }
+    // The limit holds in the child: a thread cannot be made there.
+    EXPECT_EQ(test::RunWithoutThreads([] { return test::ThreadsCanBeMade() ? 1 : 0; }), 0);
 }
 
 TEST(Cli, HelpDescribesEveryCommand) {

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -266,10 +267,15 @@ int MakeBook(const BookRequest& request) {
 
     std::atomic<int> done{0};
     std::atomic<bool> finished{false};
-    std::thread progress(ShowProgress, std::cref(done), request.source.count, std::ref(finished));
+    std::optional<std::thread> progress;
+    try {
+        progress.emplace(ShowProgress, std::cref(done), request.source.count, std::ref(finished));
+    } catch (const std::system_error&) {
+        // No thread for it: the book is made all the same, without a progress display.
+    }
     const std::vector<BookPuzzle> puzzles = MakeBookPuzzles(request.source, request.jobs, &done);
     finished = true;
-    progress.join();
+    if (progress) progress->join();
     for (const BookPuzzle& puzzle : puzzles) {
         if (!puzzle.made) {
             return Fail(kExitGaveUp, "the generator gave up on puzzle " +
