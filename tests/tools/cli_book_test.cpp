@@ -254,7 +254,9 @@ TEST(CliBook, WithoutTheGamesPackageSaysSo) {
     EXPECT_EQ(run.status, 69);
     EXPECT_NE(run.err.find("the game's package (tessarim) is not installed"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find((dir / "tessarim-book").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("neither " + (dir / "tessarim-book").string() + " nor "),
+              std::string::npos)
+        << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
