@@ -25,7 +25,8 @@ constexpr std::string_view kRecordsHelp =
     "\n"
     "The journal is records.csv in the game's data folder: $XDG_DATA_HOME/tessarim/tessarim,\n"
     "or ~/.local/share/tessarim/tessarim when XDG_DATA_HOME is not set. Damaged lines are\n"
-    "skipped with a note on standard error.\n"
+    "skipped with a note on standard error; of a journal past 64 MB only the newest records\n"
+    "are read.\n"
     "\n"
     "Exit status: 0 shown, 4 the journal cannot be read, 64 bad arguments.\n";
 
