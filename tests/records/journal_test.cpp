@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -106,10 +108,10 @@ TEST(Journal, WhatIsNoWritableRegularFileIsRefusedAtOnce) {
     const struct {
         std::filesystem::path path;
         bool reads;
-        const char* appendMessage;
+        std::string appendMessage;
     } cases[] = {
         {fifo, false, "is not a regular file"},
-        {readOnly, true, ::geteuid() == 0 ? "is read-only" : "Permission denied"},
+        {readOnly, true, ::geteuid() == 0 ? "is read-only" : std::strerror(EACCES)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
