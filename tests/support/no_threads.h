@@ -42,6 +42,13 @@ inline bool LimitThreads(rlim_t extra) {
     return ::setrlimit(RLIMIT_NPROC, &limit) == 0;
 }
 
+// Whether the limit can leave room for a few more processes: only as root, whose child is
+// the one process of its uid; anyone else's count takes in every process of theirs, which
+// come and go.
+inline bool CanLeaveRoom() {
+    return ::geteuid() == 0;
+}
+
 // Whether a thread can be made under the limit, as the child sees it: for a test to show
 // that its set-up really holds.
 inline bool ThreadsCanBeMade() {

@@ -230,6 +230,10 @@ TEST(CliBook, ABookNamedLikeTheSwitchIsGivenAsAPath) {
 // byte.
 TEST(CliBook, WithoutThreadsTheBookIsTheSame) {
     REQUIRE_POPPLER();
+    if (!test::CanLeaveRoom()) {
+        GTEST_SKIP() << "needs root: the drawing program is a process of its own, and only a "
+                        "child of a uid of its own can be left room for exactly one";
+    }
     const test::TempDir dir;
     const std::vector<std::string> args = {"book", "--count", "3", "--seed",
                                            "41",   "--jobs",  "3", "-o"};
