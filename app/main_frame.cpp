@@ -156,6 +156,8 @@ void CMainFrame::CreateHelpMenu() {
     }
     help->addSeparator();
     AddCommand(help, tr("前回のゲームを再開(&R)"), ID_RESUME_GAME);
+    AddCommand(help, tr("このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&W)"),
+               ID_KEEP_HERE);
     recentMenu_ = help->addMenu(tr("最近使ったファイル(&F)"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);

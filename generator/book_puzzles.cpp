@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 #include <thread>
 
 #include "generator/by_stars.h"
@@ -134,8 +135,12 @@ std::vector<BookPuzzle> MakeBookPuzzles(const BookSource& source, int jobs, std:
         }
     };
     std::vector<std::thread> workers;
-    for (int j = 1; j < jobs; ++j)
-        workers.emplace_back(work);
+    // As many as the system makes: the caller's thread takes whatever the others do not.
+    try {
+        for (int j = 1; j < jobs; ++j)
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
     work();
     for (std::thread& worker : workers)
         worker.join();

@@ -530,6 +530,8 @@ int DefaultGeneratorThreads() {
 PuzzleGenerator::PuzzleGenerator(int threads) : threads_(std::max(threads, 1)) {
     // The generator's own thread is one of them.
     if (threads_ > 1) pool_ = std::make_unique<SolvePool>(threads_ - 1, SolveAnyCandidate);
+    // Without a worker the sequential run is the same, and plainer.
+    if (pool_ && pool_->Workers() == 0) pool_.reset();
 }
 
 PuzzleGenerator::~PuzzleGenerator() = default;

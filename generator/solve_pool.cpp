@@ -1,5 +1,7 @@
 #include "generator/solve_pool.h"
 
+#include <system_error>
+
 namespace tessarim {
 
 SolvePool::SolvePool(int threads, Work work)
@@ -8,8 +10,13 @@ SolvePool::SolvePool(int threads, Work work)
       slots_(static_cast<std::size_t>(capacity_)),
       order_(static_cast<std::size_t>(capacity_)) {
     threads_.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        threads_.emplace_back([this] { WorkerLoop(); });
+    // Fewer threads than asked for when the system makes no more (a limit of processes):
+    // the caller solves what no worker takes, so every outcome is the same.
+    try {
+        for (int t = 0; t < threads; ++t)
+            threads_.emplace_back([this] { WorkerLoop(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 SolvePool::~SolvePool() {

@@ -43,7 +43,8 @@ class SolvePool {
     using Work = void (*)(const Candidate&, CandidateSolve&, const std::atomic<bool>& stop);
 
     // `threads` workers, and twice as many slots as there are threads with the caller's.
-    // threads >= 1.
+    // threads >= 1. A thread the system cannot make is left out: Workers() may be fewer,
+    // down to none.
     SolvePool(int threads, Work work);
     ~SolvePool();
     SolvePool(const SolvePool&) = delete;

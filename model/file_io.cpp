@@ -16,14 +16,14 @@
 
 namespace tessarim {
 
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
 namespace {
 
 // Links followed before a chain counts as a loop; the kernel's own limit.
 constexpr int kMaxLinkHops = 40;
-
-std::string ErrnoText(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
 
 // Waits until `fd` can be read, at most `milliseconds` (forever when negative): false when
 // the time ran out.
@@ -66,13 +66,34 @@ Result ReadLoop(int fd, const std::string& name, std::size_t limit, int waitMill
     return {};
 }
 
+// Whether the link at `link` may be followed, by the rule of the kernel's guard against
+// links planted in shared folders (fs.protected_symlinks), which a link resolved here by hand
+// would otherwise escape: in a folder that everybody may write to and whose sticky bit keeps
+// each one's entries their own (/tmp), only a link of this user or of the folder's owner.
+Result MayFollow(const std::filesystem::path& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == ::geteuid()) return {};
+    std::filesystem::path folder = link.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat folderInfo {};
+    if (::stat(folder.c_str(), &folderInfo) != 0) {
+        return Failure(ErrnoText("cannot use the folder " + folder.string()));
+    }
+    const bool shared = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
+    if (!shared || linkInfo.st_uid == folderInfo.st_uid) return {};
+    return Failure(link.string() + " is a symbolic link of another user (uid " +
+                   std::to_string(linkInfo.st_uid) + ") in the shared folder " + folder.string() +
+                   ": it is not followed, since anyone may have put it there; remove it or "
+                   "write to another name");
+}
+
 // The file a write through `requested` lands in: the end of its chain of links, which may not
-// exist yet.
+// exist yet. Every link on the way must be one the kernel would follow.
 Result FinalTarget(const std::filesystem::path& requested, std::filesystem::path& target) {
     target = requested;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+        if (Result allowed = MayFollow(target, info); !allowed) return allowed;
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(target, error);
         if (error) return Failure("cannot follow the link " + target.string());
@@ -225,30 +246,67 @@ Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit,
     return result;
 }
 
-Result WriteFileReplacing(const std::filesystem::path& requested, std::string_view bytes,
-                          bool (*proceedToRename)()) {
-    std::filesystem::path path;
-    if (Result resolved = FinalTarget(requested, path); !resolved) return resolved;
+namespace {
+
+// What a replacing write through `requested` will replace, found and checked before anything
+// is written.
+struct ReplacingPlan {
+    std::filesystem::path path;    // the final target
+    std::filesystem::path folder;  // where the temporary file goes
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists) {
-        if (!S_ISREG(existing.st_mode)) return Failure(path.string() + " is not a regular file");
+    bool exists = false;
+};
+
+Result PlanReplacingWrite(const std::filesystem::path& requested, ReplacingPlan& plan) {
+    if (requested.empty()) return Failure("no file name given");
+    if (Result resolved = FinalTarget(requested, plan.path); !resolved) return resolved;
+    const std::filesystem::path& path = plan.path;
+    plan.exists = ::stat(path.c_str(), &plan.existing) == 0;
+    if (!plan.exists && errno != ENOENT) return Failure(ErrnoText("cannot use " + path.string()));
+    if (plan.exists) {
+        if (!S_ISREG(plan.existing.st_mode)) {
+            return Failure(path.string() + " is not a regular file");
+        }
         // Honour the read-only mark even for a user whom the system would let write.
-        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        if ((plan.existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
             ::access(path.c_str(), W_OK) != 0) {
             return Failure(path.string() + " is read-only");
         }
     }
-
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
+    plan.folder = path.parent_path();
+    if (plan.folder.empty()) plan.folder = ".";
     struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0) {
-        return Failure(ErrnoText("cannot use the folder " + folder.string()));
+    if (::stat(plan.folder.c_str(), &folderInfo) != 0) {
+        return Failure(ErrnoText("cannot use the folder " + plan.folder.string()));
     }
     if ((folderInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return Failure("the folder " + folder.string() + " is read-only");
+        return Failure("the folder " + plan.folder.string() + " is read-only");
     }
+    return {};
+}
+
+}  // namespace
+
+Result CheckReplacingWrite(const std::filesystem::path& path) {
+    ReplacingPlan plan;
+    if (Result planned = PlanReplacingWrite(path, plan); !planned) return planned;
+    // Only a file made there shows that the folder takes one (permissions, a read-only mount).
+    std::string temp;
+    const int fd = CreateTemporary(plan.folder, temp);
+    if (fd < 0) return Failure(ErrnoText("cannot create a file in " + plan.folder.string()));
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return {};
+}
+
+Result WriteFileReplacing(const std::filesystem::path& requested, std::string_view bytes,
+                          bool (*proceedToRename)()) {
+    ReplacingPlan plan;
+    if (Result planned = PlanReplacingWrite(requested, plan); !planned) return planned;
+    const std::filesystem::path& path = plan.path;
+    const std::filesystem::path& folder = plan.folder;
+    const bool exists = plan.exists;
+    const struct stat& existing = plan.existing;
     // What a save killed on its way left here goes now.
     SweepStaleTemporaries(folder);
     std::string temp;

@@ -36,16 +36,26 @@ Result ReadFileBounded(const std::filesystem::path& path, std::size_t limit, Rea
 // what the caller asked for. `name` is for the messages.
 Result ReadDescriptorBounded(int fd, const std::string& name, std::size_t limit, ReadBytes& out);
 
+// "WHAT: " and the system's text for errno.
+std::string ErrnoText(const std::string& what);
+
 // Writes `bytes` to a temporary file of the target's folder, syncs it and renames it over the
 // target, then syncs the folder, so a failed write leaves any old file as it was and no
 // temporary file behind. A symbolic link is kept and its final target written (created if
-// it does not exist yet); a loop of links is refused. A new file gets 0666 less the umask,
+// it does not exist yet); a loop of links is refused, and so is a link the kernel would not
+// follow either: one of another user in a folder everybody may write to that has the sticky
+// bit (/tmp), unless it is the folder owner's. A new file gets 0666 less the umask,
 // an existing one keeps its mode. `proceedToRename`, when given, runs after the new file is
 // written and synced and before it replaces the target: when it returns false the write
 // stops there, as if interrupted, and cleans up (lets tests reach the last moment a write
 // can fail).
 Result WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                           bool (*proceedToRename)() = nullptr);
+
+// Whether WriteFileReplacing could write `path` now, checked as it checks before it writes
+// (the links, the file's kind and mode, the folder), for a caller that has long work to do
+// before its write: a file it would refuse is refused before the work, not after.
+Result CheckReplacingWrite(const std::filesystem::path& path);
 
 // Removes from `folder` the temporary files that a write of WriteFileReplacing left when its
 // process was killed: only names of that write's own making (".tessarim-PID-N.tmp", PID

@@ -19,6 +19,7 @@ inline constexpr int ID_VIEW_SCALE_1 = 0x8010;  // 1 to 3 times: ID_VIEW_SCALE_1
 inline constexpr int ID_VIEW_SCALE_2 = 0x8011;
 inline constexpr int ID_VIEW_SCALE_3 = 0x8012;
 inline constexpr int ID_RESUME_GAME = 0x8013;
+inline constexpr int ID_KEEP_HERE = 0x8014;      // shown only in a window that does not keep
 inline constexpr int ID_RECENT_FILE_1 = 0x8018;  // the newest; the n-th is + n - 1
 inline constexpr int ID_STARS_ANY = 0x8020;  // おまかせ; ★ to ★★★★★ are ID_STARS_ANY + k
 inline constexpr int ID_STARS_5 = 0x8025;

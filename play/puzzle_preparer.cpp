@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "generator/by_stars.h"
@@ -87,9 +88,16 @@ void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     job->clock = clock_;
     if (!worker_) {
         worker_ = std::make_shared<Worker>();
-        std::thread([worker = worker_, threads = threads_] {
-            Worker::Run(worker, threads);
-        }).detach();
+        try {
+            std::thread([worker = worker_, threads = threads_] {
+                Worker::Run(worker, threads);
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread to make it ahead: the game makes its next puzzle itself, as without
+            // a preparation.
+            worker_.reset();
+            return;
+        }
     }
     {
         const std::lock_guard lock(worker_->mutex);

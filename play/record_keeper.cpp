@@ -98,7 +98,9 @@ void RecordKeeper::ResumeFrom(Phase phase, const KeptAids& aids) {
                            end == clock.data() + clock.size() && milliseconds >= 0 &&
                            milliseconds / 1000 <= kMostRecordSeconds;
     const std::string mark = find(kHelpedAid);
-    Resume(phase, timeKnown ? milliseconds : 0, !(timeKnown && mark == "0"));
+    // A clock that cannot be read is no time, not a help: only the mark says whether the
+    // game was helped (none at all: a game kept before there were records).
+    Resume(phase, timeKnown ? milliseconds : 0, mark != "0");
 }
 
 void RecordKeeper::Used(Help /*help*/) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +44,10 @@ std::optional<GameRecord> ParseRecordLine(std::string_view line);
 
 struct Journal {
     std::vector<GameRecord> games;  // in the order they were finished
-    // The lines, counted from 1, that hold no record and were skipped.
+    // The lines, counted from 1 (from the first line read, when cut), that hold no record and
+    // were skipped.
     std::vector<std::size_t> damagedLines;
-    // The file was longer than a journal can be: only its first part was read.
+    // The file was longer than a journal can be: only its newest part was read.
     bool cut = false;
 };
 
@@ -53,7 +55,15 @@ struct Journal {
 // line that is not a record is noted in damagedLines and skipped.
 Journal ParseJournal(std::string_view text);
 
-// Reads the journal at `path`; a file that does not exist is an empty journal.
+// Reads the journal at `path` once, in pieces, handing each record to `take` in the order
+// they were finished, without holding them; `journal` gets the damaged lines and the cut,
+// and no games. A file that does not exist is an empty journal; anything but a regular file
+// is refused before it is opened. Past the limit (some two million games) only the newest
+// records are read, from the first whole line.
+Result ScanJournal(const std::filesystem::path& path,
+                   const std::function<void(const GameRecord&)>& take, Journal& journal);
+
+// The same, with the records in `journal.games`.
 Result ReadJournal(const std::filesystem::path& path, Journal& journal);
 
 // Appends one record as one write of its whole line, then syncs it. A new file starts with

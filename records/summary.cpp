@@ -10,40 +10,93 @@ std::string MinutesSeconds(std::int64_t seconds) {
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-std::vector<LevelSummary> Summarize(const Journal& journal) {
-    std::vector<LevelSummary> levels(6);
-    std::vector<std::vector<std::int64_t>> times(6);
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        levels[i].stars = static_cast<int>((i + 1) % 6);  // 1..5, then 0
-    for (const GameRecord& game : journal.games) {
-        const std::size_t at = game.stars >= 1 && game.stars <= 5
-                                   ? static_cast<std::size_t>(game.stars - 1)
-                                   : levels.size() - 1;
-        LevelSummary& level = levels[at];
-        ++level.games;
-        times[at].push_back(game.seconds);
-        if (game.helped) continue;
-        ++level.unhelped;
-        level.best = std::min(level.best.value_or(game.seconds), game.seconds);
+std::size_t RecordsSummary::Index(int stars) {
+    return stars >= 1 && stars <= 5 ? static_cast<std::size_t>(stars - 1) : 5;
+}
+
+void RecordsSummary::Add(const GameRecord& game) {
+    ++games_;
+    Level& level = levels_[Index(game.stars)];
+    // The level's n-th game (from 0) is a point when n is a whole number of strides.
+    if (static_cast<std::size_t>(level.games) % level.stride == 0) {
+        level.points.push_back({games_, game.seconds});
+        if (level.points.size() >= 2 * kChartPoints) {
+            // Every other point goes, those of an odd number of strides: the rest are the
+            // points of twice the stride.
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < level.points.size(); i += 2)
+                level.points[kept++] = level.points[i];
+            level.points.resize(kept);
+            level.stride *= 2;
+        }
     }
+    ++level.games;
+    if (game.seconds >= 0 && game.seconds < kTabledSeconds) {
+        const auto at = static_cast<std::size_t>(game.seconds);
+        if (level.shortTimes.size() <= at) level.shortTimes.resize(at + 1);
+        ++level.shortTimes[at];
+    } else {
+        ++level.longTimes[game.seconds];
+    }
+    level.recent.push_back(game.seconds);
+    if (level.recent.size() > kRecentGames) level.recent.pop_front();
+    if (game.helped) return;
+    ++level.unhelped;
+    level.best = std::min(level.best.value_or(game.seconds), game.seconds);
+}
+
+std::vector<LevelSummary> RecordsSummary::Levels() const {
+    std::vector<LevelSummary> levels(6);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        std::vector<std::int64_t>& all = times[i];
-        if (all.empty()) continue;
-        const std::size_t recent = std::min(all.size(), kRecentGames);
-        levels[i].recent.assign(all.end() - static_cast<std::ptrdiff_t>(recent), all.end());
-        std::sort(all.begin(), all.end());
-        const std::size_t middle = all.size() / 2;
-        levels[i].median = all.size() % 2 == 1 ? all[middle] : (all[middle - 1] + all[middle]) / 2;
+        const Level& from = levels_[i];
+        LevelSummary& level = levels[i];
+        level.stars = static_cast<int>((i + 1) % 6);  // 1..5, then 0
+        level.games = from.games;
+        level.unhelped = from.unhelped;
+        level.best = from.best;
+        level.recent.assign(from.recent.begin(), from.recent.end());
+        if (from.games == 0) continue;
+        // The time of the game at `place` in the sorted order, counted from 0.
+        const auto nth = [&from](int place) {
+            for (std::size_t seconds = 0; seconds < from.shortTimes.size(); ++seconds) {
+                if (place < from.shortTimes[seconds]) return static_cast<std::int64_t>(seconds);
+                place -= from.shortTimes[seconds];
+            }
+            for (const auto& [seconds, count] : from.longTimes) {
+                if (place < count) return seconds;
+                place -= count;
+            }
+            return std::int64_t{0};  // unreachable: place < games
+        };
+        const int middle = from.games / 2;
+        level.median = from.games % 2 == 1 ? nth(middle) : (nth(middle - 1) + nth(middle)) / 2;
     }
     if (levels.back().games == 0) levels.pop_back();
     return levels;
 }
 
-bool IsNewBest(const Journal& before, const GameRecord& record) {
+const std::vector<ChartPoint>& RecordsSummary::Points(int stars) const {
+    return levels_[Index(stars)].points;
+}
+
+bool RecordsSummary::IsNewBest(const GameRecord& record) const {
     if (record.helped || record.stars < 1 || record.stars > 5) return false;
-    return std::none_of(before.games.begin(), before.games.end(), [&](const GameRecord& game) {
-        return game.stars == record.stars && !game.helped && game.seconds <= record.seconds;
-    });
+    const std::optional<std::int64_t>& best = levels_[Index(record.stars)].best;
+    return !best || record.seconds < *best;
+}
+
+std::vector<LevelSummary> Summarize(const Journal& journal) {
+    RecordsSummary summary;
+    for (const GameRecord& game : journal.games)
+        summary.Add(game);
+    return summary.Levels();
+}
+
+bool IsNewBest(const Journal& before, const GameRecord& record) {
+    RecordsSummary summary;
+    for (const GameRecord& game : before.games)
+        summary.Add(game);
+    return summary.IsNewBest(record);
 }
 
 }  // namespace tessarim

@@ -202,6 +202,10 @@
         <source>記録…(&amp;R)</source>
         <translation>&amp;Records…</translation>
     </message>
+    <message>
+        <source>このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&amp;W)</source>
+        <translation>Keep this &amp;window&apos;s game (replacing the other&apos;s)</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CTessarimApp</name>
@@ -297,6 +301,14 @@ The game runs with the default settings and keeps none.</translation>
 %1 %2</source>
         <translation>New best!
 %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 は小さな普通のファイルではないため、そのままにしてあります。</source>
+        <translation>%1 is not a small regular file, so it is left alone.</translation>
+    </message>
+    <message>
+        <source>%1 を作れません。</source>
+        <translation>%1 cannot be created.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +486,12 @@ No file was made.</translation>
         <translation>Another window keeps the last game.
 The game of this window will not be kept for the next start.</translation>
     </message>
+    <message>
+        <source>前回のゲームを残すためのロックファイルが使えません。
+このウィンドウのゲームは次の起動に残りません。</source>
+        <translation>The lock file that keeps the last game cannot be used.
+The game of this window will not be kept for the next start.</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::RecordsDialog</name>
@@ -551,10 +569,6 @@ Cleared records cannot be brought back.</translation>
         </translation>
     </message>
     <message>
-        <source>記録が長すぎるため、初めの部分だけを読みました。</source>
-        <translation>The records are too long; only their first part was read.</translation>
-    </message>
-    <message>
         <source>ゲーム</source>
         <translation>Game</translation>
     </message>
@@ -573,6 +587,10 @@ Cleared records cannot be brought back.</translation>
 %1</source>
         <translation>The records could not be cleared.
 %1</translation>
+    </message>
+    <message>
+        <source>記録が長すぎるため、新しい部分だけを読みました。</source>
+        <translation>The records are too long; only their newest part was read.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "generator/generator.h"
@@ -76,10 +77,17 @@ std::optional<std::vector<BookPuzzle>> MakeBookPuzzlesWithProgress(QWidget* owne
         std::vector<BookPuzzle> puzzles;
     };
     const auto work = std::make_shared<Work>();
-    std::thread worker([work, source, jobs] {
+    std::thread worker;
+    try {
+        worker = std::thread([work, source, jobs] {
+            work->puzzles = MakeBookPuzzles(source, jobs, &work->done, &work->stop);
+            work->finished = true;
+        });
+    } catch (const std::system_error&) {
+        // No thread to make them beside the window: made here, without the progress dialog.
         work->puzzles = MakeBookPuzzles(source, jobs, &work->done, &work->stop);
         work->finished = true;
-    });
+    }
 
     BookProgress progress(source.count, owner);
     QTimer poll;
@@ -93,7 +101,7 @@ std::optional<std::vector<BookPuzzle>> MakeBookPuzzlesWithProgress(QWidget* owne
     progress.exec();
     poll.stop();
     work->stop = true;  // however the dialog ended
-    worker.join();
+    if (worker.joinable()) worker.join();
 
     if (progress.stopping()) return std::nullopt;
     for (const BookPuzzle& puzzle : work->puzzles) {

@@ -63,4 +63,16 @@ void QtPuzzleFileDialogs::ShowKeptElsewhere(QWidget* owner) {
     box->open();
 }
 
+void QtPuzzleFileDialogs::ShowKeptGameUnusable(QWidget* owner, const QString& reason) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Tessarim"),
+        QCoreApplication::translate("tessarim::QtPuzzleFileDialogs",
+                                    "前回のゲームを残すためのロックファイルが使えません。\n"
+                                    "このウィンドウのゲームは次の起動に残りません。"),
+        QMessageBox::Ok, owner);
+    box->setInformativeText(reason);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 }  // namespace tessarim

@@ -22,6 +22,9 @@ class PuzzleFileDialogs {
     // Another window of the player keeps its game between sessions: this one's is not kept.
     // Said once, without holding up the game.
     virtual void ShowKeptElsewhere(QWidget* owner) = 0;
+    // The kept game's lock cannot be used (it is no small regular file, or cannot be made):
+    // this window's game is not kept. `reason` says what happened. Said the same way.
+    virtual void ShowKeptGameUnusable(QWidget* owner, const QString& reason) = 0;
 };
 
 // Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2 *.sum)"
@@ -33,6 +36,7 @@ class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
     std::optional<QString> ChooseSavePath(QWidget* owner, const QString& startFolder) override;
     void ShowSaveFailure(QWidget* owner, const QString& path, const QString& reason) override;
     void ShowKeptElsewhere(QWidget* owner) override;
+    void ShowKeptGameUnusable(QWidget* owner, const QString& reason) override;
 };
 
 inline constexpr const char* kPuzzleFileFilter = "Data Files (*.sm2 *.sum)";

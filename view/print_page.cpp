@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/file_io.h"
+#include "view/local_path.h"
 #include "view/print_fonts.h"
 
 namespace tessarim {
@@ -177,8 +178,7 @@ void PrintBoard(QPainter& painter, const Board& board, QPointF topLeft, double z
 }
 
 bool WritePrintPdf(const GameState& state, const QString& path, QString* error) {
-    return WritePrintPdf(state, std::filesystem::path(QFile::encodeName(path).toStdString()),
-                         error);
+    return WritePrintPdf(state, ToPath(path), error);
 }
 
 namespace {

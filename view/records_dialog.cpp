@@ -20,6 +20,7 @@
 
 #include "model/file_io.h"
 #include "records/summary.h"
+#include "view/local_path.h"
 
 namespace tessarim {
 namespace {
@@ -117,24 +118,28 @@ QString RecordsDialog::Note() const {
 
 void RecordsDialog::Reload() {
     QStringList notes;
-    if (const Result read = ReadJournal(path_, journal_); !read) {
+    summary_ = {};
+    const Result read = ScanJournal(
+        path_, [this](const GameRecord& game) { summary_.Add(game); }, journal_);
+    if (!read) {
+        summary_ = {};
         notes << tr("記録を読めません: %1").arg(QFile::decodeName(read.message.c_str()));
     }
     if (!journal_.damagedLines.empty()) {
         notes << tr("壊れた行を %n 行読み飛ばしました。", "",
                     static_cast<int>(journal_.damagedLines.size()));
     }
-    if (journal_.cut) notes << tr("記録が長すぎるため、初めの部分だけを読みました。");
+    if (journal_.cut) notes << tr("記録が長すぎるため、新しい部分だけを読みました。");
     note_->setText(notes.join(QLatin1Char('\n')));
     note_->setVisible(!notes.isEmpty());
-    export_->setEnabled(!journal_.games.empty());
-    clear_->setEnabled(!journal_.games.empty() || !journal_.damagedLines.empty());
+    export_->setEnabled(summary_.Games() > 0);
+    clear_->setEnabled(summary_.Games() > 0 || !journal_.damagedLines.empty());
     FillTable();
     FillChart();
 }
 
 void RecordsDialog::FillTable() {
-    const std::vector<LevelSummary> levels = Summarize(journal_);
+    const std::vector<LevelSummary> levels = summary_.Levels();
     table_->setRowCount(static_cast<int>(levels.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const LevelSummary& level = levels[static_cast<std::size_t>(row)];
@@ -170,34 +175,34 @@ void RecordsDialog::FillChart() {
     chart_->addAxis(games, Qt::AlignBottom);
     chart_->addAxis(seconds, Qt::AlignLeft);
 
-    // One series per level, each game at its place among all the games.
-    QLineSeries* series[6] = {};
+    // One series per level, each game at its place among all the games (of many games, an
+    // even share of them).
     double low = 1, high = 10;
     bool any = false;
-    for (std::size_t i = 0; i < journal_.games.size(); ++i) {
-        const GameRecord& game = journal_.games[i];
-        const int level = game.stars >= 1 && game.stars <= 5 ? game.stars : 0;
-        if (!series[level]) {
-            series[level] = new QLineSeries;
-            series[level]->setName(Stars(level));
-            series[level]->setPointsVisible(true);
-        }
-        const double time = std::max<double>(1, static_cast<double>(game.seconds));
-        series[level]->append(static_cast<double>(i + 1), time);
-        low = any ? std::min(low, time) : time;
-        high = any ? std::max(high, time) : time;
-        any = true;
-    }
     for (const int level : {1, 2, 3, 4, 5, 0}) {
-        if (!series[level]) continue;
-        chart_->addSeries(series[level]);
-        series[level]->attachAxis(games);
-        series[level]->attachAxis(seconds);
+        const std::vector<ChartPoint>& points = summary_.Points(level);
+        if (points.empty()) continue;
+        auto* series = new QLineSeries;
+        series->setName(Stars(level));
+        series->setPointsVisible(true);
+        QList<QPointF> shown;
+        shown.reserve(static_cast<qsizetype>(points.size()));
+        for (const ChartPoint& point : points) {
+            const double time = std::max<double>(1, static_cast<double>(point.seconds));
+            shown.append({static_cast<double>(point.game), time});
+            low = any ? std::min(low, time) : time;
+            high = any ? std::max(high, time) : time;
+            any = true;
+        }
+        series->replace(shown);
+        chart_->addSeries(series);
+        series->attachAxis(games);
+        series->attachAxis(seconds);
     }
     const auto [bottom, top] = PowersAround(low, high);
     seconds->setRange(bottom, top);
     // Whole game numbers: a tick for each game, or about ten for many.
-    const int count = std::max(2, static_cast<int>(journal_.games.size()));
+    const int count = std::max(2, static_cast<int>(summary_.Games()));
     games->setRange(1, count);
     games->setTickCount(count <= 10 ? count : 10);
 }
@@ -205,8 +210,9 @@ void RecordsDialog::FillChart() {
 void RecordsDialog::Export() {
     const std::optional<QString> path = prompts_.ChooseExportPath(this);
     if (!path) return;
-    const Result written = WriteFileReplacing(
-        std::filesystem::path(QFile::encodeName(*path).toStdString()), JournalCsv(journal_));
+    Journal journal;
+    Result written = ReadJournal(path_, journal);
+    if (written) written = WriteFileReplacing(ToPath(*path), JournalCsv(journal));
     if (!written) {
         prompts_.ShowFailure(
             this,

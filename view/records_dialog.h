@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "records/journal.h"
+#include "records/summary.h"
 
 class QChart;
 class QLabel;
@@ -46,7 +47,8 @@ class RecordsDialog : public QDialog {
     RecordsDialog(std::filesystem::path journal, RecordsPrompts& prompts,
                   QWidget* parent = nullptr);
 
-    // Writes the journal as read (its damaged lines left out) to a file the player chooses.
+    // Writes the journal as read (its damaged lines left out) to a file the player chooses,
+    // reading it again.
     void Export();
     // Removes the journal once the player agrees, and shows the empty record.
     void Clear();
@@ -65,6 +67,9 @@ class RecordsDialog : public QDialog {
 
     std::filesystem::path path_;
     RecordsPrompts& prompts_;
+    // The journal read once into its summary, which the table and the chart are painted
+    // from: a journal of a million games is never held. `journal_` has its damage only.
+    RecordsSummary summary_;
     Journal journal_;
     QTableWidget* table_;
     QChart* chart_;

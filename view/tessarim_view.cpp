@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/file_io.h"
 #include "model/puzzle_file.h"
 #include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
 #include "view/file_dialogs.h"
+#include "view/local_path.h"
 #include "view/preferences.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
@@ -36,9 +38,8 @@
 namespace tessarim {
 namespace {
 
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+// A lock of QLockFile's holds a process number, a program name and a host name.
+constexpr qint64 kMostKeptLockBytes = 4096;
 
 // Pushes what the backing store has just sent to the X server out of the client's buffer,
 // so that the picture is on the screen before the caller blocks for seconds.
@@ -248,18 +249,63 @@ void CTessarimView::KeepGame() {
 bool CTessarimView::OwnsKeptGame() {
     if (keptLock_ && keptLock_->isLocked()) return true;
     // Two windows of one player share the kept game: the first one keeps it, and the other
-    // says once that its game will not be kept, rather than replace the first one's.
-    if (!keptLock_) {
-        const QString path = services_.preferences->KeptGamePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        keptLock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    }
-    if (keptLock_->tryLock(0)) return true;
-    if (!toldKeptElsewhere_) {
-        toldKeptElsewhere_ = true;
+    // says once that its game will not be kept, rather than replace the first one's, and
+    // keeps to that after the first has closed.
+    if (keepRefused_) return false;
+    QString reason;
+    const LockTaken taken = TakeKeptLock(reason);
+    if (taken == LockTaken::Taken) return true;
+    keepRefused_ = true;
+    if (taken == LockTaken::Elsewhere) {
         services_.files->ShowKeptElsewhere(window());
+    } else {
+        services_.files->ShowKeptGameUnusable(window(), reason);
     }
+    UpdateCommands();
     return false;
+}
+
+CTessarimView::LockTaken CTessarimView::TakeKeptLock(QString& reason) {
+    const QString path = services_.preferences->KeptGamePath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // QLockFile reads a lock it finds: a FIFO there would hold the window for good, a huge
+    // file for seconds. Only a small regular file (or none) is ours; anything else is left
+    // alone, as the kept game is.
+    const QFileInfo found(lockPath);
+    if (found.isSymLink() ||
+        (found.exists() && (!found.isFile() || found.size() > kMostKeptLockBytes))) {
+        reason =
+            tr("%1 は小さな普通のファイルではないため、そのままにしてあります。").arg(lockPath);
+        return LockTaken::Unusable;
+    }
+    if (!keptLock_) keptLock_ = std::make_unique<QLockFile>(lockPath);
+    if (keptLock_->tryLock(0)) return LockTaken::Taken;
+    if (keptLock_->error() == QLockFile::LockFailedError) return LockTaken::Elsewhere;
+    // Not another window's: the lock could not be made (a read-only folder, a full disk).
+    reason = tr("%1 を作れません。").arg(lockPath);
+    if (const Result check = CheckReplacingWrite(ToPath(lockPath)); !check) {
+        reason += QLatin1Char('\n') + QString::fromStdString(check.message);
+    }
+    return LockTaken::Unusable;
+}
+
+void CTessarimView::KeepHere() {
+    if (!services_.preferences || (keptLock_ && keptLock_->isLocked())) return;
+    QString reason;
+    switch (TakeKeptLock(reason)) {
+        case LockTaken::Taken:
+            keepRefused_ = false;
+            UpdateCommands();
+            KeepGame();
+            return;
+        case LockTaken::Elsewhere:
+            services_.files->ShowKeptElsewhere(window());
+            return;
+        case LockTaken::Unusable:
+            services_.files->ShowKeptGameUnusable(window(), reason);
+            return;
+    }
 }
 
 void CTessarimView::ResumeGame() {

@@ -164,6 +164,9 @@ class CTessarimView : public QWidget {
     // The 補助 menu's game commands: the kept game and the recent files.
     void KeepGame();
     void ResumeGame();
+    // The player's choice, in a window that has said its game is not kept, to keep this one's
+    // in place of the other window's; said again why when it still cannot.
+    void KeepHere();
     // Whether there is a kept game to resume: a file another session may have written or
     // removed, so the menu looks again each time it opens.
     void LookForKeptGame();
@@ -204,8 +207,13 @@ class CTessarimView : public QWidget {
     void DropStaleAssist();
     std::optional<CellRef> CombinationsCell() const;
     // The notes and the star level beside the kept game.
-    // Whether this window keeps the game between sessions: it holds the kept game's lock.
+    // Whether this window keeps the game between sessions: it holds the kept game's lock. A
+    // window that could not take it says so once and never keeps after, not even once the
+    // other window has closed, unless the player chooses to (KeepHere).
     bool OwnsKeptGame();
+    enum class LockTaken { Taken, Elsewhere, Unusable };
+    // Tries the lock once, never waiting; `reason` says why an unusable one is.
+    LockTaken TakeKeptLock(QString& reason);
     // The records' part of the kept game's aids: the time so far and the help mark.
     void KeepRecordAids(KeptAids& aids) const;
     void ResumeRecordAids(const KeptAids& aids);
@@ -243,7 +251,7 @@ class CTessarimView : public QWidget {
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
     std::unique_ptr<QLockFile> keptLock_;
-    bool toldKeptElsewhere_ = false;
+    bool keepRefused_ = false;  // this window has said that its game is not kept
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations

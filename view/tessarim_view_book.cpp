@@ -13,6 +13,7 @@
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "view/book_dialog.h"
+#include "view/local_path.h"
 #include "view/print_dialogs.h"
 #include "view/print_page.h"
 #include "view/tessarim_view.h"
@@ -88,7 +89,7 @@ void CTessarimView::PreviewBook(const std::vector<BookPuzzle>& puzzles,
             const std::optional<QString> path = Books().ChoosePdfPath(&preview);
             if (!path) return;
             QString error;
-            const std::filesystem::path file(QFile::encodeName(*path).toStdString());
+            const std::filesystem::path file = ToPath(*path);
             if (!WriteBookPdf(puzzles, options, printer.pageLayout().pageSize(), file, &error)) {
                 Books().ShowBookFailure(&preview, error);
             }

@@ -56,6 +56,8 @@ void CTessarimView::CreateCommands() {
         add(
             ID_VIEW_SCALE_1 + k - 1, [this, k] { OnViewScale(k); }, true);
     add(ID_RESUME_GAME, [this] { ResumeGame(); });
+    add(ID_KEEP_HERE, [this] { KeepHere(); });
+    commands_.value(ID_KEEP_HERE)->setVisible(false);
     add(ID_DAILY_PUZZLE, [this] { OnDailyPuzzle(); });
     add(ID_PRINT_BOOK, [this] { OnPrintBook(); });
     add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
@@ -100,6 +102,7 @@ void CTessarimView::UpdateCommands() {
             tr("%1(&S)\tCtrl+Enter", "the lower button's face").arg(FaceText(LowerFace(state_))));
     commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     enable(ID_MODE_SWITCH, ModeSwitchShown(state_));
+    commands_.value(ID_KEEP_HERE)->setVisible(keepRefused_);
     LookForKeptGame();
 }
 

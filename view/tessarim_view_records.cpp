@@ -11,19 +11,13 @@
 #include "records/journal.h"
 #include "records/summary.h"
 #include "solver/rating.h"
+#include "view/local_path.h"
 #include "view/preferences.h"
 #include "view/records_dialog.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
 
 namespace tessarim {
-namespace {
-
-std::filesystem::path ToFile(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-}  // namespace
 
 // --- The clock ----------------------------------------------------------------------------
 
@@ -96,13 +90,16 @@ void CTessarimView::FollowRecords(bool walked) {
 
 void CTessarimView::JournalGame(const FinishedGame& game) {
     if (!services_.preferences) return;  // a view that keeps nothing keeps no records
-    const std::filesystem::path path = ToFile(services_.preferences->RecordsPath());
+    const std::filesystem::path path = ToPath(services_.preferences->RecordsPath());
     const int stars = state_.TrialCount == kUnrated ? 0 : StarCount(state_.TrialCount);
     const GameRecord record{LocalTimestamp(std::time(nullptr)), stars, game.seconds, game.helped};
-    Journal before;
-    const bool read = static_cast<bool>(ReadJournal(path, before));
+    // The games before this one, summarised as they are read: only the level's best counts.
+    RecordsSummary before;
+    Journal damage;
+    const bool read = static_cast<bool>(ScanJournal(
+        path, [&before](const GameRecord& earlier) { before.Add(earlier); }, damage));
     journalFailed_ = !AppendRecord(path, record);
-    newBest_ = read && !journalFailed_ && IsNewBest(before, record);
+    newBest_ = read && !journalFailed_ && before.IsNewBest(record);
     update(ToScreen(layout::kAssistPanelRect));
 }
 
@@ -148,7 +145,7 @@ void CTessarimView::OnRecords() {
     if (!services_.preferences) return;
     static QtRecordsPrompts dialogs;
     RecordsPrompts& prompts = services_.recordsPrompts ? *services_.recordsPrompts : dialogs;
-    RecordsDialog dialog(ToFile(services_.preferences->RecordsPath()), prompts, window());
+    RecordsDialog dialog(ToPath(services_.preferences->RecordsPath()), prompts, window());
     dialog.exec();
 }
 

@@ -1,5 +1,5 @@
-// The sweep of temporary files that a killed save leaves: what it removes, and what it must
-// never touch.
+// The replacing write: the links it follows, and the sweep of temporary files that a killed
+// save leaves: what it removes, and what it must never touch.
 #include "model/file_io.h"
 
 #include <fcntl.h>
@@ -113,6 +113,80 @@ TEST(StaleTemporaries, ASaveSweepsTheFolderItWritesTo) {
     EXPECT_FALSE(std::filesystem::exists(dir / "games" / leaf));
     EXPECT_TRUE(std::filesystem::exists(dir / "other" / leaf));
     EXPECT_EQ(test::ReadFileBytes(dir / "games" / "game.sum").size(), kPuzzleFileSize);
+}
+
+// A link is followed only where the kernel's guard against links planted in shared folders
+// would follow it: in a world-writable sticky folder, only one's own link or the folder
+// owner's. A refused write leaves the link, its target and the folder as they were.
+TEST(ReplacingWrite, FollowsALinkOnlyWhereTheKernelWould) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: only root can give a link and a folder to another user";
+    }
+    constexpr uid_t kOther = 65534;
+    constexpr uid_t kThird = 65533;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool dangling;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a shared sticky folder", 01777, 0, kOther, false, false},
+        {"another user's dangling link there", 01777, 0, kOther, true, false},
+        {"another user's link in a sticky folder of a third", 01777, kThird, kOther, false, false},
+        {"one's own link there", 01777, kOther, 0, false, true},
+        {"one's own dangling link there", 01777, kOther, 0, true, true},
+        {"the folder owner's link there", 01777, kOther, kOther, false, true},
+        {"another user's link in a folder without the sticky bit", 0777, 0, kOther, false, true},
+        {"another user's link in a sticky folder only its group writes", 01770, 0, kOther, false,
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto shared = dir / "shared";
+        const auto mine = dir / ("mine-" + std::to_string(++n) + ".sum");
+        std::filesystem::create_directory(shared);
+        if (!c.dangling) test::WriteFileBytes(mine, "my own file");
+        const auto link = shared / "puzzle.sum";
+        std::filesystem::create_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+
+        const Result result = WriteFileReplacing(link, "a puzzle");
+        EXPECT_EQ(static_cast<bool>(result), c.followed) << c.what << ": " << result.message;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
+        if (c.followed) {
+            EXPECT_EQ(test::ReadFileBytes(mine), "a puzzle") << c.what;
+        } else {
+            EXPECT_EQ(std::filesystem::exists(mine), !c.dangling) << c.what;
+            if (!c.dangling) {
+                EXPECT_EQ(test::ReadFileBytes(mine), "my own file") << c.what;
+            }
+            EXPECT_NE(result.message.find("symbolic link of another user"), std::string::npos)
+                << result.message;
+            EXPECT_NE(result.message.find("not followed"), std::string::npos) << result.message;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.what;
+    }
+
+    // Every link of a chain is held to it: one's own link that leads to a planted one.
+    test::TempDir dir;
+    const auto shared = dir / "shared";
+    std::filesystem::create_directory(shared);
+    test::WriteFileBytes(dir / "mine.sum", "my own file");
+    std::filesystem::create_symlink(dir / "mine.sum", shared / "planted.sum");
+    ASSERT_EQ(::lchown((shared / "planted.sum").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    std::filesystem::create_symlink(shared / "planted.sum", dir / "chain.sum");
+    EXPECT_FALSE(WriteFileReplacing(dir / "chain.sum", "a puzzle"));
+    EXPECT_EQ(test::ReadFileBytes(dir / "mine.sum"), "my own file");
 }
 
 }  // namespace

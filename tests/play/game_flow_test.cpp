@@ -15,6 +15,7 @@
 #include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/no_threads.h"
 #include "support/sweep.h"
 
 namespace tessarim {
@@ -698,6 +699,33 @@ TEST_F(GameFlowTest, APuzzleOfChosenStarsIsTheSameMadeAheadOrNot) {
     }
     flow.SetStarLevel(0);
     EXPECT_FALSE(flow.NextPuzzlePrepared());
+}
+
+// Where the system makes no thread (`ulimit -u` reached), the game makes its puzzles itself,
+// with the generator on the caller's thread alone: nothing is prepared ahead, nothing
+// aborts, and the puzzle is the one it would have been. Run in a child process, which holds
+// the limit; the child tells how it went by its exit status.
+TEST(GameFlowWithoutThreads, MakesTheSamePuzzleInTheForeground) {
+    constexpr int stars = 3;
+    const test::StillClock clock;
+    GameState reference;
+    ResetGame(reference, 5);
+    GeneratePuzzleWithStars(reference, clock, stars);
+    reference.StatusCode = Status::None;
+    const std::string expected = GeneratorFields(reference);
+
+    enum Outcome { kSame = 0, kOther = 1, kPrepared = 2, kThreadsMade = 3 };
+    const int status = test::RunWithoutThreads([&] {
+        if (test::ThreadsCanBeMade()) return static_cast<int>(kThreadsMade);
+        GameState state;
+        ResetGame(state, 5);
+        GameFlow flow{state, clock, std::make_shared<test::StillClock>()};
+        flow.SetStarLevel(stars);
+        if (flow.NextPuzzlePrepared()) return static_cast<int>(kPrepared);
+        flow.Press(Button::Left, 350, 85, [](const PixelRect&) {});  // 問題を選ぶ
+        return static_cast<int>(GeneratorFields(state) == expected ? kSame : kOther);
+    });
+    EXPECT_EQ(status, kSame) << "125: an exception escaped; 120: the limit could not be set";
 }
 
 TEST_F(GameFlowTest, AChangeOfRandomSourceOrLevelDropsThePreparedPuzzle) {

@@ -240,7 +240,8 @@ TEST(RecordKeeper, UndoAndRedoReturnToTheGameThatWasLeft) {
     EXPECT_TRUE(fresh.clock().Running());
 }
 
-// The time and the mark as the kept game's aids hold them, and aids that cannot be trusted.
+// The time and the mark as the kept game's aids hold them, and aids that cannot be trusted:
+// a clock that cannot be read starts from no time, and only the mark tells a help.
 TEST(RecordKeeper, KeepsItsTimeAndMarkInTheKeptGamesAids) {
     ManualTimeSource time;
     RecordKeeper keeper(time);
@@ -259,10 +260,10 @@ TEST(RecordKeeper, KeepsItsTimeAndMarkInTheKeptGamesAids) {
         {{{"clock", "42000"}, {"helped", "1"}}, 42'000, true},
         {{{"clock", "42000"}, {"helped", "yes"}}, 42'000, true},
         {{}, 0, true},  // kept before there were records
-        {{{"clock", "soon"}, {"helped", "0"}}, 0, true},
-        {{{"clock", "-5"}, {"helped", "0"}}, 0, true},
-        {{{"clock", "4200 0"}, {"helped", "0"}}, 0, true},
-        {{{"clock", "99999999999999999999"}, {"helped", "0"}}, 0, true},
+        {{{"clock", "soon"}, {"helped", "0"}}, 0, false},
+        {{{"clock", "-5"}, {"helped", "0"}}, 0, false},
+        {{{"clock", "4200 0"}, {"helped", "0"}}, 0, false},
+        {{{"clock", "99999999999999999999"}, {"helped", "0"}}, 0, false},
     };
     for (const auto& c : cases) {
         RecordKeeper resumed(time);

@@ -1,10 +1,14 @@
 // The records journal written and read back, damaged lines, the summary per level.
 #include "records/journal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -87,6 +91,119 @@ TEST(Journal, AnAppendAfterATornLineStandsOnItsOwn) {
     ASSERT_TRUE(ReadJournal(path, journal));
     EXPECT_EQ(journal.games, (std::vector<GameRecord>{Game(3, 754), Game(2, 99)}));
     EXPECT_EQ(journal.damagedLines, std::vector<std::size_t>{3});
+}
+
+// What stands at the journal's place decides at once, without waiting on it: a FIFO, even
+// one a writer holds open (whose read would wait for bytes that never come), is refused by
+// reading and appending alike; a file marked read-only is left as it is, even for root.
+TEST(Journal, WhatIsNoWritableRegularFileIsRefusedAtOnce) {
+    TempDir dir;
+    const auto fifo = dir / "fifo.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const auto readOnly = dir / "read-only.csv";
+    WriteFileBytes(readOnly, "finished,stars,seconds,helped\n");
+    ::chmod(readOnly.c_str(), 0444);
+    const struct {
+        std::filesystem::path path;
+        bool reads;
+        std::string appendMessage;
+    } cases[] = {
+        {fifo, false, "is not a regular file"},
+        {readOnly, true, ::geteuid() == 0 ? "is read-only" : std::strerror(EACCES)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        Journal journal;
+        const Result read = ReadJournal(c.path, journal);
+        EXPECT_EQ(static_cast<bool>(read), c.reads) << read.message;
+        if (!c.reads) {
+            EXPECT_NE(read.message.find("is not a regular file"), std::string::npos)
+                << read.message;
+        }
+        const Result appended = AppendRecord(c.path, Game(3, 60));
+        EXPECT_FALSE(appended);
+        EXPECT_NE(appended.message.find(c.appendMessage), std::string::npos) << appended.message;
+    }
+    ::close(writer);
+    EXPECT_EQ(ReadFileBytes(readOnly), "finished,stars,seconds,helped\n");
+}
+
+// Past the limit (64 MB) the newest records are read: the game just finished counts, for
+// the summary and for a best. The part read starts at a whole line, wherever the limit falls.
+TEST(Journal, PastTheLimitTheNewestRecordsAreRead) {
+    TempDir dir;
+    const auto path = dir / "records.csv";
+    const std::string filler = FormatRecordLine(Game(3, 600, true)) + "\n";
+    const std::string last = FormatRecordLine(Game(3, 100)) + "\n";
+    constexpr std::size_t kLimit = 64u << 20;
+    const std::string head = "finished,stars,seconds,helped\ndamaged\n";
+    const std::size_t fillers = kLimit / filler.size() + 3;
+    for (const std::size_t shift : {std::size_t{0}, std::size_t{1}, filler.size() - 1}) {
+        SCOPED_TRACE(shift);
+        // Empty lines before the last record (skipped, and no damage) move the limit to
+        // `shift` bytes into a filler line (0: just at its start).
+        const std::size_t tail = fillers * filler.size() + last.size() - kLimit;
+        const std::size_t empty = (shift + filler.size() - tail % filler.size()) % filler.size();
+        std::string text = head;
+        text.reserve(head.size() + fillers * filler.size() + empty + last.size());
+        for (std::size_t i = 0; i < fillers; ++i)
+            text += filler;
+        text.append(empty, '\n');
+        text += last;
+        WriteFileBytes(path, text);
+        const std::size_t firstRead = text.size() - kLimit;
+        ASSERT_EQ((firstRead - head.size()) % filler.size(), shift);
+        // Every filler line that starts in the part read, and the last.
+        std::size_t expected = 1;
+        for (std::size_t k = 0; k < fillers; ++k)
+            expected += head.size() + k * filler.size() >= firstRead;
+
+        Journal journal;
+        ASSERT_TRUE(ReadJournal(path, journal));
+        EXPECT_TRUE(journal.cut);
+        EXPECT_TRUE(journal.damagedLines.empty());
+        ASSERT_EQ(journal.games.size(), expected);
+        EXPECT_EQ(journal.games.back(), Game(3, 100));
+
+        RecordsSummary summary;
+        Journal damage;
+        ASSERT_TRUE(ScanJournal(
+            path, [&](const GameRecord& game) { summary.Add(game); }, damage));
+        EXPECT_EQ(summary.Levels()[2].best, 100);
+        EXPECT_FALSE(summary.IsNewBest(Game(3, 100)));
+        EXPECT_TRUE(summary.IsNewBest(Game(3, 99)));
+    }
+}
+
+// The chart's points of many games are an even share of them, a bounded number, from the
+// level's first game on; a level of few games has every one.
+TEST(RecordsSummary, ChartsEveryGameOfFewAndAnEvenShareOfMany) {
+    for (const std::size_t games :
+         {std::size_t{3}, 2 * kChartPoints - 1, 2 * kChartPoints, std::size_t{100'000}}) {
+        SCOPED_TRACE(games);
+        RecordsSummary summary;
+        for (std::size_t i = 0; i < games; ++i) {
+            summary.Add(Game(2, static_cast<std::int64_t>(i)));
+            summary.Add(Game(4, 7));  // every other game is of another level
+        }
+        const std::vector<ChartPoint>& points = summary.Points(2);
+        ASSERT_FALSE(points.empty());
+        EXPECT_LT(points.size(), 2 * kChartPoints);
+        if (games < 2 * kChartPoints) {
+            EXPECT_EQ(points.size(), games);
+        }
+        // The n-th game of the level is game 2n + 1 of all; the points are evenly spaced.
+        const std::int64_t stride = points.size() > 1 ? points[1].seconds : 1;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_EQ(points[k].seconds, static_cast<std::int64_t>(k) * stride) << k;
+            EXPECT_EQ(points[k].game, 2 * static_cast<std::size_t>(points[k].seconds) + 1) << k;
+        }
+        EXPECT_GE(static_cast<std::size_t>(stride) * points.size(), games / 2);
+        EXPECT_EQ(summary.Levels()[1].games, static_cast<int>(games));
+        EXPECT_EQ(summary.Levels()[1].median, static_cast<std::int64_t>((games - 1) / 2));
+    }
 }
 
 TEST(Journal, MissingUnreadableAndClearedFiles) {

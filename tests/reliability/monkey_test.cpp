@@ -78,6 +78,7 @@ class ScriptedFiles final : public PuzzleFileDialogs {
     std::optional<QString> ChooseSavePath(QWidget*, const QString&) override { return Take(); }
     void ShowSaveFailure(QWidget*, const QString&, const QString&) override { ++failures; }
     void ShowKeptElsewhere(QWidget*) override {}
+    void ShowKeptGameUnusable(QWidget*, const QString&) override {}
 
     std::optional<QString> next;
     int failures = 0;

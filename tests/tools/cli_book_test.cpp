@@ -2,9 +2,12 @@
 // books are read back with poppler's pdftotext and pdftoppm.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,6 +15,7 @@
 
 #include "model/board_text.h"
 #include "support/fixtures.h"
+#include "support/no_threads.h"
 #include "support/pdf_pages.h"
 #include "support/required.h"
 #include "support/run_program.h"
@@ -161,13 +165,34 @@ TEST(CliBook, RefusesBadArgumentsAndLeavesNoFile) {
 TEST(CliBook, AnOutputThatCannotBeWrittenIsFoundBeforeThePuzzlesAreMade) {
     const test::TempDir dir;
     std::filesystem::create_directory(dir / "folder");
-    const struct {
+    ASSERT_EQ(::mkfifo((dir / "fifo.pdf").c_str(), 0600), 0);
+    test::WriteFileBytes(dir / "kept.pdf", "a book to keep");
+    ::chmod((dir / "kept.pdf").c_str(), 0444);
+    std::filesystem::create_directory(dir / "closed");
+    ::chmod((dir / "closed").c_str(), 0555);
+    std::filesystem::create_symlink("loop-b.pdf", dir / "loop-a.pdf");
+    std::filesystem::create_symlink("loop-a.pdf", dir / "loop-b.pdf");
+    struct Case {
         std::filesystem::path out;
         const char* message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir / "missing" / "book.pdf", "the folder "},
         {dir / "folder", "it is a folder"},
+        {dir / "fifo.pdf", "is not a regular file"},
+        {dir / "kept.pdf", "is read-only"},
+        {dir / "closed" / "book.pdf", "is read-only"},
+        {dir / "loop-a.pdf", "loop of symbolic links"},
+        {dir / (std::string(300, 'n') + ".pdf"), std::strerror(ENAMETOOLONG)},
     };
+    // A dangling link planted in a shared folder by another user, which only root can make.
+    if (::geteuid() == 0) {
+        std::filesystem::create_directory(dir / "shared");
+        std::filesystem::create_symlink(dir / "folder" / "planted.pdf", dir / "shared" / "b.pdf");
+        ASSERT_EQ(::lchown((dir / "shared" / "b.pdf").c_str(), 65534, 65534), 0);
+        ::chmod((dir / "shared").c_str(), 01777);
+        cases.push_back({dir / "shared" / "b.pdf", "symbolic link of another user"});
+    }
     for (const auto& c : cases) {
         const test::ProgramRun run =
             Cli({"book", "--count", "500", "--stars", "5", "-o", c.out.string()});
@@ -177,6 +202,49 @@ TEST(CliBook, AnOutputThatCannotBeWrittenIsFoundBeforeThePuzzlesAreMade) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "closed"));
+    EXPECT_EQ(test::ReadFileBytes(dir / "kept.pdf"), "a book to keep");
+    EXPECT_EQ(std::filesystem::status(dir / "fifo.pdf").type(), std::filesystem::file_type::fifo);
+
+    const test::ProgramRun empty = Cli({"book", "--count", "500", "--stars", "5", "-o", ""});
+    EXPECT_EQ(empty.status, 64);
+    EXPECT_NE(empty.err.find("-o takes a file name, not an empty one"), std::string::npos)
+        << empty.err;
+}
+
+// A name that is also the switch is given as a path; the switch itself still works anywhere.
+TEST(CliBook, ABookNamedLikeTheSwitchIsGivenAsAPath) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const test::ProgramRun run =
+        test::RunProgram("/bin/sh", {"-c",
+                                     "cd \"$0\" && exec \"$1\" book --count 1 --seed 5 "
+                                     "--no-solutions -o ./--no-solutions",
+                                     dir.path().string(), TESSARIM_CLI});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::PdfPageCount(test::ReadFileBytes(dir / "--no-solutions")), 1);
+}
+
+// Where the system makes no thread (`ulimit -u` reached but for the one process the
+// drawing needs), the book's jobs fall back to the caller's thread: the same book, byte for
+// byte.
+TEST(CliBook, WithoutThreadsTheBookIsTheSame) {
+    REQUIRE_POPPLER();
+    if (!test::CanLeaveRoom()) {
+        GTEST_SKIP() << "needs root: the drawing program is a process of its own, and only a "
+                        "child of a uid of its own can be left room for exactly one";
+    }
+    const test::TempDir dir;
+    const std::vector<std::string> args = {"book", "--count", "3", "--seed",
+                                           "41",   "--jobs",  "3", "-o"};
+    std::vector<std::string> free = args, limited = args;
+    free.push_back((dir / "free.pdf").string());
+    limited.push_back("limited.pdf");
+    ASSERT_EQ(Cli(free).status, 0);
+    const test::LimitedRun run =
+        test::RunProgramWithoutThreads(TESSARIM_CLI, limited, dir.path(), 1);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::ReadFileBytes(dir / "limited.pdf"), test::ReadFileBytes(dir / "free.pdf"));
 }
 
 // The tool on its own, as its package installs it without the game's.
@@ -190,7 +258,9 @@ TEST(CliBook, WithoutTheGamesPackageSaysSo) {
     EXPECT_EQ(run.status, 69);
     EXPECT_NE(run.err.find("the game's package (tessarim) is not installed"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find((dir / "tessarim-book").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("neither " + (dir / "tessarim-book").string() + " nor "),
+              std::string::npos)
+        << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 

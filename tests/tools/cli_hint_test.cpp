@@ -154,6 +154,35 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     EXPECT_NE(Cli("--help").out.find("hint FILE"), std::string::npos);
 }
 
+// Without an answer the line that says so speaks the hint's language too.
+TEST(CliHint, TheNoAnswerLineSpeaksTheChosenLanguage) {
+    test::TempDir dir;
+    std::string twoWays(test::kTwoByTwo);
+    twoWays.replace(twoWays.find("# 4\\ 6\\"), 7, "# 3\\ 3\\");
+    twoWays.replace(twoWays.find("\\7 ."), 4, "\\3 .");
+    std::string broken(test::kTwoByTwo);
+    broken.replace(broken.find("\\3 . . #"), 8, "\\3 . . .");
+    const auto stuck = SaveBoard(dir, "stuck.sum", twoWays);
+    const auto contradiction = SaveBoard(dir, "broken.sum", broken);
+    const struct {
+        std::filesystem::path file;
+        const char* lang;
+        int status;
+        const char* line;
+    } cases[] = {
+        {stuck, "ja", 2, "この問題は解けません\n"},
+        {stuck, "en", 2, "No answer found\n"},
+        {contradiction, "ja", 1, "問題が成立していません\n"},
+        {contradiction, "en", 1, "Not a valid puzzle\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            Cli("hint --lang " + std::string(c.lang) + " " + Quoted(c.file.string()));
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.line);
+    }
+}
+
 // A chain that only takes a digit away is printed, but a puzzle file cannot hold it: -o says
 // so and writes nothing, neither a new file nor over an old one.
 TEST(CliHint, AHintThatOnlyRulesDigitsOutIsPrintedButNotSaved) {

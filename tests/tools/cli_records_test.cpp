@@ -1,5 +1,8 @@
 // tessarim-cli records, run as a real process on journals in a data folder of the test's.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -89,6 +92,18 @@ TEST_F(RecordsCommand, UnreadableJournalsAndBadArguments) {
     EXPECT_EQ(unreadable.status, 4);
     EXPECT_EQ(unreadable.out, "");
     EXPECT_NE(unreadable.err.find("records.csv is a directory"), std::string::npos);
+
+    // A FIFO that a writer holds open, which a read would wait on: refused at once.
+    std::filesystem::remove(folder / "records.csv");
+    ASSERT_EQ(::mkfifo((folder / "records.csv").c_str(), 0600), 0);
+    const int writer = ::open((folder / "records.csv").c_str(), O_RDWR | O_NONBLOCK);
+    for (const char* args : {"", "--csv"}) {
+        const test::CliResult fifo = Records(args);
+        EXPECT_EQ(fifo.status, 4) << args;
+        EXPECT_NE(fifo.err.find("records.csv is not a regular file"), std::string::npos)
+            << fifo.err;
+    }
+    ::close(writer);
 
     const struct {
         const char* args;

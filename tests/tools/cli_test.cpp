@@ -20,6 +20,7 @@
 #include "cli_run.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
+#include "support/no_threads.h"
 
 namespace tessarim {
 namespace {
@@ -321,6 +322,86 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
     EXPECT_EQ(test::ReadFileBytes(dir / "fromfifo.sum"), test::ReadFileBytes(file));
     // The save is made all the same; only the printout was lost.
     EXPECT_EQ(test::ReadFileBytes(dir / "closed.sum").size(), kPuzzleFileSize);
+}
+
+// The reproducer of a link planted in a shared sticky folder: another user links puzzle.sum
+// to this user's file, and `-o puzzle.sum` would replace it. The tool refuses it and says
+// why; this user's own link there is still followed and kept.
+TEST(Cli, OutputFollowsOnlyTheLinksTheKernelWould) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: only root can plant a link of another user";
+    }
+    test::TempDir dir;
+    const auto shared = dir / "shared";
+    std::filesystem::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    struct Case {
+        const char* what;
+        uid_t linkOwner;
+        bool dangling;
+        int status;
+    };
+    const Case cases[] = {
+        {"another user's link to my file", 65534, false, 5},
+        {"another user's dangling link", 65534, true, 5},
+        {"my own link", 0, false, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto mine = dir / ("mine-" + std::to_string(++n) + ".sum");
+        if (!c.dangling) test::WriteFileBytes(mine, "my own file");
+        const auto link = shared / ("puzzle-" + std::to_string(n) + ".sum");
+        std::filesystem::create_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        const CliRun run = Cli("new --seed 1 -o " + Quote(link.string()));
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.out;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
+        if (c.status == 0) {
+            EXPECT_EQ(test::ReadFileBytes(mine).size(), kPuzzleFileSize) << c.what;
+        } else {
+            EXPECT_NE(run.out.find("symbolic link of another user (uid 65534) in the shared "
+                                   "folder " +
+                                   shared.string()),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(std::filesystem::exists(mine), !c.dangling) << c.what;
+            if (!c.dangling) {
+                EXPECT_EQ(test::ReadFileBytes(mine), "my own file") << c.what;
+            }
+        }
+    }
+}
+
+// Where the system makes no thread (`ulimit -u` reached), the generator and the jobs fall
+// back to fewer threads, down to the caller's own, and give the same results.
+TEST(Cli, WithoutThreadsTheToolMakesTheSamePuzzles) {
+    const auto withoutTimes = [](const std::string& out) {
+        std::string kept;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("time per puzzle") == std::string::npos) kept += line + "\n";
+        }
+        return kept;
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"new", "--seed", "1"},
+        {"new", "--seed", "7", "--stars", "4"},
+        {"stats", "--count", "6", "--seed", "40", "--threads", "4", "--jobs", "3"},
+    };
+    for (const auto& args : commands) {
+        std::string line;
+        for (const std::string& word : args)
+            line += " " + word;
+        SCOPED_TRACE(line);
+        test::TempDir dir;
+        const test::LimitedRun limited =
+            test::RunProgramWithoutThreads(TESSARIM_CLI, args, dir.path());
+        const CliRun free = Cli(line.substr(1));
+        ASSERT_EQ(limited.status, 0) << limited.err;
+        EXPECT_EQ(withoutTimes(limited.out), withoutTimes(free.out));
+    }
+    // The limit holds in the child: a thread cannot be made there.
+    EXPECT_EQ(test::RunWithoutThreads([] { return test::ThreadsCanBeMade() ? 1 : 0; }), 0);
 }
 
 TEST(Cli, HelpDescribesEveryCommand) {

@@ -338,7 +338,7 @@ TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) 
     EXPECT_EQ(Read().games[0].seconds, 62);
     EXPECT_TRUE(Read().games[0].helped);
 
-    // A kept game whose time or mark is damaged counts from 0 and as helped.
+    // A kept game whose time is damaged counts from 0; only its mark says it was helped.
     Play();
     time.Advance(5000);
     view.KeepGame();
@@ -353,7 +353,7 @@ TEST_F(RecordsViewTest, TheTimeAndTheMarkSurviveTheKeptGameAndStayOutOfItsFile) 
     FinishByKeys();
     ASSERT_EQ(Read().games.size(), 2u);
     EXPECT_EQ(Read().games[1].seconds, 3);
-    EXPECT_TRUE(Read().games[1].helped);
+    EXPECT_FALSE(Read().games[1].helped);
 }
 
 TEST_F(RecordsViewTest, AJournalThatCannotBeWrittenSaysSoInThePanel) {

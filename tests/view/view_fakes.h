@@ -40,7 +40,11 @@ class ScriptedFileDialogs final : public PuzzleFileDialogs {
         failures.push_back({path, reason});
     }
     void ShowKeptElsewhere(QWidget* /*owner*/) override { ++keptElsewhere; }
+    void ShowKeptGameUnusable(QWidget* /*owner*/, const QString& reason) override {
+        unusableLocks.push_back(reason);
+    }
     int keptElsewhere = 0;
+    std::vector<QString> unusableLocks;
 
     std::optional<QString> openAnswer;  // nothing: the player cancels
     std::optional<QString> saveAnswer;

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "generator/by_stars.h"
 #include "generator/daily.h"
 #include "generator/generator.h"
+#include "model/file_io.h"
 
 extern char** environ;
 
@@ -137,7 +139,7 @@ std::optional<std::filesystem::path> FindBookProgram(std::string& looked) {
     for (const std::filesystem::path& place : places) {
         if (IsProgram(place)) return place;
     }
-    looked = places[0].string() + " nor " + places[1].string() + " exists";
+    looked = "neither " + places[0].string() + " nor " + places[1].string() + " exists";
     return std::nullopt;
 }
 
@@ -252,15 +254,28 @@ int MakeBook(const BookRequest& request) {
     if (std::filesystem::is_directory(*request.out, error)) {
         return Fail(kExitNotSaved, "cannot write " + request.out->string() + ": it is a folder");
     }
+    // Anything else the save would refuse (a FIFO, a read-only file or folder, a loop of
+    // links or one it will not follow, a name too long) is refused now too.
+    if (const Result writable = CheckReplacingWrite(*request.out); !writable) {
+        return Fail(kExitNotSaved,
+                    NamesPath(writable.message, request.out->string())
+                        ? writable.message
+                        : "cannot write " + request.out->string() + ": " + writable.message);
+    }
     if (request.seedFromClock)
         std::cout << "seed: " << request.source.firstSeed << "\n" << std::flush;
 
     std::atomic<int> done{0};
     std::atomic<bool> finished{false};
-    std::thread progress(ShowProgress, std::cref(done), request.source.count, std::ref(finished));
+    std::optional<std::thread> progress;
+    try {
+        progress.emplace(ShowProgress, std::cref(done), request.source.count, std::ref(finished));
+    } catch (const std::system_error&) {
+        // No thread for it: the book is made all the same, without a progress display.
+    }
     const std::vector<BookPuzzle> puzzles = MakeBookPuzzles(request.source, request.jobs, &done);
     finished = true;
-    progress.join();
+    if (progress) progress->join();
     for (const BookPuzzle& puzzle : puzzles) {
         if (!puzzle.made) {
             return Fail(kExitGaveUp, "the generator gave up on puzzle " +

@@ -86,6 +86,7 @@ std::optional<std::string_view> Arguments::value(std::string_view option) const 
 
 std::optional<std::string_view> Arguments::output() const {
     const auto out = value("-o");
+    if (out && out->empty()) throw UsageError{"-o takes a file name, not an empty one"};
     if (out == "-") {
         throw UsageError{
             "-o takes a file name: standard output carries the printed text (./- names a file "

@@ -63,7 +63,7 @@ class Arguments {
     const std::vector<std::string_view>& positional() const { return positional_; }
     std::optional<std::string_view> value(std::string_view option) const;
     // The file named by -o. '-' is refused: standard output carries the printed text, and a
-    // file of that name is written as ./-.
+    // file of that name is written as ./-. An empty name is refused too.
     std::optional<std::string_view> output() const;
     void ExpectPositional(std::size_t count, std::string_view what) const;
 

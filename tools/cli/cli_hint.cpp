@@ -65,6 +65,15 @@ std::vector<std::string> LocaleLanguages() {
     return languages;
 }
 
+// Why there is no hint, in the hint's language: the status line's words, and in English the
+// words of the game's English status line.
+std::string_view NoAnswerWords(Status status, HintLanguage language) {
+    if (language == HintLanguage::English) {
+        return status == Status::Contradiction ? "Not a valid puzzle" : "No answer found";
+    }
+    return StatusWords(status);
+}
+
 HintLanguage LanguageOf(const Arguments& args) {
     LanguageChoice choice = LanguageChoice::Automatic;
     if (const auto lang = args.value("--lang")) {
@@ -109,7 +118,7 @@ int RunHint(const Arguments& args) {
             std::cout << "complete\n";
             return kExitComplete;
         case HintOutcome::NoAnswer:
-            std::cout << StatusWords(hint.solverStatus) << "\n";
+            std::cout << NoAnswerWords(hint.solverStatus, language) << "\n";
             return hint.solverStatus == Status::Contradiction ? kExitMalformed : kExitStuck;
         case HintOutcome::Hint:
             break;

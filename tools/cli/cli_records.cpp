@@ -25,7 +25,8 @@ constexpr std::string_view kRecordsHelp =
     "\n"
     "The journal is records.csv in the game's data folder: $XDG_DATA_HOME/tessarim/tessarim,\n"
     "or ~/.local/share/tessarim/tessarim when XDG_DATA_HOME is not set. Damaged lines are\n"
-    "skipped with a note on standard error.\n"
+    "skipped with a note on standard error; of a journal past 64 MB only the newest records\n"
+    "are read.\n"
     "\n"
     "Exit status: 0 shown, 4 the journal cannot be read, 64 bad arguments.\n";
 
@@ -53,9 +54,9 @@ std::string Row(const std::string& stars, const std::string& games, const std::s
     return line + recent + "\n";
 }
 
-void PrintSummary(const Journal& journal) {
+void PrintSummary(const RecordsSummary& summary) {
     std::cout << Row("stars", "games", "unhelped", "best", "median", "last ten, oldest first");
-    for (const LevelSummary& level : Summarize(journal)) {
+    for (const LevelSummary& level : summary.Levels()) {
         std::string recent;
         for (const std::int64_t seconds : level.recent)
             recent += (recent.empty() ? "" : " ") + MinutesSeconds(seconds);
@@ -68,7 +69,7 @@ void PrintSummary(const Journal& journal) {
 void NoteDamage(const std::string& path, const Journal& journal) {
     if (journal.cut) {
         std::cerr << "tessarim-cli: " << path
-                  << " is too long for a journal; only its first part was read\n";
+                  << " is too long for a journal; only its newest part was read\n";
     }
     const std::vector<std::size_t>& lines = journal.damagedLines;
     if (lines.empty()) return;
@@ -97,14 +98,18 @@ int RunRecords(const std::vector<std::string_view>& args) {
     }
     const std::string path = (DataFolder() / kJournalFileName).string();
     Journal journal;
-    if (const Result read = ReadJournal(path, journal); !read) {
-        return Fail(kExitUnreadable, read.message);
-    }
+    RecordsSummary summary;
+    // The summary is made as the journal is read; only --csv holds the records.
+    const Result read =
+        csv ? ReadJournal(path, journal)
+            : ScanJournal(
+                  path, [&summary](const GameRecord& game) { summary.Add(game); }, journal);
+    if (!read) return Fail(kExitUnreadable, read.message);
     NoteDamage(path, journal);
     if (csv) {
         std::cout << JournalCsv(journal);
     } else {
-        PrintSummary(journal);
+        PrintSummary(summary);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <map>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -134,8 +135,13 @@ void RunStats(const StatsOptions& options, std::ostream& out, std::ostream& prog
         }
     };
     std::vector<std::thread> threads;
-    for (int j = 0; j < options.jobs; ++j)
-        threads.emplace_back(work);
+    try {
+        for (int j = 0; j < options.jobs; ++j)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer jobs than asked for, down to none: this thread takes what is left.
+    }
+    if (threads.size() < static_cast<std::size_t>(options.jobs)) work();
     if (options.progress) {
         while (done < options.count) {
             progress << "\r" << done << " / " << options.count << std::flush;
