@@ -386,11 +386,13 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     EXPECT_EQ(files.openAsked + files.saveAsked + printing.printAsked, 3);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
 
-    // Each accelerator carries its command; the idle ones reach no handler, the edit keys
-    // the view's (the edit menu's tests try them).
-    for (const int id : {ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE}) {
-        EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
-        EXPECT_FALSE(Frame().RouteCommand(id)) << std::hex << id;
+    // No accelerator holds the idle keys, which no handler took; the edit keys reach the
+    // view's (the edit menu's tests try them).
+    for (const QAction* action : Frame().actions()) {
+        for (const auto& k : idle) {
+            EXPECT_FALSE(action->shortcuts().contains(QKeySequence(k.key | k.modifiers)))
+                << QKeySequence(k.key | k.modifiers).toString().toStdString();
+        }
     }
     for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
@@ -897,7 +899,8 @@ TEST_F(ShellTest, TheLanguageMenuSwitchesTheWindowAtOnce) {
         SCOPED_TRACE(where.toStdString() + " " + text.toStdString());
         ASSERT_TRUE(japanese.count(where));
         const QString& before = japanese.at(where);
-        EXPECT_FALSE(HasJapanese(text));
+        // But for 日本語, named in its own tongue in every language.
+        EXPECT_EQ(HasJapanese(text), where == QString::number(ID_LANGUAGE_JAPANESE, 16));
         EXPECT_EQ(text.contains(QLatin1Char('&')), before.contains(QLatin1Char('&')));
         EXPECT_EQ(text.section(QLatin1Char('\t'), 1), before.section(QLatin1Char('\t'), 1));
     }
@@ -1126,7 +1129,7 @@ TEST_F(ShellTest, TheDaysPuzzleComesWithCtrlDAndTheBookHasItsEntry) {
     ASSERT_EQ(Start(), std::nullopt);
     const QAction* daily = Frame().CommandAction(ID_DAILY_PUZZLE);
     ASSERT_NE(daily, nullptr);
-    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&D)\tCtrl+D"));
+    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&Y)\tCtrl+D"));
     const QAction* book = Frame().CommandAction(ID_PRINT_BOOK);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->text(), QStringLiteral("問題集を印刷(&B)…"));
