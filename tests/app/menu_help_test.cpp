@@ -178,6 +178,37 @@ TEST_F(MenuHelpTest, EachLanguageIsNamedInItsOwnTongue) {
     }
 }
 
+// The ゲーム menu names each entry's key after the tab, where a menu shows shortcuts, in both
+// languages and whatever face the button shows: the key its accelerator has.
+TEST_F(MenuHelpTest, TheGameMenuShowsItsKeysInBothLanguages) {
+    Start();
+    const std::pair<int, const char*> keys[] = {
+        {ID_UPPER_BUTTON, "Ctrl+N"}, {ID_LOWER_BUTTON, "Ctrl+Enter"}, {ID_MODE_SWITCH, "Ctrl+M"}};
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        Speak(language);
+        ThroughTheStates([&](const char* state) {
+            SCOPED_TRACE(state);
+            const QList<QAction*> game = Frame().menuBar()->actions().at(5)->menu()->actions();
+            ASSERT_EQ(game.size(), 3);
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                const QAction* entry = game[static_cast<qsizetype>(i)];
+                EXPECT_EQ(entry->data().toInt(), keys[i].first);
+                EXPECT_EQ(entry->text().section(u'\t', 1), QString::fromLatin1(keys[i].second))
+                    << entry->text().toStdString();
+                const QKeySequence key(QString::fromLatin1(keys[i].second));
+                const auto accelerator = [&] {
+                    for (const QAction* action : Frame().actions()) {
+                        if (action->shortcuts().contains(key)) return action->data().toInt();
+                    }
+                    return 0;
+                };
+                EXPECT_EQ(accelerator(), keys[i].first);
+            }
+        });
+    }
+}
+
 // --- The help pages -------------------------------------------------------------------------
 
 // The key names of the page's key tables (a table whose first header is キー or Key): the
