@@ -304,6 +304,7 @@ bool CMainFrame::ScaleFits(int k) const {
 }
 
 void CMainFrame::FitScalesToScreen() {
+    if (!screenBound_) return;
     int largest = 1;
     for (int k = 1; k <= Preferences::kLargestScale; ++k) {
         const bool fits = ScaleFits(k);
