@@ -50,9 +50,16 @@ install_locale() {
   "${sudo[@]}" locale-gen
 }
 
+# build PRESET [TARGET...]: every target of the preset, or only those named (and what they need).
 build() {
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --target "$@"
+  else
+    cmake --build --preset "$preset"
+  fi
 }
 
 run_tests() {
@@ -64,7 +71,8 @@ command=${1:-}
 case "$command" in
   run)
     install_packages
-    build default
+    # The game alone: the tests and benchmarks wait for ./build.sh test.
+    build default tessarim
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display found. To play on a virtual display, run:"
       echo "  xvfb-run -a ./build/app/tessarim"
