@@ -685,13 +685,14 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {40, 320});   // digit 1
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {Px(1) + 12, Py(1) + 12});
     ASSERT_EQ(State().board.at(1, 1).value(), 21);
-    // A note, and a star level: they are kept beside the game.
+    // A note: it is kept beside the game. The star level is the player's setting, no part
+    // of the game: a resume leaves the one chosen since.
     QTest::mouseClick(App().View(), Qt::MiddleButton, Qt::NoModifier, {Px(2) + 12, Py(2) + 12});
     ASSERT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
     Frame().CommandAction(ID_STARS_ANY + 2)->trigger();
     const Board played = State().board;
     Frame().close();
-    Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
+    Frame().CommandAction(ID_STARS_ANY + 4)->trigger();  // a choice made after the game was kept
 
     // A start that only opens and closes the window keeps the game of before, and so does
     // one that turns to an empty Manual set-up.
@@ -712,7 +713,9 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_EQ(State().GamePhase, Phase::Playing);
     EXPECT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
     Open(HelpSubmenu("難易度(&D)"));
-    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 2)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 4)->isChecked());
+    EXPECT_EQ(settings.value(QStringLiteral("Play/Stars")).toInt(), 4);
+    EXPECT_EQ(ReadFileBytes(dir / "data" / "last-game.sum").find("stars="), std::string::npos);
 
     // A damaged kept game says so and changes nothing.
     test::WriteFileBytes(dir / "data" / "last-game.sum", "damaged");
@@ -755,7 +758,7 @@ TEST_F(ShellTest, ASecondWindowLeavesTheFirstOnesKeptGameAlone) {
     State().board = BoardFromText(kTwoByTwo);
     State().PuzzleReady = Readiness::Ready;
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});
-    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum").find("stars=0\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum"), first);
 }
 
 TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {

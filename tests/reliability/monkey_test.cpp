@@ -51,7 +51,7 @@ namespace {
 // of a seed.
 class SteppingClock final : public Clock {
   public:
-    std::int64_t Seconds() const override { return ++readings_ / kReadingsPerSecond; }
+    std::int64_t Milliseconds() const override { return ++readings_ / kReadingsPerSecond * 1000; }
 
   private:
     static constexpr std::int64_t kReadingsPerSecond = 2;

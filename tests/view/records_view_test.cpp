@@ -131,7 +131,7 @@ class RecordsViewTest : public ::testing::Test {
     TempDir dir;
     GameState state;
     StillClock clock;
-    ManualTimeSource time;
+    ManualClock time;
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
