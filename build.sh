@@ -5,6 +5,7 @@
 #   ./build.sh test-asan       the same tests under the address and undefined sanitizers
 #                              (the long sweeps only in part: see HACKING.md)
 #   ./build.sh build [PRESET]  install what is missing and build (default: the default preset)
+#   ./build.sh install         install what is missing, and build nothing
 # The tests run as many at once as this machine has cores.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -96,8 +97,12 @@ case "$command" in
     install_packages
     build "${1:-default}"
     ;;
+  install)
+    install_packages
+    install_locale
+    ;;
   *)
-    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET]" >&2
+    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET] | install" >&2
     exit 2
     ;;
 esac

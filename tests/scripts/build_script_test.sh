@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # build_script_test.sh SOURCE_DIR: ./build.sh run builds the game and what it needs, not the
-# tests and benchmarks; ./build.sh build and test build everything. Runs build.sh from a copy,
+# tests and benchmarks; ./build.sh build and test build everything, install nothing. Runs build.sh from a copy,
 # with cmake and dpkg-query standing in, which write down what they were asked.
 set -euo pipefail
 source_dir=$1
@@ -43,5 +43,6 @@ expect() {  # expect COMMAND LINE: ./build.sh COMMAND builds with exactly that c
 expect run "cmake --build --preset default --target tessarim"
 expect build "cmake --build --preset default"
 expect test "cmake --build --preset default"
+expect install ""
 [ $failures -eq 0 ] && echo "build.sh builds what each command needs"
 exit $((failures > 0))
