@@ -5,6 +5,7 @@
 #   ./build.sh test-asan       the same tests under the address and undefined sanitizers
 #                              (the long sweeps only in part: see HACKING.md)
 #   ./build.sh build [PRESET]  install what is missing and build (default: the default preset)
+#   ./build.sh install         install what is missing, and build nothing
 # The tests run as many at once as this machine has cores.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -50,9 +51,16 @@ install_locale() {
   "${sudo[@]}" locale-gen
 }
 
+# build PRESET [TARGET...]: every target of the preset, or only those named (and what they need).
 build() {
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --target "$@"
+  else
+    cmake --build --preset "$preset"
+  fi
 }
 
 run_tests() {
@@ -64,7 +72,8 @@ command=${1:-}
 case "$command" in
   run)
     install_packages
-    build default
+    # The game alone: the tests and benchmarks wait for ./build.sh test.
+    build default tessarim
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display found. To play on a virtual display, run:"
       echo "  xvfb-run -a ./build/app/tessarim"
@@ -88,8 +97,12 @@ case "$command" in
     install_packages
     build "${1:-default}"
     ;;
+  install)
+    install_packages
+    install_locale
+    ;;
   *)
-    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET]" >&2
+    echo "usage: $0 run [ARGS...] | test | test-asan | build [PRESET] | install" >&2
     exit 2
     ;;
 esac

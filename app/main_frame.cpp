@@ -140,7 +140,7 @@ void CMainFrame::CreateHelpMenu() {
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
-    AddCommand(help, tr("今日の問題(&D)\tCtrl+D"), ID_DAILY_PUZZLE);
+    AddCommand(help, tr("今日の問題(&Y)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
     AddCommand(help, tr("ヒント(&T)\tH"), ID_HINT);
@@ -155,7 +155,7 @@ void CMainFrame::CreateHelpMenu() {
         scales->addAction(AddCommand(scale, tr("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1));
     }
     help->addSeparator();
-    AddCommand(help, tr("前回のゲームを再開(&R)"), ID_RESUME_GAME);
+    AddCommand(help, tr("前回のゲームを再開(&G)"), ID_RESUME_GAME);
     AddCommand(help, tr("このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&W)"),
                ID_KEEP_HERE);
     recentMenu_ = help->addMenu(tr("最近使ったファイル(&F)"));
@@ -167,6 +167,8 @@ void CMainFrame::CreateHelpMenu() {
     QMenu* language = help->addMenu(tr("言語(&L)"));
     auto* languages = new QActionGroup(menuBar());
     languages->addAction(AddCommand(language, tr("自動(&A)"), ID_LANGUAGE_AUTO));
+    // Each language is named in its own tongue, whatever the window speaks.
+    //: Left in Japanese: the language's own name.
     languages->addAction(AddCommand(language, tr("日本語(&J)"), ID_LANGUAGE_JAPANESE));
     languages->addAction(AddCommand(language, tr("English(&E)"), ID_LANGUAGE_ENGLISH));
     AddCommand(help, tr("遊び方(&H)\tF1"), ID_HELP_HOW_TO_PLAY);
@@ -219,7 +221,8 @@ void CMainFrame::CreateEditMenu() {
 
 void CMainFrame::CreateAccelerators() {
     // A table of their own: the original menu texts carry no key names, and the edit menu's
-    // only name them.
+    // only name them. The framework's cut and pane keys had no handler and are left out:
+    // they did nothing, and still do.
     const struct {
         int id;
         QList<QKeySequence> keys;
@@ -238,15 +241,11 @@ void CMainFrame::CreateAccelerators() {
         {ID_DAILY_PUZZLE, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
         {ID_EDIT_REDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-        {ID_EDIT_CUT,
-         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {ID_EDIT_COPY,
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {ID_EDIT_PASTE,
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
         {ID_HELP_HOW_TO_PLAY, {QKeySequence(Qt::Key_F1)}},
-        {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
     for (const auto& entry : table) {
         auto* action = new QAction(this);
@@ -278,7 +277,7 @@ QAction* CMainFrame::CommandAction(int id) const {
 
 bool CMainFrame::RouteCommand(int id) {
     QAction* action = Handler(id);
-    if (!action) return false;  // no handler: the cut and pane keys end here
+    if (!action) return false;  // a command with no handler
     action->trigger();
     return true;
 }
@@ -307,6 +306,7 @@ bool CMainFrame::ScaleFits(int k) const {
 }
 
 void CMainFrame::FitScalesToScreen() {
+    if (!screenBound_) return;
     int largest = 1;
     for (int k = 1; k <= Preferences::kLargestScale; ++k) {
         const bool fits = ScaleFits(k);

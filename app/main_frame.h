@@ -39,8 +39,7 @@ class CMainFrame : public QMainWindow {
     // The accelerator table: one hidden action per command, with its keys.
     const QList<QAction*>& Accelerators() const { return accelerators_; }
 
-    // Carries out a command as its menu item or key does; false when it has no handler (the
-    // cut and pane keys).
+    // Carries out a command as its menu item or key does; false when it has no handler.
     bool RouteCommand(int id);
 
     // 430 x 400 outside, as far as the window system tells the size of its frame, and in any
@@ -53,6 +52,8 @@ class CMainFrame : public QMainWindow {
     QSize WindowSizeAt(int k) const;
     bool ScaleFits(int k) const;
     void FitScalesToScreen();
+    // A window never shown on the screen (the --screenshot's) keeps any scale it is given.
+    void IgnoreScreen() { screenBound_ = false; }
 
     // The menus again, in the language now installed.
     void Retranslate();
@@ -82,6 +83,7 @@ class CMainFrame : public QMainWindow {
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;
     bool watchingScreen_ = false;
+    bool screenBound_ = true;
 };
 
 }  // namespace tessarim

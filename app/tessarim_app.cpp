@@ -315,6 +315,9 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
                 Complain(QStringLiteral("--scale takes 1, 2 or 3"));
                 return kUsageError;
             }
+            // The picture is never on the screen: a screen too small for the window at k
+            // times its size does not make it smaller.
+            frame_->IgnoreScreen();
             View()->SetScale(k);
             frame_->SizeWindow();
         }

@@ -29,7 +29,6 @@ class PuzzleFileDialogs;
 class Preferences;
 class RecentFiles;
 class RecordsPrompts;
-class TimeSource;
 
 // Stand-ins for the dialogs, the bell and the settings store; any left null is the real one.
 struct ShellOverrides {
@@ -37,8 +36,8 @@ struct ShellOverrides {
     PuzzleFileDialogs* files = nullptr;
     PrintDialogs* printing = nullptr;
     QSettings* settings = nullptr;
-    QString dataFolder;  // where the game in progress is kept; empty: the program's own
-    const TimeSource* time = nullptr;  // the play clock's
+    QString dataFolder;           // where the game in progress is kept; empty: the program's own
+    const Clock* time = nullptr;  // the play clock's
     RecordsPrompts* recordsPrompts = nullptr;
     const Clock* clock = nullptr;  // the generator's; null: the game's own steady clock
 };

@@ -10,7 +10,8 @@ namespace {
 // One puzzle per iteration, the seeds taken in turn so the figure is an average over many
 // different puzzles rather than one lucky or unlucky seed. The argument is the generator's
 // thread count; the generator, with its threads and scratch, is made before the count starts,
-// as the game and the statistics make it once.
+// as the game and the statistics make it once. The time is the wall clock's and the CPU the
+// whole process's: the calling thread's alone leaves out the workers' share.
 void BM_GeneratePuzzle(benchmark::State& run) {
     const SteadyClock clock;
     static GameState state;  // large: keep it off the benchmark's stack
@@ -34,6 +35,8 @@ BENCHMARK(BM_GeneratePuzzle)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(8)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 

@@ -16,6 +16,10 @@ namespace tessarim {
 
 inline constexpr int kFewestStars = 1;
 inline constexpr int kMostStars = 5;
+// A chosen star level as the game keeps it: 1 to 5, or 0 (おまかせ, any) for anything else.
+constexpr int StarLevelOrAny(int stars) {
+    return stars >= kFewestStars && stars <= kMostStars ? stars : 0;
+}
 
 struct ByStarsResult {
     bool delivered = false;  // false: stopped before a puzzle of the stars came out

@@ -1,6 +1,7 @@
-// The generator's clock, supplied by its caller: a monotonic count of seconds, so a change
-// of the wall clock neither ends a generation early nor lets it run on, and tests can drive
-// the time limit without waiting.
+// The time, supplied by the caller: a monotonic count of milliseconds, so that a change of
+// the wall clock neither ends a generation early nor lets it run on, nor stretches or shrinks
+// a game, and tests can move time on without waiting. The generator reads it for its time
+// limit, the play clock for the time of a game.
 #pragma once
 
 #include <chrono>
@@ -11,15 +12,17 @@ namespace tessarim {
 class Clock {
   public:
     virtual ~Clock() = default;
-    // Whole seconds since some fixed point; only differences are used.
-    virtual std::int64_t Seconds() const = 0;
+    // Milliseconds since some fixed point; only differences are used.
+    virtual std::int64_t Milliseconds() const = 0;
+    // The same count in whole seconds, as the generator's limit is given.
+    std::int64_t Seconds() const { return Milliseconds() / 1000; }
 };
 
 class SteadyClock final : public Clock {
   public:
-    std::int64_t Seconds() const override {
+    std::int64_t Milliseconds() const override {
         using namespace std::chrono;
-        return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 };
 

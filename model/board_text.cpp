@@ -75,12 +75,14 @@ std::string_view Stripped(std::string_view line) {
     return line;
 }
 
-// What tessarim-cli prints around a board: new's seed and difficulty, solve's outcome and
-// trial count, show's header values and difficulty.
+// What tessarim-cli prints around a board: new's seed and difficulty, solve's outcome (in
+// either language) and trial count, show's header values (and the field names it printed
+// before) and difficulty.
 bool IsToolLine(std::string_view line) {
     static constexpr std::string_view kLabels[] = {
-        "seed",       "trials",      "difficulty",    "GamePhase",  "SetupMode",
-        "SoundMuted", "PuzzleReady", "SelectedValue", "StatusCode", "EmptyCount"};
+        "seed",       "trials",      "difficulty",    "phase",       "mode",      "sounds",
+        "puzzle",     "palette",     "message",       "empty cells", "GamePhase", "SetupMode",
+        "SoundMuted", "PuzzleReady", "SelectedValue", "StatusCode",  "EmptyCount"};
     line = Stripped(line);
     for (const std::string_view label : kLabels) {
         if (line.size() > label.size() + 1 && line.starts_with(label) &&
@@ -89,7 +91,8 @@ bool IsToolLine(std::string_view line) {
         }
     }
     for (int code = 1; code < kStatusCodeCount; ++code) {
-        if (line == StatusWords(static_cast<Status>(code))) return true;
+        const auto status = static_cast<Status>(code);
+        if (line == StatusWords(status) || line == StatusWordsInEnglish(status)) return true;
     }
     return false;
 }

@@ -39,6 +39,22 @@ std::string_view StatusWords(Status code) {
     return text;
 }
 
+std::string_view StatusWordsInEnglish(Status code) {
+    static constexpr std::array<std::string_view, kStatusCodeCount> kWords = {
+        "",
+        "Not a valid puzzle",
+        "No answer found",
+        "The answer",
+        "Well done!",
+        "Cannot read it",
+        "Many answers.",
+        "Making one...",
+        "Please try again.",
+    };
+    const auto index = static_cast<std::size_t>(code);
+    return index < kWords.size() ? kWords[index] : std::string_view{};
+}
+
 int StarCount(std::int16_t trialCount) {
     if (trialCount < 3) return 1;
     if (trialCount <= 5) return 2;

@@ -14,6 +14,8 @@ std::string_view StatusText(Status code);
 
 // The same text without the full-width spaces that pad it, for a line of its own.
 std::string_view StatusWords(Status code);
+// Its English words, as the window's English status line has them (empty for code 0).
+std::string_view StatusWordsInEnglish(Status code);
 
 // "難易度＝" and one full-width space, drawn before the stars.
 inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";

@@ -27,6 +27,11 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The packages are made by a maintainer, as their builder names himself to Debian's tools;
+# these are made to be checked and thrown away, under a name of their own when the caller
+# gives none (an address of the host name reserved for what is not real).
+export DEBFULLNAME="${DEBFULLNAME:-Tessarim package check}"
+export DEBEMAIL="${DEBEMAIL:-check@tessarim.invalid}"
 (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
 packages=("$work"/out/*.deb)
@@ -110,6 +115,29 @@ done
 share=$work/root/usr/share
 desktop-file-validate "$share/applications/tessarim.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+
+# No address that leads nowhere: the maintainer is the builder, and a home page (with the
+# screenshot beside it) is named only when the build was given one.
+for package in "$game" "$cli"; do
+  maintainer=$(field "$package" Maintainer)
+  [ "$maintainer" = "$DEBFULLNAME <$DEBEMAIL>" ] ||
+    fail "$(basename "$package") is maintained by '$maintainer', not the builder"
+  zcat "$work/root/usr/share/doc/$(field "$package" Package)/changelog.gz" |
+    grep -qF -- "-- $DEBFULLNAME <$DEBEMAIL>" || fail "the changelog of $(basename "$package")"
+done
+homepage=$(sed -n 's/^TESSARIM_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+metainfo=$(cat "$share"/metainfo/*.metainfo.xml)
+for package in "$game" "$cli"; do
+  [ "$(field "$package" Homepage)" = "$homepage" ] ||
+    fail "$(basename "$package") names the home page '$(field "$package" Homepage)'"
+done
+if [ -z "$homepage" ]; then
+  ! grep -q '<url\|<screenshot' <<<"$metainfo" || fail "the metainfo names an address"
+fi
+! grep -rqi 'example\.\(org\|com\|net\)' "$work/root" <(field "$game" Description) ||
+  fail "a placeholder host is named"
+field "$game" Description | grep -q 'Japanese or English' ||
+  fail "the game's description does not say it speaks English too"
 
 # Not one lintian tag, informational ones included. It runs as root here (CI) and says so
 # on stderr, which is not a finding.

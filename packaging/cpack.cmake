@@ -4,8 +4,13 @@
 set(CPACK_PACKAGE_NAME tessarim)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tessarim developers")
-set(CPACK_PACKAGE_CONTACT "${TESSARIM_MAINTAINER}")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${TESSARIM_HOMEPAGE}")
+# The maintainer and the changelog that names him are settled when the packages are made.
+set(CPACK_TESSARIM_MAINTAINER "${TESSARIM_MAINTAINER}")
+set(CPACK_TESSARIM_CHANGELOG "${PROJECT_BINARY_DIR}/packaging/changelog")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/maintainer.cmake)
+if(TESSARIM_HOMEPAGE)
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${TESSARIM_HOMEPAGE}")
+endif()
 # Each package gives its own synopsis, the first line of its description below.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -19,8 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME tessarim)
-# Every menu title and message is Japanese: without a Japanese face they are boxes. Qt's own
-# dialogs speak Japanese from qtbase_ja. The rest is recommended: the printout's Mincho face,
+# The window speaks Japanese under a Japanese or the C locale, and draws Japanese in English
+# too (the status line's 難易度＝, the 日本語 entry): without a Japanese face they are boxes.
+# Qt's own dialogs speak Japanese from qtbase_ja. The rest is recommended: the printout's
+# Mincho face,
 # the operation sounds (the sound theme's, through the desktop's sound service) and the tool.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS
@@ -35,7 +42,8 @@ digit from 1 to 9 so that each run adds up to its sum and holds no digit twice.
 
 Tessarim makes its own puzzles from 15 board shapes and rates them by how hard
 its own solver had to work; a puzzle from a newspaper or a book can be entered
-by hand. The interface is in Japanese.")
+by hand. The interface is in Japanese or English, following the desktop's
+language, and so are the help pages.")
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME tessarim-cli)
 set(CPACK_DEBIAN_CLI_DESCRIPTION
@@ -50,5 +58,5 @@ set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS tessarim)
 
 # Debian keeps a game's programs in /usr/games, and strips what a program does not need.
 set(CPACK_TESSARIM_STRIP "${CMAKE_STRIP}")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games_folder.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_files.cmake)
 include(CPack)

@@ -51,13 +51,10 @@ inline constexpr int ID_FILE_PRINT = 0xE107;
 inline constexpr int ID_FILE_PRINT_DIRECT = 0xE108;
 inline constexpr int ID_FILE_PRINT_PREVIEW = 0xE109;
 inline constexpr int ID_EDIT_COPY = 0xE122;
-inline constexpr int ID_EDIT_CUT = 0xE123;
 inline constexpr int ID_EDIT_PASTE = 0xE125;
 inline constexpr int ID_EDIT_UNDO = 0xE12B;
 inline constexpr int ID_EDIT_REDO = 0xE12C;
 inline constexpr int ID_APP_ABOUT = 0xE140;
 inline constexpr int ID_APP_EXIT = 0xE141;
-inline constexpr int ID_NEXT_PANE = 0xE150;
-inline constexpr int ID_PREV_PANE = 0xE151;
 
 }  // namespace tessarim

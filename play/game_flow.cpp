@@ -22,7 +22,7 @@ bool GameFlow::BeforePaint() {
 }
 
 void GameFlow::SetStarLevel(int stars) {
-    starLevel_ = stars >= kFewestStars && stars <= kMostStars ? stars : 0;
+    starLevel_ = StarLevelOrAny(stars);
     if (starLevel_ == 0) {
         preparer_.Drop();
     } else if (state_.PuzzleReady != Readiness::NotPainted) {

@@ -160,8 +160,6 @@ class GameFlow {
     // The play aids beside the game state: the notes, the history, the keys' cursor. They
     // are never part of the puzzle file.
     const Notes& notes() const { return notes_; }
-    // Notes brought back with a kept game, after the load that restarted the aids.
-    void RestoreNotes(const Notes& notes) { notes_ = notes; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
     Outcome Undo();

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "play/time_source.h"
+#include "generator/clock.h"
 
 namespace tessarim {
 
 class PlayClock {
   public:
-    explicit PlayClock(const TimeSource& time) : time_(time) {}
+    explicit PlayClock(const Clock& time) : time_(time) {}
 
     // Runs on from `fromMilliseconds` (0 for a new game, the time so far for a kept one).
     void Start(std::int64_t fromMilliseconds = 0);
@@ -32,7 +32,7 @@ class PlayClock {
     // Adds the time counted since `since_` to `held_`.
     void Bank();
 
-    const TimeSource& time_;
+    const Clock& time_;
     bool running_ = false;
     bool active_ = true;
     std::int64_t held_ = 0;   // counted up to `since_`

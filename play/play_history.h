@@ -66,7 +66,6 @@ class History {
     const Step* Undo(GameState& state, Notes& notes);
     const Step* Redo(GameState& state, Notes& notes);
     void Clear();
-    std::size_t Size() const { return steps_.size(); }
 
   private:
     std::vector<Step> steps_;

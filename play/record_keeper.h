@@ -28,7 +28,7 @@ struct FinishedGame {
 
 class RecordKeeper {
   public:
-    explicit RecordKeeper(const TimeSource& time) : clock_(time) {}
+    explicit RecordKeeper(const Clock& time) : clock_(time) {}
 
     // The game moved from phase `from` to `to`: play starts, ends or is given up. Returns the
     // finished game when the player's last digit ended it.

@@ -46,6 +46,11 @@ constexpr std::uint32_t PhaseColour(Phase phase) {
 
 // The status line's text colour.
 inline constexpr std::uint32_t kStatusText = kYellow;
+// The words the additions draw on the phase colour (the panel beside the board, the clock):
+// the status line's yellow, but navy on the solved phase's pink, where yellow hardly reads.
+constexpr std::uint32_t AdditionText(Phase phase) {
+    return phase == Phase::Solved ? kNavy : kStatusText;
+}
 // The keyboard cursor's frame: blue stands out on white, black and the digits' green.
 inline constexpr std::uint32_t kCursor = kBlue;
 // The hinted cell's frame: not a sheet colour, so it is never mistaken for the cursor, and

@@ -47,10 +47,6 @@
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <source>今日の問題(&amp;D)	Ctrl+D</source>
-        <translation>Puzzle of the &amp;Day	Ctrl+D</translation>
-    </message>
-    <message>
         <source>問題集を印刷(&amp;B)…</source>
         <translation>Print a Puzzle &amp;Book…</translation>
     </message>
@@ -135,10 +131,6 @@
         <translation>%1×</translation>
     </message>
     <message>
-        <source>前回のゲームを再開(&amp;R)</source>
-        <translation>&amp;Resume last game</translation>
-    </message>
-    <message>
         <source>最近使ったファイル(&amp;F)</source>
         <translation>Recent &amp;files</translation>
     </message>
@@ -152,7 +144,8 @@
     </message>
     <message>
         <source>日本語(&amp;J)</source>
-        <translation>&amp;Japanese</translation>
+        <extracomment>Left in Japanese: the language&apos;s own name.</extracomment>
+        <translation>日本語(&amp;J)</translation>
     </message>
     <message>
         <source>English(&amp;E)</source>
@@ -196,7 +189,7 @@
     </message>
     <message>
         <source>時間を表示(&amp;J)</source>
-        <translation>Show the &amp;Clock</translation>
+        <translation>Show the cloc&amp;k</translation>
     </message>
     <message>
         <source>記録…(&amp;R)</source>
@@ -205,6 +198,14 @@
     <message>
         <source>このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&amp;W)</source>
         <translation>Keep this &amp;window&apos;s game (replacing the other&apos;s)</translation>
+    </message>
+    <message>
+        <source>今日の問題(&amp;Y)	Ctrl+D</source>
+        <translation>Puzzle of the Da&amp;y	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>前回のゲームを再開(&amp;G)</source>
+        <translation>Resume last &amp;game</translation>
     </message>
 </context>
 <context>
@@ -257,10 +258,6 @@ The game runs with the default settings and keeps none.</translation>
         <translation>Play again</translation>
     </message>
     <message>
-        <source>%1年%2月%3日の問題</source>
-        <translation>Puzzle of %1/%2/%3</translation>
-    </message>
-    <message>
         <source>Tessarim 問題集</source>
         <translation>Tessarim puzzle book</translation>
     </message>
@@ -309,6 +306,11 @@ The game runs with the default settings and keeps none.</translation>
     <message>
         <source>%1 を作れません。</source>
         <translation>%1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>%1の問題</source>
+        <comment>the puzzle of the day: %1 is the date</comment>
+        <translation>Puzzle of %1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +493,10 @@ The game of this window will not be kept for the next start.</translation>
 このウィンドウのゲームは次の起動に残りません。</source>
         <translation>The lock file that keeps the last game cannot be used.
 The game of this window will not be kept for the next start.</translation>
+    </message>
+    <message>
+        <source>データファイル (*.sm2 *.sum)</source>
+        <translation>Data Files (*.sm2 *.sum)</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,20 @@
 #include "view/book_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <system_error>
@@ -63,6 +66,13 @@ class BookProgress final : public QProgressDialog {
 
     bool stopping_ = false;
 };
+
+// What a title bar needs to show the whole title: its text, an icon and three buttons of
+// about two lines square each, and a margin of a line at either end.
+int BookTitleWidth(const QWidget& dialog) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(dialog.windowTitle()) + 10 * metrics.height();
+}
 
 }  // namespace
 
@@ -146,6 +156,9 @@ std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookCh
     form->addRow(QtBookDialogs::tr("1ページの問題"), perPage);
     form->addRow(solutions);
     form->addRow(buttons);
+    // Wide enough that the window's title is read whole: the form alone is narrower, and the
+    // title bar would cut the title short.
+    dialog.setMinimumWidth(std::max(dialog.sizeHint().width(), BookTitleWidth(dialog)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
     BookChoice choice;

@@ -10,7 +10,7 @@ namespace {
 
 std::optional<QString> Choose(QWidget* owner, const QString& startFolder,
                               QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(owner, QString(), startFolder, QString::fromLatin1(kPuzzleFileFilter));
+    QFileDialog dialog(owner, QString(), startFolder, PuzzleFileFilter());
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -23,6 +23,11 @@ std::optional<QString> Choose(QWidget* owner, const QString& startFolder,
 }
 
 }  // namespace
+
+QString PuzzleFileFilter() {
+    return QCoreApplication::translate("tessarim::QtPuzzleFileDialogs",
+                                       "データファイル (*.sm2 *.sum)");
+}
 
 std::optional<QString> QtPuzzleFileDialogs::ChooseOpenPath(QWidget* owner,
                                                            const QString& startFolder) {

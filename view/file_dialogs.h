@@ -27,9 +27,9 @@ class PuzzleFileDialogs {
     virtual void ShowKeptGameUnusable(QWidget* owner, const QString& reason) = 0;
 };
 
-// Qt's file dialog, made afresh for every command: the one filter "Data Files (*.sm2 *.sum)"
-// (the .sm2 of the original layout and the .sum the game saves), names without an extension get
-// ".sum", and overwriting asks first.
+// Qt's file dialog, made afresh for every command: the one filter PuzzleFileFilter() (the .sm2
+// of the original layout and the .sum the game saves), names without an extension get ".sum",
+// and overwriting asks first.
 class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
   public:
     std::optional<QString> ChooseOpenPath(QWidget* owner, const QString& startFolder) override;
@@ -39,7 +39,8 @@ class QtPuzzleFileDialogs final : public PuzzleFileDialogs {
     void ShowKeptGameUnusable(QWidget* owner, const QString& reason) override;
 };
 
-inline constexpr const char* kPuzzleFileFilter = "Data Files (*.sm2 *.sum)";
+// "データファイル (*.sm2 *.sum)", in the window's language ("Data Files (*.sm2 *.sum)").
+QString PuzzleFileFilter();
 inline constexpr const char* kPuzzleFileSuffix = "sum";
 
 }  // namespace tessarim

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "generator/by_stars.h"
 #include "records/journal.h"
 
 namespace tessarim {
@@ -35,12 +36,11 @@ void Preferences::SetScale(int scale) {
 }
 
 int Preferences::StarLevel() const {
-    const int stars = settings_.value(kStarsKey, 0).toInt();
-    return stars >= 1 && stars <= 5 ? stars : 0;
+    return StarLevelOrAny(settings_.value(kStarsKey, 0).toInt());
 }
 
 void Preferences::SetStarLevel(int stars) {
-    settings_.setValue(kStarsKey, stars >= 1 && stars <= 5 ? stars : 0);
+    settings_.setValue(kStarsKey, StarLevelOrAny(stars));
     settings_.sync();
 }
 

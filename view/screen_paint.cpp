@@ -400,7 +400,7 @@ void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
     painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
                      Colour(palette::PhaseColour(phase)));
     painter.setFont(AssistPanelFont(painter.font(), text));
-    painter.setPen(Colour(palette::kStatusText));
+    painter.setPen(Colour(palette::AdditionText(phase)));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(AssistPanelTextArea(), kAssistPanelTextFlags, text);
     painter.restore();
@@ -408,7 +408,7 @@ void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
 
 void PaintClockFace(QPainter& painter, Phase phase, const QString& text) {
     painter.save();
-    painter.setPen(Colour(palette::kStatusText));
+    painter.setPen(Colour(palette::AdditionText(phase)));
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Colour(palette::PhaseColour(phase)));
     TextAt(painter, kClockX, kStatusY, text);

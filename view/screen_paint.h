@@ -67,8 +67,8 @@ void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& a
 // lines included. Drawn after the helps' frames, so that none of them hides it.
 void PaintCursorFrame(QPainter& painter, int column, int row);
 
-// The helps' words in the free panel right of the board, wrapped, in the status line's
-// colour on the phase colour.
+// The helps' words in the free panel right of the board, wrapped, on the phase colour in
+// the additions' colour (palette::AdditionText).
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
 void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text);
 // Where the panel's words go, and the face they are drawn in: `base` at the panel's size, or
@@ -78,7 +78,7 @@ QFont AssistPanelFont(QFont base, const QString& text);
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The clock's words in the status line's row (layout::kClockRect), drawn as the status texts
-// are: yellow on the phase colour, in the paint's font.
+// are, in the paint's font on the phase colour, but in the additions' colour.
 void PaintClockFace(QPainter& painter, Phase phase, const QString& text);
 
 // The status line's message and the label before the stars, in the language installed: with

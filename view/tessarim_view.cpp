@@ -14,7 +14,6 @@
 #include <QSettings>
 #include <QtMath>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "model/file_io.h"
@@ -239,7 +238,8 @@ void CTessarimView::KeepGame() {
     const QString path = services_.preferences->KeptGamePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A game that cannot be kept is no reason to bother the player: the next keep tries again.
-    KeptAids aids{{"stars", std::to_string(flow_.StarLevel())}};
+    // The star level is the player's setting, in the preferences, and no part of a game.
+    KeptAids aids;
     KeepRecordAids(aids);
     KeepDailyNote(aids);
     if (!flow_.Keep(ToPath(path), std::move(aids))) return;
@@ -316,10 +316,6 @@ void CTessarimView::ResumeGame() {
         flow_.Resume(ToPath(services_.preferences->KeptGamePath()), aids, result);
     if (result) {
         RestoreDailyNote(aids);
-        int stars = flow_.StarLevel();
-        const std::string& kept = aids["stars"];
-        if (!kept.empty()) stars = std::atoi(kept.c_str());
-        OnStarLevel(stars);
         ResumeRecordAids(aids);
         update();
     }

@@ -23,7 +23,6 @@
 #include "play/game_flow.h"
 #include "play/play_session.h"
 #include "play/record_keeper.h"
-#include "play/time_source.h"
 #include "view/book_dialog.h"
 
 class QAction;
@@ -55,7 +54,7 @@ struct ViewServices {
     Preferences* preferences = nullptr;
     BookDialogs* books = nullptr;              // none: the real dialogs
     std::function<CalendarDate()> today = {};  // none: the local date of the system clock
-    const TimeSource* time = nullptr;          // the play clock's; none: the steady clock
+    const Clock* time = nullptr;               // the play clock's; none: the steady clock
     RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
 };
 
@@ -255,7 +254,7 @@ class CTessarimView : public QWidget {
     AssistPanel assist_;
     bool showCombinations_ = false;
     std::optional<CellRef> hovered_;  // the field cell under the mouse, for the combinations
-    SteadyTimeSource steadyTime_;
+    SteadyClock steadyTime_;
     RecordKeeper records_{services_.time ? *services_.time : steadyTime_};
     bool showClock_ = false;
     QTimer clockTimer_;

@@ -2,6 +2,8 @@
 // player's digits and the combinations panel. The decisions are the play layer's (assist.h);
 // here they become panels, marks and repaints.
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
@@ -30,16 +32,32 @@ constexpr const char* kPanelContext = "tessarim::Panel";
     QT_TRANSLATE_NOOP("tessarim::Panel", "今のところ全部正しいです。"),
 };
 
+// The language the panels speak, as the translation of this marker names it: ja or en.
+QString PanelLanguage() {
+    return QCoreApplication::translate("tessarim::Panel", "ja",
+                                       "the language of the hints' reasons: ja or en");
+}
+
+// The day in the form the window's language writes dates: in Japanese as the game always
+// has, otherwise as the desktop's locale writes it when the locale speaks that language, and
+// as the language's own locale does when not (an English window on a German desktop).
+QString DayText(const CalendarDate& day) {
+    const QString language = PanelLanguage();
+    if (language == QLatin1String("ja")) {
+        return QStringLiteral("%1年%2月%3日").arg(day.year).arg(day.month).arg(day.day);
+    }
+    QLocale locale = QLocale::system();
+    if (locale.language() != QLocale(language).language()) locale = QLocale(language);
+    return locale.toString(QDate(day.year, day.month, day.day), QLocale::LongFormat);
+}
+
 }  // namespace
 
 QString PanelWords(const AssistPanel& panel) {
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
         // The hint's reason, as the core words it in the language installed; the translation
         // of this marker names that language.
-        const bool english =
-            QCoreApplication::translate("tessarim::Panel", "ja",
-                                        "the language of the hints' reasons: ja or en") ==
-            QLatin1String("en");
+        const bool english = PanelLanguage() == QLatin1String("en");
         return QString::fromStdString(
             HintText(panel.hint, english ? HintLanguage::English : HintLanguage::Japanese));
     }
@@ -131,10 +149,8 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         return;
     }
     if (daily_ && daily_->Names(state_.board)) {
-        const QString title = tr("%1年%2月%3日の問題")
-                                  .arg(daily_->date.year)
-                                  .arg(daily_->date.month)
-                                  .arg(daily_->date.day);
+        const QString title =
+            tr("%1の問題", "the puzzle of the day: %1 is the date").arg(DayText(daily_->date));
         PaintAssistPanel(painter, state_.GamePhase, title);
     }
 }

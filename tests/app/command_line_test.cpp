@@ -127,6 +127,24 @@ TEST_F(CommandLineTest, ScreenshotOfAFreshStartShowsTheSetUpScreen) {
     EXPECT_TRUE(AllOf(shot, kStatusArea, rgb::kTeal));
 }
 
+// A screenshot at k times the size is the 1x picture with every pixel k x k, also where the
+// screen (the offscreen platform's 800 x 600) could not show the window that large.
+TEST_F(CommandLineTest, AScaledScreenshotIsTheWholePictureEnlargedWhateverTheScreen) {
+    ASSERT_EQ(Tessarim({QStringLiteral("--screenshot"), Path("1.png")}).status, 0);
+    const QImage one = QImage(Path("1.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(one.size(), QSize(430, 381));
+    for (const int k : {2, 3}) {
+        SCOPED_TRACE(k);
+        const QString name = Path(QString::number(k).toStdString() + ".png");
+        const Outcome run = Tessarim(
+            {QStringLiteral("--screenshot"), name, QStringLiteral("--scale"), QString::number(k)});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QImage shot = QImage(name).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), one.size() * k);
+        EXPECT_EQ(shot, one.scaled(one.size() * k));
+    }
+}
+
 // The desktop's language picks the buttons' faces: Japanese under C and ja, English else.
 TEST_F(CommandLineTest, ScreenshotWearsTheDesktopsLanguage) {
     const struct {

@@ -129,7 +129,7 @@ class RecordsShellTest : public ::testing::Test {
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
-    ManualTimeSource time;
+    ManualClock time;
 };
 
 TEST_F(RecordsShellTest, AGamePlayedByKeysIsListedByTheTool) {

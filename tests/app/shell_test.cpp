@@ -386,11 +386,13 @@ TEST_F(ShellTest, KeysOpenSavePrintAndNothingElse) {
     EXPECT_EQ(files.openAsked + files.saveAsked + printing.printAsked, 3);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Auto - Tessarim"));
 
-    // Each accelerator carries its command; the idle ones reach no handler, the edit keys
-    // the view's (the edit menu's tests try them).
-    for (const int id : {ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE}) {
-        EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
-        EXPECT_FALSE(Frame().RouteCommand(id)) << std::hex << id;
+    // No accelerator holds the idle keys, which no handler took; the edit keys reach the
+    // view's (the edit menu's tests try them).
+    for (const QAction* action : Frame().actions()) {
+        for (const auto& k : idle) {
+            EXPECT_FALSE(action->shortcuts().contains(QKeySequence(k.key | k.modifiers)))
+                << QKeySequence(k.key | k.modifiers).toString().toStdString();
+        }
     }
     for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY, ID_EDIT_PASTE}) {
         EXPECT_NE(Frame().CommandAction(id), nullptr) << std::hex << id;
@@ -683,13 +685,14 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {40, 320});   // digit 1
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {Px(1) + 12, Py(1) + 12});
     ASSERT_EQ(State().board.at(1, 1).value(), 21);
-    // A note, and a star level: they are kept beside the game.
+    // A note: it is kept beside the game. The star level is the player's setting, no part
+    // of the game: a resume leaves the one chosen since.
     QTest::mouseClick(App().View(), Qt::MiddleButton, Qt::NoModifier, {Px(2) + 12, Py(2) + 12});
     ASSERT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
     Frame().CommandAction(ID_STARS_ANY + 2)->trigger();
     const Board played = State().board;
     Frame().close();
-    Frame().CommandAction(ID_STARS_ANY)->trigger();  // a choice made after the game was kept
+    Frame().CommandAction(ID_STARS_ANY + 4)->trigger();  // a choice made after the game was kept
 
     // A start that only opens and closes the window keeps the game of before, and so does
     // one that turns to an empty Manual set-up.
@@ -710,7 +713,9 @@ TEST_F(ShellTest, TheGameIsKeptOnClosingAndResumedFromTheMenu) {
     EXPECT_EQ(State().GamePhase, Phase::Playing);
     EXPECT_EQ(App().View()->Session().notes().at(2, 2), DigitBit(1));
     Open(HelpSubmenu("難易度(&D)"));
-    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 2)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(ID_STARS_ANY + 4)->isChecked());
+    EXPECT_EQ(settings.value(QStringLiteral("Play/Stars")).toInt(), 4);
+    EXPECT_EQ(ReadFileBytes(dir / "data" / "last-game.sum").find("stars="), std::string::npos);
 
     // A damaged kept game says so and changes nothing.
     test::WriteFileBytes(dir / "data" / "last-game.sum", "damaged");
@@ -753,7 +758,7 @@ TEST_F(ShellTest, ASecondWindowLeavesTheFirstOnesKeptGameAlone) {
     State().board = BoardFromText(kTwoByTwo);
     State().PuzzleReady = Readiness::Ready;
     QTest::mouseClick(App().View(), Qt::LeftButton, Qt::NoModifier, {350, 135});
-    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum").find("stars=0\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(dir / "data" / "last-game.sum"), first);
 }
 
 TEST_F(ShellTest, AChosenStarLevelMakesPuzzlesOfThoseStarsAndIsKept) {
@@ -897,7 +902,8 @@ TEST_F(ShellTest, TheLanguageMenuSwitchesTheWindowAtOnce) {
         SCOPED_TRACE(where.toStdString() + " " + text.toStdString());
         ASSERT_TRUE(japanese.count(where));
         const QString& before = japanese.at(where);
-        EXPECT_FALSE(HasJapanese(text));
+        // But for 日本語, named in its own tongue in every language.
+        EXPECT_EQ(HasJapanese(text), where == QString::number(ID_LANGUAGE_JAPANESE, 16));
         EXPECT_EQ(text.contains(QLatin1Char('&')), before.contains(QLatin1Char('&')));
         EXPECT_EQ(text.section(QLatin1Char('\t'), 1), before.section(QLatin1Char('\t'), 1));
     }
@@ -1126,7 +1132,7 @@ TEST_F(ShellTest, TheDaysPuzzleComesWithCtrlDAndTheBookHasItsEntry) {
     ASSERT_EQ(Start(), std::nullopt);
     const QAction* daily = Frame().CommandAction(ID_DAILY_PUZZLE);
     ASSERT_NE(daily, nullptr);
-    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&D)\tCtrl+D"));
+    EXPECT_EQ(daily->text(), QStringLiteral("今日の問題(&Y)\tCtrl+D"));
     const QAction* book = Frame().CommandAction(ID_PRINT_BOOK);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->text(), QStringLiteral("問題集を印刷(&B)…"));

@@ -97,9 +97,13 @@ void CheckPuzzle(std::string_view bytes, Kind kind) {
     if (read.ok && static_cast<int>(storedReady) != static_cast<unsigned char>(bytes[3])) {
         std::abort();
     }
-    // An empty pipe is refused as such, anything else as the bytes themselves are.
-    const std::string why =
-        bytes.empty() && kind == Kind::Pipe ? "nothing to read" : direct.message;
+    // An empty pipe is refused as such, a board's text as one (naming the command that reads
+    // it), anything else as the bytes themselves are.
+    Board text{};
+    const bool isText = bytes.size() <= kPuzzleFileReadSize && ParseBoard(bytes, text).ok;
+    const std::string why = bytes.empty() && kind == Kind::Pipe ? "nothing to read"
+                            : isText                            ? "'tessarim-cli import "
+                                                                : direct.message;
     if (!read.ok && read.message.find(why) == std::string::npos) std::abort();
 }
 

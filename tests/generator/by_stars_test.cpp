@@ -32,7 +32,7 @@ TEST(ByStars, StarCountFollowsTheDifficultyDisplay) {
 class StoppingClock final : public Clock {
   public:
     explicit StoppingClock(std::atomic<bool>& stop) : stop_(stop) {}
-    std::int64_t Seconds() const override {
+    std::int64_t Milliseconds() const override {
         stop_ = true;
         return 0;
     }

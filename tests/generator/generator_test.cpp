@@ -21,9 +21,9 @@ namespace {
 // A clock that stands still unless a test moves it; counts how often it is read.
 class FakeClock final : public Clock {
   public:
-    std::int64_t Seconds() const override {
+    std::int64_t Milliseconds() const override {
         ++reads;
-        return reads > jumpAfter ? 1000 + jump : 1000;
+        return (reads > jumpAfter ? 1000 + jump : 1000) * 1000;
     }
     mutable int reads = 0;
     int jumpAfter = 1 << 30;  // reads before the clock jumps

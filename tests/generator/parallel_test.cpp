@@ -19,7 +19,7 @@ namespace {
 
 class StillClock final : public Clock {
   public:
-    std::int64_t Seconds() const override { return 0; }
+    std::int64_t Milliseconds() const override { return 0; }
 };
 
 template <class T>

@@ -306,6 +306,13 @@ TEST(BoardText, SkipsTheToolsOwnLinesAroundTheBoard) {
         {board + "GamePhase: 0\nSetupMode: 1\nSoundMuted: 0\nPuzzleReady: 2\nSelectedValue: 3\n"
                  "StatusCode: 0\nEmptyCount: 12\ndifficulty: none (the solver cannot finish it)\n",
          ""},
+        // The outcome in English, and show's game state in words.
+        {"The answer\ntrials: 0\n" + board, ""},
+        {"No answer found\ntrials: 2\n" + board, ""},
+        {board + "phase: answer shown\nmode: Manual\nsounds: off\npuzzle: ready\npalette: 3\n"
+                 "message: Not a valid puzzle\nempty cells: 0\ndifficulty: none (the solver "
+                 "cannot finish it)\n",
+         ""},
         {"\xEF\xBB\xBFseed: 7  \n" + board, ""},
         // A fault in the board names its line in the text as given.
         {"seed: 1\ntrials: 2\n" + std::string(board).replace(board.find("\\16 9 7"), 7, "\\16 x 7"),

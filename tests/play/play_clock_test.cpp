@@ -13,10 +13,10 @@
 namespace tessarim {
 namespace {
 
-using test::ManualTimeSource;
+using test::ManualClock;
 
 TEST(PlayClock, RunsFromTheStartPausesWhileInactiveAndHoldsAtTheEnd) {
-    ManualTimeSource time;
+    ManualClock time;
     PlayClock clock(time);
     time.Advance(4000);
     EXPECT_EQ(clock.Milliseconds(), 0);  // not started
@@ -56,7 +56,7 @@ TEST(PlayClock, RunsFromTheStartPausesWhileInactiveAndHoldsAtTheEnd) {
 }
 
 TEST(PlayClock, StartedInactiveItWaitsForTheWindowAndAKeptTimeRunsOn) {
-    ManualTimeSource time;
+    ManualClock time;
     PlayClock clock(time);
     clock.SetActive(false);
     clock.Start(40'000);  // a kept game, brought back behind another window
@@ -86,12 +86,12 @@ TEST(PlayClock, FaceShowsMinutesAndSeconds) {
 
 // The help mark and the time of a game, for every way a game can go.
 TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
-    using Script = std::function<void(RecordKeeper&, ManualTimeSource&)>;
+    using Script = std::function<void(RecordKeeper&, ManualClock&)>;
     const auto play = [](RecordKeeper& keeper) {
         keeper.PhaseChanged(Phase::Setup, Phase::Playing);
     };
     const auto help = [play](Help kind) {
-        return Script([play, kind](RecordKeeper& keeper, ManualTimeSource& time) {
+        return Script([play, kind](RecordKeeper& keeper, ManualClock& time) {
             play(keeper);
             time.Advance(30'000);
             keeper.Used(kind);
@@ -105,7 +105,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
         bool helped;
     } cases[] = {
         {"no help",
-         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play](RecordKeeper& keeper, ManualClock& time) {
              play(keeper);
              time.Advance(83'400);
          },
@@ -115,7 +115,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
         {"the combinations", help(Help::Combinations), 83, true},
         {"the answer, through the help", help(Help::Answer), 83, true},
         {"a help before play counts for nothing",
-         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play](RecordKeeper& keeper, ManualClock& time) {
              keeper.Used(Help::Combinations);
              keeper.Used(Help::Hint);
              play(keeper);
@@ -123,7 +123,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
          },
          20, false},
         {"the answer seen, then played again",
-         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play](RecordKeeper& keeper, ManualClock& time) {
              play(keeper);
              time.Advance(50'000);
              keeper.PhaseChanged(Phase::Playing, Phase::AnswerShown);
@@ -133,7 +133,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
          },
          12, true},
         {"a finished puzzle played again",
-         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play](RecordKeeper& keeper, ManualClock& time) {
              play(keeper);
              time.Advance(50'000);
              keeper.PhaseChanged(Phase::Playing, Phase::Solved);
@@ -142,7 +142,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
          },
          9, true},
         {"a new puzzle after a helped one",
-         [play, help](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play, help](RecordKeeper& keeper, ManualClock& time) {
              help(Help::Hint)(keeper, time);
              keeper.PhaseChanged(Phase::Playing, Phase::Setup);
              play(keeper);
@@ -150,26 +150,26 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
          },
          61, false},
         {"a file opened in play",
-         [](RecordKeeper& keeper, ManualTimeSource& time) {
+         [](RecordKeeper& keeper, ManualClock& time) {
              time.Advance(5000);
              keeper.Begin(Phase::Playing);
              time.Advance(7000);
          },
          7, false},
         {"a kept game resumed",
-         [](RecordKeeper& keeper, ManualTimeSource& time) {
+         [](RecordKeeper& keeper, ManualClock& time) {
              keeper.Resume(Phase::Playing, 40'500, false);
              time.Advance(20'000);
          },
          60, false},
         {"a kept helped game resumed",
-         [](RecordKeeper& keeper, ManualTimeSource& time) {
+         [](RecordKeeper& keeper, ManualClock& time) {
              keeper.Resume(Phase::Playing, 40'500, true);
              time.Advance(20'000);
          },
          60, true},
         {"the window inactive for a while",
-         [play](RecordKeeper& keeper, ManualTimeSource& time) {
+         [play](RecordKeeper& keeper, ManualClock& time) {
              play(keeper);
              time.Advance(10'000);
              keeper.SetActive(false);
@@ -181,7 +181,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualTimeSource time;
+        ManualClock time;
         RecordKeeper keeper(time);
         c.script(keeper, time);
         const std::optional<FinishedGame> finished =
@@ -196,7 +196,7 @@ TEST(RecordKeeper, MarksEachKindOfHelpAndTimesTheGame) {
 // Undo and redo go back to a game that was left, with its time and mark; they never finish
 // one.
 TEST(RecordKeeper, UndoAndRedoReturnToTheGameThatWasLeft) {
-    ManualTimeSource time;
+    ManualClock time;
     RecordKeeper keeper(time);
     keeper.PhaseChanged(Phase::Setup, Phase::Playing);
     time.Advance(40'000);
@@ -243,7 +243,7 @@ TEST(RecordKeeper, UndoAndRedoReturnToTheGameThatWasLeft) {
 // The time and the mark as the kept game's aids hold them, and aids that cannot be trusted:
 // a clock that cannot be read starts from no time, and only the mark tells a help.
 TEST(RecordKeeper, KeepsItsTimeAndMarkInTheKeptGamesAids) {
-    ManualTimeSource time;
+    ManualClock time;
     RecordKeeper keeper(time);
     keeper.PhaseChanged(Phase::Setup, Phase::Playing);
     time.Advance(42'000);
@@ -275,7 +275,7 @@ TEST(RecordKeeper, KeepsItsTimeAndMarkInTheKeptGamesAids) {
 }
 
 TEST(RecordKeeper, OnlyThePlayersLastDigitFinishesAGame) {
-    ManualTimeSource time;
+    ManualClock time;
     RecordKeeper keeper(time);
     keeper.PhaseChanged(Phase::Setup, Phase::Playing);
     time.Advance(30'000);

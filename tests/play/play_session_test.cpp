@@ -19,7 +19,7 @@ using test::kTwoByTwo;
 
 class FixedClock final : public Clock {
   public:
-    std::int64_t Seconds() const override { return 1000; }
+    std::int64_t Milliseconds() const override { return 1000 * 1000; }
 };
 
 // Three runs of three cells: across 6 (1 2 3), across 24 (7 8 9), down 12 (1 4 7) and so on.

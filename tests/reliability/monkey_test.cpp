@@ -51,7 +51,7 @@ namespace {
 // of a seed.
 class SteppingClock final : public Clock {
   public:
-    std::int64_t Seconds() const override { return ++readings_ / kReadingsPerSecond; }
+    std::int64_t Milliseconds() const override { return ++readings_ / kReadingsPerSecond * 1000; }
 
   private:
     static constexpr std::int64_t kReadingsPerSecond = 2;
@@ -714,12 +714,15 @@ class Monkey {
         return changed.empty() ? std::string() : "printing changed " + changed;
     }
 
-    // Keys of the accelerator table that no one handles.
+    // The framework's cut and pane keys, which no one handles.
     std::string Unhandled() {
-        static constexpr std::array<int, 3> ids{ID_EDIT_CUT, ID_NEXT_PANE, ID_PREV_PANE};
-        Log("a cut or pane command");
+        static constexpr std::array<QKeyCombination, 3> keys{
+            QKeyCombination(Qt::ControlModifier, Qt::Key_X), QKeyCombination(Qt::Key_F6),
+            QKeyCombination(Qt::ShiftModifier, Qt::Key_F6)};
+        Log("a cut or pane key");
         const GameState before = state_;
-        Command(ids[static_cast<std::size_t>(Below(3))]);
+        const QKeyCombination key = keys[static_cast<std::size_t>(Below(3))];
+        QTest::keyClick(frame_.get(), key.key(), key.keyboardModifiers());
         const std::string changed = StateDiffers(before, state_);
         return changed.empty() ? std::string() : "an unhandled command changed " + changed;
     }

@@ -147,7 +147,7 @@ TEST(Cli, ImportShowSolve) {
     const CliRun shown = Cli("show " + Quote(file.string()));
     ASSERT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out.substr(0, kTwoByTwo.size()), kTwoByTwo);
-    EXPECT_NE(shown.out.find("GamePhase: 0\nSetupMode: 1\nSoundMuted: 0\nPuzzleReady: 2\n"),
+    EXPECT_NE(shown.out.find("phase: set-up\nmode: Manual\nsounds: on\npuzzle: ready\n"),
               std::string::npos)
         << shown.out;
 
@@ -156,7 +156,8 @@ TEST(Cli, ImportShowSolve) {
     EXPECT_EQ(run.out.rfind("正解はこれ\ntrials: 0\n", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("\\3 1 2 #"), std::string::npos);
     EXPECT_NE(run.out.find("\\7 3 4 #"), std::string::npos);
-    EXPECT_NE(Cli("show " + Quote(solved.string())).out.find("GamePhase: 2"), std::string::npos);
+    EXPECT_NE(Cli("show " + Quote(solved.string())).out.find("phase: answer shown"),
+              std::string::npos);
 
     // From standard input.
     const auto piped = dir / "piped.sum";
@@ -192,6 +193,84 @@ TEST(Cli, SolveOutcomes) {
         const CliRun run = Cli("solve " + Quote(file.string()));
         EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.out;
         EXPECT_EQ(run.out.rfind(c.text, 0), 0u) << c.what << "\n" << run.out;
+    }
+}
+
+// What the tool prints reads as a player would say it: the outcomes in the locale's language
+// (or the one --lang names), the state of a game in words, a board's text named as such, a
+// finished board in a sentence; and what solve and show print imports as it is.
+TEST(Cli, SpeaksToAPlayerInTheLocalesLanguage) {
+    test::TempDir dir;
+    const auto path = [&](const char* name) { return Quote((dir / name).string()); };
+    test::WriteFileBytes(dir / "board.txt", kTwoByTwo);
+    ASSERT_EQ(Cli("import " + path("board.txt") + " -o " + path("two.sum")).status, 0);
+    ASSERT_EQ(Cli("solve " + path("two.sum") + " -o " + path("solved.sum")).status, 0);
+    std::string broken(kTwoByTwo);
+    broken.replace(broken.find("\\3 . . #"), 8, "\\3 . . .");
+    test::WriteFileBytes(dir / "broken.txt", broken);
+    ASSERT_EQ(Cli("import " + path("broken.txt") + " -o " + path("broken.sum")).status, 0);
+    std::string complete = test::ReadFileBytes(dir / "solved.sum");
+    complete[0] = 1;  // in play, every digit in
+    test::WriteFileBytes(dir / "complete.sum", complete);
+
+    const std::string english = "LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8";
+    const std::string japanese = "LC_ALL= LC_MESSAGES= LANGUAGE= LANG=ja_JP.UTF-8";
+    const std::string plain = "LC_ALL= LC_MESSAGES= LANGUAGE= LANG=C";
+    const struct {
+        std::string environment, line;  // the line: @ stands for the tool
+        int status;
+        std::string printed;  // at the start of the output
+        const char* absent;   // nowhere in it; null: no such text
+    } cases[] = {
+        {english, "@ solve " + path("two.sum"), 0, "The answer\ntrials: 0\n", "正解"},
+        {plain, "@ solve " + path("two.sum"), 0, "正解はこれ\ntrials: 0\n", nullptr},
+        {japanese, "@ solve " + path("two.sum"), 0, "正解はこれ\n", nullptr},
+        {plain, "@ solve --lang en " + path("two.sum"), 0, "The answer\n", nullptr},
+        {english, "@ solve --lang ja " + path("two.sum"), 0, "正解はこれ\n", nullptr},
+        {english, "@ solve " + path("broken.sum"), 1, "Not a valid puzzle\n", nullptr},
+        {english, "@ hint " + path("broken.sum"), 1, "Not a valid puzzle\n", nullptr},
+        {english, "@ hint " + path("complete.sum"), 6,
+         "The board is complete and every digit is right: there is no hint to give.\n",
+         "complete\n"},
+        {plain, "@ hint " + path("complete.sum"), 6,
+         "盤は全部埋まっていて、数字は全部正しいので、ヒントはありません。\n", nullptr},
+        {english, "@ solve " + path("board.txt"), 4,
+         "tessarim-cli: " + (dir / "board.txt").string() + " holds a board in text form",
+         "ends after"},
+        {plain, "cat " + path("board.txt") + " | @ show -", 4,
+         "tessarim-cli: standard input holds a board in text form, not a puzzle file; "
+         "'tessarim-cli import - -o FILE'",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment + " " + c.line);
+        std::string line = c.line;
+        line.replace(line.find('@'), 1, "env " + c.environment + " " + kTool);
+        const CliRun run =
+            Shell(line + (line.find('|') == std::string::npos ? " </dev/null" : "") + " 2>&1");
+        EXPECT_EQ(run.status, c.status) << run.out;
+        EXPECT_EQ(run.out.rfind(c.printed, 0), 0u) << run.out;
+        if (c.absent) {
+            EXPECT_EQ(run.out.find(c.absent), std::string::npos) << run.out;
+        }
+    }
+
+    // show: the game's state in words, never the file's field names.
+    const CliRun shown = Shell("env " + english + " " + kTool + " show " + path("solved.sum"));
+    EXPECT_NE(shown.out.find("\nphase: answer shown\nmode: Manual\nsounds: on\npuzzle: ready\n"
+                             "palette: 3\nmessage: The answer\nempty cells: 0\ndifficulty: "),
+              std::string::npos)
+        << shown.out;
+    EXPECT_EQ(shown.out.find("GamePhase"), std::string::npos);
+    // What they print in either language imports as the board it shows.
+    for (const char* lang : {"en", "ja"}) {
+        for (const char* command : {"solve", "show"}) {
+            SCOPED_TRACE(std::string(lang) + " " + command);
+            const CliRun round =
+                Shell(kTool + " " + command + " --lang " + lang + " " + path("solved.sum") + " | " +
+                      kTool + " import - -o " + path("again.sum") + " 2>&1");
+            EXPECT_EQ(round.status, 0) << round.out;
+        }
     }
 }
 
@@ -287,7 +366,7 @@ TEST(Cli, ReadsPipesOnceAndReportsLostOutput) {
     test::WriteFileBytes(text, kTwoByTwo);
     ASSERT_EQ(Cli("import " + Quote(text.string()) + " -o " + Quote(file.string())).status, 0);
     const std::string f = Quote(file.string());
-    const std::string ready = "PuzzleReady: 2\n";
+    const std::string ready = "puzzle: ready\n";
     // The tool must read what waits in a FIFO once. Each case has a FIFO of its own: show
     // stops at the status byte, and what it leaves stays in the FIFO while the writer holds it.
     HeldFifo showFifo(dir / "show.fifo", test::ReadFileBytes(file));

@@ -7,7 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -162,6 +165,25 @@ TEST_F(BookViewTest, TheDaysPuzzleIsNamedInThePanelWhileItIsOnTheBoard) {
     EXPECT_TRUE(AllOf(Shown(), kPanel, rgb::kTeal)) << "not this puzzle's name";
 }
 
+// In English the day is written as an English locale writes dates, never as 2024/1/2.
+TEST_F(BookViewTest, TheDaysPuzzleIsNamedWithTheLocalesDateInEnglish) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    view.CommandAction(ID_DAILY_PUZZLE)->trigger();
+    const QDate day(kDay.year, kDay.month, kDay.day);
+    // The desktop's own form when it speaks English, American English's otherwise.
+    const QString date = QLocale::system().language() == QLocale::English
+                             ? QLocale::system().toString(day, QLocale::LongFormat)
+                             : QStringLiteral("Tuesday, January 2, 2024");
+    EXPECT_TRUE(date.contains(QStringLiteral("2024")) && !date.contains(u'/'))
+        << date.toStdString();
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.copy(kPanel),
+              WithPanel(shown, (QStringLiteral("Puzzle of ") + date).toUtf8().constData()));
+    QCoreApplication::removeTranslator(&english);
+}
+
 TEST_F(BookViewTest, TheDaysPuzzleAtTheChosenLevelAndWithTheKeptGame) {
     view.CommandAction(ID_STARS_ANY + 1)->trigger();
     view.CommandAction(ID_DAILY_PUZZLE)->trigger();
@@ -272,6 +294,32 @@ TEST(BookDialogs, TheChoiceIsWhatThePlayerSet) {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
     EXPECT_FALSE(dialogs.ChooseBook(nullptr, initial));
+}
+
+// The choice's window is wide enough for its whole title beside a title bar's icon and
+// three buttons (two lines wide each, as desktops draw them), in both languages; the form
+// alone would have it cut short.
+TEST(BookDialogs, TheChoiceShowsItsWholeTitle) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "en" : "ja");
+        if (inEnglish) QCoreApplication::installTranslator(&english);
+        QString title;
+        int width = 0;
+        WhenModalShows([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            width = dialog->width();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        EXPECT_FALSE(QtBookDialogs().ChooseBook(nullptr, BookChoice{}));
+        EXPECT_EQ(title, inEnglish ? QStringLiteral("Print a Puzzle Book")
+                                   : QStringLiteral("問題集を印刷"));
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        const int buttons = 4 * 2 * metrics.height();
+        EXPECT_GE(width, metrics.horizontalAdvance(title) + buttons);
+        QCoreApplication::removeTranslator(&english);
+    }
 }
 
 TEST(BookDialogs, TheProgressEndsWithThePuzzlesOrWithCancel) {

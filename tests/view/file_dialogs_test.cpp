@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "support/fixtures.h"
@@ -70,7 +71,8 @@ TEST(FileDialogs, OpenOffersPuzzleFilesFromTheStartFolderAndCancelGivesNothing) 
     bool looked = false;
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         looked = true;
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Data Files (*.sm2 *.sum)")});
+        EXPECT_EQ(dialog->nameFilters(),
+                  QStringList{QStringLiteral("データファイル (*.sm2 *.sum)")});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->directory().absolutePath(), Folder(dir));
@@ -78,6 +80,30 @@ TEST(FileDialogs, OpenOffersPuzzleFilesFromTheStartFolderAndCancelGivesNothing) 
     });
     EXPECT_EQ(dialogs.ChooseOpenPath(nullptr, Folder(dir)), std::nullopt);
     EXPECT_TRUE(looked);
+}
+
+// The filter speaks the window's language, in the save dialog as in the open one.
+TEST(FileDialogs, TheFilterSpeaksTheWindowsLanguage) {
+    TempDir dir;
+    QtPuzzleFileDialogs dialogs;
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tessarim/i18n/tessarim_en.qm")));
+    const struct {
+        bool english;
+        const char* filter;
+    } cases[] = {{false, "データファイル (*.sm2 *.sum)"}, {true, "Data Files (*.sm2 *.sum)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        if (c.english) QCoreApplication::installTranslator(&english);
+        QStringList shown;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->nameFilters();
+            dialog->reject();
+        });
+        EXPECT_EQ(dialogs.ChooseSavePath(nullptr, Folder(dir)), std::nullopt);
+        EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.filter)});
+        QCoreApplication::removeTranslator(&english);
+    }
 }
 
 TEST(FileDialogs, SaveAddsTheSumSuffixToABareName) {

@@ -131,7 +131,7 @@ class RecordsViewTest : public ::testing::Test {
     TempDir dir;
     GameState state;
     StillClock clock;
-    ManualTimeSource time;
+    ManualClock time;
     CountingBeeper beeper;
     ScriptedFileDialogs files;
     ScriptedPrintDialogs printing;
@@ -152,8 +152,10 @@ TEST_F(RecordsViewTest, TheClockShowsTheTimePausesWhileInactiveAndStopsAtTheEnd)
 
     const QRect clockArea = Rect(layout::kClockRect);
     const auto withClock = [&](const QString& face) {
-        const QRgb phase = state.GamePhase == Phase::Solved ? rgb::kPink : rgb::kGreen;
-        return WithTexts(OldPicture(), clockArea, phase, {{300, 30, face}});
+        // Navy on the pink of a finished game, where yellow hardly reads.
+        const bool solved = state.GamePhase == Phase::Solved;
+        return WithTexts(OldPicture(), clockArea, solved ? rgb::kPink : rgb::kGreen,
+                         {{300, 30, face}}, solved ? rgb::kNavy : rgb::kYellow);
     };
     Command(view, ID_SHOW_CLOCK);
     EXPECT_TRUE(Repainted() == withClock(QStringLiteral("1:23")));
@@ -221,6 +223,48 @@ TEST_F(RecordsViewTest, ANewBestIsNamedBesideTheBoardOnlyWithTheClockOn) {
     Command(view, ID_SHOW_CLOCK);
     EXPECT_TRUE(AllOf(Repainted(), panel, rgb::kPink));
     EXPECT_EQ(Read().games.size(), 4u);
+}
+
+// The colour words are drawn in on `background` in a rectangle: of its pixels, the one
+// farthest from the background (the others are the ink blended into it at the edges).
+QRgb InkOf(const QImage& image, const QRect& area, QRgb background) {
+    const auto distance = [background](QRgb c) {
+        const int r = qRed(c) - qRed(background), g = qGreen(c) - qGreen(background),
+                  b = qBlue(c) - qBlue(background);
+        return r * r + g * g + b * b;
+    };
+    QRgb ink = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (distance(image.pixel(x, y)) > distance(ink)) ink = image.pixel(x, y);
+        }
+    }
+    return ink;
+}
+
+// The additions' words on the pink of a finished game (the best named beside the board, the
+// clock) are navy, which reads there, where yellow hardly does; on green they keep the status
+// line's yellow, and the status line its own yellow on pink.
+TEST_F(RecordsViewTest, TheAdditionsWordsReadOnThePinkOfAFinishedGame) {
+    Command(view, ID_SHOW_CLOCK);
+    Play();
+    time.Advance(61'000);
+    QImage shown = Shown();
+    EXPECT_EQ(InkOf(shown, Rect(layout::kClockRect), rgb::kGreen), rgb::kYellow);
+    FinishByKeys();
+    shown = Shown();
+    const struct {
+        const char* what;
+        QRect area;
+        QRgb ink;
+    } cases[] = {{"the best", Rect(layout::kAssistPanelRect), rgb::kNavy},
+                 {"the clock", Rect(layout::kClockRect), rgb::kNavy},
+                 {"the status line", Rect(layout::kStatusLineRect), rgb::kYellow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(InkOf(shown, c.area, rgb::kPink), c.ink)
+            << std::hex << InkOf(shown, c.area, rgb::kPink);
+    }
 }
 
 // Which games are marked helped, as the player uses the helps in the window.

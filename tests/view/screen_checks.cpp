@@ -87,11 +87,11 @@ QImage AndOf(QImage first, const QImage& second) {
 }
 
 QImage WithTexts(QImage canvas, QRect area, QRgb background,
-                 std::initializer_list<PlacedText> texts) {
+                 std::initializer_list<PlacedText> texts, QRgb ink) {
     {
         QPainter painter(&canvas);
         painter.fillRect(area, QColor::fromRgb(background));
-        painter.setPen(QColor::fromRgb(rgb::kYellow));
+        painter.setPen(QColor::fromRgb(ink));
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(QColor::fromRgb(background));
         const int ascent = QFontMetrics(painter.font()).ascent();

@@ -17,6 +17,7 @@ inline constexpr QRgb kTeal = 0xFF008080;
 inline constexpr QRgb kGreen = 0xFF008000;
 inline constexpr QRgb kPink = 0xFFFF80FF;
 inline constexpr QRgb kYellow = 0xFFFFFF00;
+inline constexpr QRgb kNavy = 0xFF000080;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 inline constexpr QRgb kBlack = 0xFF000000;
 inline constexpr QRgb kRed = 0xFFFF0000;
@@ -88,13 +89,13 @@ QImage SpriteImage(Src sprite);
 QImage AndOf(QImage first, const QImage& second);
 
 // The status line as the paint should draw it: `area` of a copy of `canvas` cleared to
-// `background`, then each text in yellow on `background` with the default font, placed by
-// the top-left corner of its first character.
+// `background`, then each text in `ink` (the status line's yellow unless told) on
+// `background` with the default font, placed by the top-left corner of its first character.
 struct PlacedText {
     int x, y;
     QString text;
 };
 QImage WithTexts(QImage canvas, QRect area, QRgb background,
-                 std::initializer_list<PlacedText> texts);
+                 std::initializer_list<PlacedText> texts, QRgb ink = rgb::kYellow);
 
 }  // namespace tessarim::test

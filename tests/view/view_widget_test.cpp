@@ -414,7 +414,6 @@ TEST_F(ViewTest, SettingsCommandsChangeTheGameAndTheirChecks) {
         ASSERT_NE(action, nullptr) << std::hex << m.id;
         EXPECT_EQ(action->isChecked(), m.checked) << std::hex << m.id;
     }
-    EXPECT_FALSE(Command(view, ID_EDIT_CUT));  // not the view's
 }
 
 // --- Files ------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@ tessarim_add_test(view_widget_tests
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
 tessarim_add_test(file_dialog_tests
   SOURCES file_dialogs_test.cpp ${TESSARIM_QT_TEST_MAIN}
-  LIBS tessarim_view Qt6::Test)
+  LIBS tessarim_view tessarim_assets Qt6::Test)
 tessarim_add_test(beeper_tests SOURCES beeper_test.cpp LIBS tessarim_view)
 tessarim_add_test(records_view_tests
   SOURCES records_view_test.cpp ${TESSARIM_QT_TEST_MAIN}

@@ -1,10 +1,12 @@
 #include "cli_common.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli_input.h"
 #include "model/puzzle_file.h"
+#include "model/status_text.h"
 
 namespace tessarim::cli {
 namespace {
@@ -34,7 +36,52 @@ std::string_view Meaning(int status) {
     return "?";
 }
 
+// The locale's languages for messages, most preferred first, as POSIX reads them: LANGUAGE
+// (a list, which the C locale ignores), then the first of LC_ALL, LC_MESSAGES and LANG.
+std::vector<std::string> LocaleLanguages() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    std::vector<std::string> languages;
+    const bool plain =
+        locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX";
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && !plain) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    languages.push_back(locale.empty() ? "C" : locale);
+    return languages;
+}
+
 }  // namespace
+
+Language ToolLanguage(const Arguments& args) {
+    LanguageChoice choice = LanguageChoice::Automatic;
+    if (const auto lang = args.value("--lang")) {
+        if (*lang == "ja") {
+            choice = LanguageChoice::Japanese;
+        } else if (*lang == "en") {
+            choice = LanguageChoice::English;
+        } else {
+            throw UsageError{"--lang takes ja or en, not '" + std::string(*lang) + "'"};
+        }
+    }
+    return ChooseLanguage(choice, LocaleLanguages());
+}
+
+std::string_view OutcomeWords(Status outcome, Language language) {
+    return language == Language::English ? StatusWordsInEnglish(outcome) : StatusWords(outcome);
+}
 
 std::string ExitStatusTable(std::initializer_list<int> statuses) {
     std::string table;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "translations/language.h"
 
 namespace tessarim::cli {
 
@@ -73,6 +74,15 @@ class Arguments {
     std::vector<std::string_view> positional_;
     bool help_ = false;
 };
+
+// The language of the tool's words from the game (an outcome, a hint's reason): the one
+// --lang names (ja or en), else the locale's for messages as POSIX reads it (LANGUAGE, then
+// LC_ALL, LC_MESSAGES, LANG), Japanese under ja and the C locale, English otherwise.
+// Throws UsageError for another --lang.
+Language ToolLanguage(const Arguments& args);
+
+// The solver's outcome for a line of its own, in `language`.
+std::string_view OutcomeWords(Status outcome, Language language);
 
 // Loads a puzzle file (standard input for "-"), read once, into a fresh game: 0, or the
 // exit status of an unreadable file after its message. `storedReady` is what the file

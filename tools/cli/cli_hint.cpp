@@ -1,13 +1,10 @@
 #include "cli_hint.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "model/status_text.h"
 #include "solver/hint.h"
-#include "translations/language.h"
 
 namespace tessarim::cli {
 namespace {
@@ -27,8 +24,9 @@ constexpr std::string_view kHintHelp =
     "               wrong-digit); the rest of the file stays as it was. A hint that only\n"
     "               rules digits out cannot be saved, as the file holds no notes: OUT is\n"
     "               left alone and the status is 5\n"
-    "  --lang LANG  the reason in Japanese (ja) or English (en); without it, the locale's\n"
-    "               language: Japanese under ja and the C locale, English otherwise\n"
+    "  --lang LANG  the reason and the outcome in Japanese (ja) or English (en); without\n"
+    "               it, the locale's language: Japanese under ja and the C locale, English\n"
+    "               otherwise\n"
     "\n"
     "Exit status:\n";
 
@@ -36,57 +34,6 @@ constexpr std::string_view kHintHelp =
 void PrintHint(const Hint& hint, std::ostream& out) {
     out << hint.x << " " << hint.y << " " << hint.digit << " " << HintRuleName(hint.rule) << "\n"
         << hint.text << "\n";
-}
-
-// The locale's languages for messages, most preferred first, as POSIX reads them: LANGUAGE
-// (a list, which the C locale ignores), then the first of LC_ALL, LC_MESSAGES and LANG.
-std::vector<std::string> LocaleLanguages() {
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            locale = value;
-            break;
-        }
-    }
-    std::vector<std::string> languages;
-    const bool plain =
-        locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX";
-    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && !plain) {
-        std::string_view rest = list;
-        while (!rest.empty()) {
-            const std::size_t colon = rest.find(':');
-            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
-            if (colon == std::string_view::npos) break;
-            rest.remove_prefix(colon + 1);
-        }
-    }
-    languages.push_back(locale.empty() ? "C" : locale);
-    return languages;
-}
-
-// Why there is no hint, in the hint's language: the status line's words, and in English the
-// words of the game's English status line.
-std::string_view NoAnswerWords(Status status, HintLanguage language) {
-    if (language == HintLanguage::English) {
-        return status == Status::Contradiction ? "Not a valid puzzle" : "No answer found";
-    }
-    return StatusWords(status);
-}
-
-HintLanguage LanguageOf(const Arguments& args) {
-    LanguageChoice choice = LanguageChoice::Automatic;
-    if (const auto lang = args.value("--lang")) {
-        if (*lang == "ja") {
-            choice = LanguageChoice::Japanese;
-        } else if (*lang == "en") {
-            choice = LanguageChoice::English;
-        } else {
-            throw UsageError{"--lang takes ja or en, not '" + std::string(*lang) + "'"};
-        }
-    }
-    return ChooseLanguage(choice, LocaleLanguages()) == Language::English ? HintLanguage::English
-                                                                          : HintLanguage::Japanese;
 }
 
 }  // namespace
@@ -100,7 +47,9 @@ int RunHint(const Arguments& args) {
     }
     args.ExpectPositional(1, "one puzzle file");
     const auto out = args.output();
-    const HintLanguage language = LanguageOf(args);
+    const Language words = ToolLanguage(args);
+    const HintLanguage language =
+        words == Language::English ? HintLanguage::English : HintLanguage::Japanese;
     GameState state;
     Readiness storedReady{};
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
@@ -115,10 +64,14 @@ int RunHint(const Arguments& args) {
     const Hint hint = FindHint(state, nullptr, language);
     switch (hint.outcome) {
         case HintOutcome::Complete:
-            std::cout << "complete\n";
+            std::cout
+                << (words == Language::English
+                        ? "The board is complete and every digit is right: there is no "
+                          "hint to give.\n"
+                        : "盤は全部埋まっていて、数字は全部正しいので、ヒントはありません。\n");
             return kExitComplete;
         case HintOutcome::NoAnswer:
-            std::cout << NoAnswerWords(hint.solverStatus, language) << "\n";
+            std::cout << OutcomeWords(hint.solverStatus, words) << "\n";
             return hint.solverStatus == Status::Contradiction ? kExitMalformed : kExitStuck;
         case HintOutcome::Hint:
             break;

@@ -29,8 +29,15 @@ Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& st
         return result;
     }
     Result decoded = DecodePuzzleFile(read.bytes, state, storedReady);
-    if (!decoded) return Failure(SourceName(source) + ": " + decoded.message);
-    return decoded;
+    if (decoded) return decoded;
+    // A board in text form is a common mistake: name the command that reads it.
+    if (Board board{}; !read.more && ParseBoard(read.bytes, board)) {
+        const std::string name = source == "-" ? std::string("-") : std::string(source);
+        return Failure(SourceName(source) +
+                       " holds a board in text form, not a puzzle file; 'tessarim-cli import " +
+                       name + " -o FILE' makes a puzzle file of it");
+    }
+    return Failure(SourceName(source) + ": " + decoded.message);
 }
 
 Result LoadBoardSource(std::string_view source, Board& board) {

@@ -42,8 +42,8 @@ constexpr std::string_view kUsage =
     "                                         make a puzzle and print it\n"
     "  new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
     "                                         the puzzle of the day\n"
-    "  solve FILE [-o OUT]                    solve a puzzle file as \"see the answer\" does\n"
-    "  show FILE                              print a puzzle file's board and header\n"
+    "  solve FILE [-o OUT] [--lang ja|en]     solve a puzzle file as \"see the answer\" does\n"
+    "  show FILE [--lang ja|en]               print a puzzle file's board and game state\n"
     "  hint FILE [-o OUT] [--lang ja|en]      the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
@@ -81,23 +81,32 @@ constexpr std::string_view kNewHelp =
     "Exit status:\n";
 
 constexpr std::string_view kSolveHelp =
-    "usage: tessarim-cli solve FILE [-o OUT]\n"
+    "usage: tessarim-cli solve FILE [-o OUT] [--lang ja|en]\n"
     "\n"
     "Loads a puzzle file (standard input for '-'), solves it from its sums as the game's\n"
     "\"see the answer\" button does, and prints the outcome, the number of trial searches and\n"
     "the board.\n"
     "\n"
-    "  -o OUT   save the game with the answer shown\n"
+    "  -o OUT       save the game with the answer shown\n"
+    "  --lang LANG  the outcome in Japanese (ja) or English (en), as the status line words\n"
+    "               it; without it, the locale's language: Japanese under ja and the C\n"
+    "               locale, English otherwise\n"
     "\n"
     "Exit status:\n";
 
 constexpr std::string_view kShowHelp =
-    "usage: tessarim-cli show FILE\n"
+    "usage: tessarim-cli show FILE [--lang ja|en]\n"
     "\n"
-    "Prints the board of a puzzle file (standard input for '-') in text form, then its header\n"
-    "values one per line, as the file holds them, and the puzzle's difficulty as the game\n"
-    "rates a loaded puzzle: the stars and trial searches of a solve from its clues, or 'none'\n"
-    "when the solver cannot finish it.\n"
+    "Prints the board of a puzzle file (standard input for '-') in text form, then the state\n"
+    "of the game the file holds, one line each: the phase (set-up, playing, answer shown or\n"
+    "solved), the mode (Auto or Manual), the sounds (on or off), whether a puzzle was made or\n"
+    "loaded (puzzle: ready, or none), the digit or sum chosen in the palette, the message the\n"
+    "status line shows next (or none), the number of empty cells, and the puzzle's\n"
+    "difficulty as the game rates a loaded puzzle: the stars and trial searches of a solve\n"
+    "from its clues, or 'none' when the solver cannot finish it.\n"
+    "\n"
+    "  --lang LANG  the message in Japanese (ja) or English (en); without it, the locale's\n"
+    "               language: Japanese under ja and the C locale, English otherwise\n"
     "\n"
     "Exit status:\n";
 
@@ -237,6 +246,7 @@ int Solve(const Arguments& args) {
                                       kExitNotSaved, kExitUsage});
     args.ExpectPositional(1, "one puzzle file");
     const auto out = args.output();
+    const Language language = ToolLanguage(args);
     GameState state;
     Readiness storedReady{};
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
@@ -245,7 +255,7 @@ int Solve(const Arguments& args) {
     SolvePuzzle(state);
     state.GamePhase = Phase::AnswerShown;
     const Status outcome = state.StatusCode;
-    std::cout << StatusWords(outcome) << "\n"
+    std::cout << OutcomeWords(outcome, language) << "\n"
               << "trials: " << state.TrialCount << "\n"
               << FormatBoard(state.board);
     if (const int saved = SaveTo(out, state); saved != 0) return saved;
@@ -259,6 +269,20 @@ int Solve(const Arguments& args) {
     }
 }
 
+std::string_view PhaseWords(Phase phase) {
+    switch (phase) {
+        case Phase::Setup:
+            return "set-up";
+        case Phase::Playing:
+            return "playing";
+        case Phase::AnswerShown:
+            return "answer shown";
+        case Phase::Solved:
+            return "solved";
+    }
+    return "set-up";
+}
+
 int Show(const Arguments& args) {
     if (args.help()) return PrintHelp(kShowHelp, {kExitDone, kExitUnreadable, kExitUsage});
     args.ExpectPositional(1, "one puzzle file");
@@ -269,14 +293,14 @@ int Show(const Arguments& args) {
     if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
         return loaded;
     }
-    std::cout << FormatBoard(state.board) << "GamePhase: " << static_cast<int>(state.GamePhase)
-              << "\n"
-              << "SetupMode: " << static_cast<int>(state.SetupMode) << "\n"
-              << "SoundMuted: " << state.SoundMuted << "\n"
-              << "PuzzleReady: " << static_cast<int>(storedReady) << "\n"
-              << "SelectedValue: " << state.SelectedValue << "\n"
-              << "StatusCode: " << static_cast<int>(state.StatusCode) << "\n"
-              << "EmptyCount: " << state.EmptyCount << "\n";
+    const std::string_view message = OutcomeWords(state.StatusCode, ToolLanguage(args));
+    std::cout << FormatBoard(state.board) << "phase: " << PhaseWords(state.GamePhase) << "\n"
+              << "mode: " << (state.SetupMode == Setup::Manual ? "Manual" : "Auto") << "\n"
+              << "sounds: " << (state.SoundMuted != 0 ? "off" : "on") << "\n"
+              << "puzzle: " << (storedReady == Readiness::Ready ? "ready" : "none") << "\n"
+              << "palette: " << state.SelectedValue << "\n"
+              << "message: " << (message.empty() ? "none" : message) << "\n"
+              << "empty cells: " << state.EmptyCount << "\n";
     if (const std::int16_t trials = RatePuzzle(state); trials == kUnrated) {
         std::cout << "difficulty: none (the solver cannot finish it)\n";
     } else {
@@ -341,8 +365,8 @@ int Run(std::vector<std::string_view> args) {
         if (!daily.error.empty()) throw UsageError{daily.error};
         return New(Arguments(args, {"--seed", "--shape", "--stars", "--size", "-o"}), daily);
     }
-    if (command == "solve") return Solve(Arguments(args, {"-o"}));
-    if (command == "show") return Show(Arguments(args, {}));
+    if (command == "solve") return Solve(Arguments(args, {"-o", "--lang"}));
+    if (command == "show") return Show(Arguments(args, {"--lang"}));
     if (command == "hint") return RunHint(Arguments(args, {"-o", "--lang"}));
     if (command == "records") return RunRecords(args);
     if (command == "book") return RunBook(args);

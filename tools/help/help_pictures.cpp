@@ -32,7 +32,7 @@ namespace {
 // Time stands still: a generation never runs out of time, so a seed always gives its puzzle.
 class FrozenClock final : public Clock {
   public:
-    std::int64_t Seconds() const override { return 0; }
+    std::int64_t Milliseconds() const override { return 0; }
 };
 
 class Silence final : public Beeper {
