@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game_state.h"
@@ -67,6 +69,16 @@ class History {
     const Step* Redo(GameState& state, Notes& notes);
     void Clear();
     std::size_t Size() const { return steps_.size(); }
+
+    // The steps as one line of text, for the kept game's aids: each cell a step changed by
+    // its index, its notes before and after and only the bytes that changed; the steps
+    // nearest the present first, as many as `budget` characters hold.
+    std::string Text(std::size_t budget) const;
+    // Reads such a line back onto the game it was kept with (`state` and `notes` as the kept
+    // game brought them back), all or nothing: a text that does not parse, or whose steps do
+    // not lead to this very board, these notes, this phase and mode, leaves the history
+    // empty and returns false. An empty text is an empty history.
+    bool FromText(std::string_view text, const GameState& state, const Notes& notes);
 
   private:
     std::vector<Step> steps_;

@@ -135,10 +135,6 @@
         <translation>%1×</translation>
     </message>
     <message>
-        <source>前回のゲームを再開(&amp;R)</source>
-        <translation>&amp;Resume last game</translation>
-    </message>
-    <message>
         <source>最近使ったファイル(&amp;F)</source>
         <translation>Recent &amp;files</translation>
     </message>
@@ -201,6 +197,30 @@
     <message>
         <source>記録…(&amp;R)</source>
         <translation>&amp;Records…</translation>
+    </message>
+    <message>
+        <source>前回のゲームを再開(&amp;R)	Ctrl+R</source>
+        <translation>&amp;Resume last game	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>起動時に前回のゲームを再開(&amp;S)</source>
+        <translation>Resume the last game at start-&amp;up</translation>
+    </message>
+    <message>
+        <source>この問題を最初から(&amp;A)</source>
+        <translation>Start this puzzle &amp;again</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)	P</source>
+        <translation>&amp;Pause	P</translation>
+    </message>
+    <message>
+        <source>メモを大きな数字で表示(&amp;M)</source>
+        <translation>Large &amp;note digits</translation>
+    </message>
+    <message>
+        <source>カーソルの列に色を付ける(&amp;U)</source>
+        <translation>T&amp;int the cursor's runs</translation>
     </message>
 </context>
 <context>
@@ -297,6 +317,12 @@ The game runs with the default settings and keeps none.</translation>
 %1 %2</source>
         <translation>New best!
 %1 %2</translation>
+    </message>
+    <message>
+        <source>一時停止中
+クリックかキーで再開</source>
+        <translation>Paused
+Click or press a key to go on</translation>
     </message>
 </context>
 <context>
@@ -401,6 +427,30 @@ No file was made.</translation>
         <source>ja</source>
         <comment>the language of the hints&apos; reasons: ja or en</comment>
         <translation>en</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。数字を入れるマスがありません。</source>
+        <translation>Not a proper puzzle: there is no cell to fill in.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の列に合計がありません。</source>
+        <translation>Not a proper puzzle: the run %1 has no sum.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の %2 マスでは合計 %3 を作れません。</source>
+        <translation>Not a proper puzzle: the %2 cells of the run %1 cannot make the sum %3.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の合計 %2 の先に白いマスがありません。</source>
+        <translation>Not a proper puzzle: the sum %2 of %1 has no white cell after it.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。合計どうしが矛盾していて、答えがありません。</source>
+        <translation>Not a proper puzzle: its sums contradict each other, so it has no answer.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。答えが一つに決まりません。</source>
+        <translation>Not a proper puzzle: it has more than one answer.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,11 @@
 namespace tessarim {
 namespace {
 
+// The board's cells, without the status line above them.
+constexpr PixelRect kCellsRect{layout::CellLeft(0), layout::CellTop(0),
+                               layout::CellLeft(kVisibleSide - 1) + layout::kCellSprite,
+                               layout::CellTop(kVisibleSide - 1) + layout::kCellSprite};
+
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -131,13 +136,19 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PaintReport report =
-        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
+    PlayAids aids{&session_.notes(), readableNotes_};
+    if (const auto tinted = TintedCell()) {
+        aids.tintRuns = true;
+        aids.cursorColumn = tinted->column;
+        aids.cursorRow = tinted->row;
+    }
+    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
     PaintAssist(painter);
     PaintRecords(painter);
     if (session_.CursorShown())
-        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
+        PaintCursorFrame(painter, state_.board, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
+    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
@@ -150,6 +161,11 @@ void CTessarimView::OnDraw(QPainter& painter) {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void CTessarimView::mousePressEvent(QMouseEvent* event) {
+    // A press on the paused game takes up the game, and does nothing else.
+    if (paused_) {
+        SetPaused(false);
+        return;
+    }
     if (NotePressEvent(event)) return;
     Button button;
     if (event->button() == Qt::LeftButton) {
@@ -194,6 +210,17 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
+    // Play starting on a hand-made board that is no proper puzzle says so at once.
+    if (keptPhase_ == Phase::Setup && state_.GamePhase == Phase::Playing) {
+        if (const std::optional<AssistPanel> fault = FaultPanel(state_)) {
+            assist_ = *fault;
+            update();
+        }
+    }
+    if (TintedCell() != tinted_) {
+        tinted_ = TintedCell();
+        update(ToScreen(kCellsRect));
+    }
     FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {

@@ -32,7 +32,51 @@ constexpr const char* kPanelContext = "tessarim::Panel";
 
 }  // namespace
 
+namespace {
+
+// Why play started on no proper puzzle, naming the run at fault as the hints name cells.
+QString FaultWords(const PuzzleFault& fault) {
+    const QString run =
+        QStringLiteral("(%1, %2) %3")
+            .arg(fault.column)
+            .arg(fault.row)
+            .arg(fault.direction == Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+    switch (fault.kind) {
+        case PuzzleFault::Kind::NoWhiteCell:
+            return QCoreApplication::translate(
+                "tessarim::Panel", "正しい問題ではありません。数字を入れるマスがありません。");
+        case PuzzleFault::Kind::MissingSum:
+            return QCoreApplication::translate(
+                       "tessarim::Panel", "正しい問題ではありません。%1 の列に合計がありません。")
+                .arg(run);
+        case PuzzleFault::Kind::SumOutOfReach:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。%1 の %2 マスでは合計 %3 を作れません。")
+                .arg(run)
+                .arg(fault.length)
+                .arg(fault.sum);
+        case PuzzleFault::Kind::SumWithoutRun:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。%1 の合計 %2 の先に白いマスがありません。")
+                .arg(run)
+                .arg(fault.sum);
+        case PuzzleFault::Kind::NoAnswer:
+            return QCoreApplication::translate(
+                "tessarim::Panel",
+                "正しい問題ではありません。合計どうしが矛盾していて、答えがありません。");
+        case PuzzleFault::Kind::NoSingleAnswer:
+            return QCoreApplication::translate(
+                "tessarim::Panel", "正しい問題ではありません。答えが一つに決まりません。");
+    }
+    return {};
+}
+
+}  // namespace
+
 QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Fault) return FaultWords(panel.fault);
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
         // The hint's reason, as the core words it in the language installed; the translation
         // of this marker names that language.
@@ -121,6 +165,9 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
+        if (assist_.kind == AssistPanel::Kind::Fault &&
+            assist_.fault.length + assist_.fault.sum > 0)
+            PaintHintFrame(painter, assist_.fault.column, assist_.fault.row);
         PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }
