@@ -20,3 +20,6 @@ tessarim_add_test(records_view_tests
 tessarim_add_test(book_view_tests
   SOURCES book_view_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
+tessarim_add_test(play_window_tests
+  SOURCES play_window_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
