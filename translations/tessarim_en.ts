@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>カーソルの列に色を付ける(&amp;U)</source>
-        <translation>T&amp;int the cursor's runs</translation>
+        <translation>T&amp;int the cursor&apos;s runs</translation>
     </message>
 </context>
 <context>
@@ -609,10 +609,6 @@ Cleared records cannot be brought back.</translation>
         <translation>Game</translation>
     </message>
     <message>
-        <source>時間（秒）</source>
-        <translation>Time (seconds)</translation>
-    </message>
-    <message>
         <source>記録を書き出せませんでした。
 %1</source>
         <translation>The records could not be exported.
@@ -623,6 +619,18 @@ Cleared records cannot be brought back.</translation>
 %1</source>
         <translation>The records could not be cleared.
 %1</translation>
+    </message>
+    <message>
+        <source>ヒント、答え合わせ、組み合わせの表示のどれかを使ったゲームと、答えを見たあとのゲームは「補助なし」に数えず、「最高」にもなりません。</source>
+        <translation>A game in which you used a hint, a check of your digits or the combinations, or which you played after seeing its answer, does not count as without help and never makes the best time.</translation>
+    </message>
+    <message>
+        <source>解いた時間（まだ記録がありません）</source>
+        <translation>Solving times (no games yet)</translation>
+    </message>
+    <message>
+        <source>時間（分:秒）</source>
+        <translation>Time (m:ss)</translation>
     </message>
 </context>
 <context>

@@ -205,10 +205,11 @@ void RecordsDialog::FillChart() {
     seconds->setBase(10);
     seconds->setLabelsVisible(false);
     seconds->setMinorTickCount(0);
+    seconds->setLineVisible(false);
+    seconds->setGridLineVisible(false);
     auto* names = new QCategoryAxis;
     names->setTitleText(tr("時間（分:秒）"));
     names->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    names->setGridLineVisible(false);
     chart_->addAxis(games, Qt::AlignBottom);
     chart_->addAxis(seconds, Qt::AlignLeft);
     chart_->addAxis(names, Qt::AlignLeft);
