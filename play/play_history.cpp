@@ -254,17 +254,14 @@ std::string History::Text(std::size_t budget) const {
         texts.push_back(StepText(step));
     // The oldest undoable steps go first, then the farthest redoable ones.
     std::size_t first = 0, last = steps_.size();
-    const auto length = [&] {
-        std::size_t total = 12;
-        for (std::size_t i = first; i < last; ++i)
-            total += texts[i].size() + 1;
-        return total;
-    };
-    while (first < last && length() > budget) {
+    std::size_t length = 12;  // the count of undone steps, and room to spare
+    for (const std::string& text : texts)
+        length += text.size() + 1;
+    while (first < last && length > budget) {
         if (first < done_) {
-            ++first;
+            length -= texts[first++].size() + 1;
         } else {
-            --last;
+            length -= texts[--last].size() + 1;
         }
     }
     std::string text = std::to_string(done_ - first);

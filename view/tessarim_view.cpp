@@ -210,8 +210,11 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
-    // Play starting on a hand-made board that is no proper puzzle says so at once.
-    if (keptPhase_ == Phase::Setup && state_.GamePhase == Phase::Playing) {
+    // Play starting on a hand-made board that is no proper puzzle says so at once, and the
+    // answer asked for on it names the fault as well.
+    const bool started = keptPhase_ == Phase::Setup && state_.GamePhase == Phase::Playing;
+    const bool answered = keptPhase_ == Phase::Playing && state_.GamePhase == Phase::AnswerShown;
+    if (started || answered) {
         if (const std::optional<AssistPanel> fault = FaultPanel(state_)) {
             assist_ = *fault;
             update();

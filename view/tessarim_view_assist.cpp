@@ -128,7 +128,10 @@ void CTessarimView::OnHint() {
         CarryOut(outcome);
         return;
     }
-    assist_ = HintPanel(state_, &session_.notes());
+    // On a board that is no proper puzzle the hint names its fault rather than say only that
+    // it has no single answer.
+    const std::optional<AssistPanel> fault = FaultPanel(state_);
+    assist_ = fault ? *fault : HintPanel(state_, &session_.notes());
     update();
 }
 

@@ -141,7 +141,14 @@ TEST_F(PlayWindowTest, PlayOnAnEmptyManualBoardStartsAndThePanelNamesTheRunAtFau
     // The clue cell of the run is framed as a hint's cell is.
     EXPECT_TRUE(AllOf(shown, QRect(Px(0) + 2, Py(1) + 2, 21, 2), 0xFFFF8000));
 
-    // The hint on that board, then Ctrl+N and Ctrl+M: the set-ups show no stale panel.
+    // The hint and the answer on that board name the fault too.
+    Command(view, ID_HINT);
+    EXPECT_TRUE(SameArea(Shown(), expected, panel));
+    Command(view, ID_LOWER_BUTTON);
+    ASSERT_EQ(state.GamePhase, Phase::AnswerShown);
+    EXPECT_TRUE(SameArea(Shown(), expected, panel));
+    // Played again, a hint, then Ctrl+N and Ctrl+M: the set-ups show no stale panel.
+    Command(view, ID_LOWER_BUTTON);
     Command(view, ID_HINT);
     EXPECT_FALSE(AllOf(Shown(), panel, rgb::kGreen));
     Command(view, ID_UPPER_BUTTON);
