@@ -199,6 +199,7 @@ void CTessarimView::PaintNow(const PixelRect& rect) {
 }
 
 void CTessarimView::CarryOut(const Outcome& outcome) {
+    SetPaused(false);  // a command that acts on the game takes it up
     for (int i = 0; i < outcome.repaintCount; ++i) {
         const Repaint& r = outcome.repaints[static_cast<std::size_t>(i)];
         if (r.kind == RepaintKind::InvalidateAll) {

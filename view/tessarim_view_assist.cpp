@@ -111,6 +111,7 @@ void CTessarimView::SetShowCombinations(bool show) {
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
+    SetPaused(false);  // no help on a hidden board
     records_.Used(Help::Hint);
     if (const std::vector<Move> moves = AskedAgainMoves(assist_, state_, session_.notes());
         !moves.empty()) {
@@ -137,6 +138,7 @@ void CTessarimView::OnHint() {
 
 void CTessarimView::OnCheckDigits() {
     if (state_.GamePhase != Phase::Playing) return;
+    SetPaused(false);
     records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();

@@ -249,6 +249,15 @@ TEST_F(PlayWindowTest, APauseHidesTheBoardHoldsTheClockAndAKeyTakesTheGameUp) {
     ASSERT_EQ(state.GamePhase, Phase::Solved);
     ASSERT_EQ(Read().games.size(), 1u);
     EXPECT_EQ(Read().games[0].seconds, 5);
+    // A command that acts on the game takes it up too: no hint on a hidden board.
+    Play(kTwoByTwo);
+    Command(view, ID_PAUSE);
+    Command(view, ID_HINT);
+    EXPECT_FALSE(view.Paused());
+    Command(view, ID_PAUSE);
+    Command(view, ID_EDIT_UNDO);
+    EXPECT_FALSE(view.Paused());
+    Command(view, ID_UPPER_BUTTON);  // 別の問題: no game in play
     // Only a game in play pauses.
     EXPECT_FALSE(view.CommandAction(ID_PAUSE)->isEnabled());
     Command(view, ID_PAUSE);
