@@ -1,6 +1,6 @@
-// Round four's play in the whole window: a menu closed with Escape gives the board its keys
-// back, the kept game is taken up at start when the player chose so, and Ctrl+R takes it up
-// at any time; the notes' digits and the runs' tint are the window's defaults.
+// Play in the whole window: a menu closed with Escape gives the board its keys back, the kept
+// game is taken up at start when the player chose so, and Ctrl+R takes it up at any time; the
+// notes' digits and the runs' tint are the window's defaults.
 #include <gtest/gtest.h>
 
 #include <QAction>

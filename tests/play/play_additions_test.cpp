@@ -1,7 +1,6 @@
-// What round four asked of play without a window: a hand-made board checked when play starts,
-// the move check on the move's own digit, typed sums, the cursor's first cell, the same puzzle
-// again during play, panels that belong to their phase, and the undo history kept with the
-// kept game.
+// Play without a window: a hand-made board checked when play starts, the move check on the
+// move's own digit, typed sums, the cursor's first cell, the same puzzle again during play,
+// panels that belong to their phase, and the undo history kept with the kept game.
 #include <gtest/gtest.h>
 
 #include <string>

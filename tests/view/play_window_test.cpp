@@ -1,6 +1,6 @@
-// What round four asked of play in the real view: the panel that names a board's fault when
-// play starts, panels that go with Ctrl+N, the cursor on black, the tint of its runs, the
-// pause, starting again, and notes readable at 1x. Pixels are read back from the window.
+// Play in the real view: the panel that names a board's fault when play starts, panels that
+// go with Ctrl+N, the cursor on black, the tint of its runs, the pause, starting again, and
+// notes readable at 1x. Pixels are read back from the window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
