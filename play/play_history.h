@@ -71,8 +71,8 @@ class History {
     std::size_t Size() const { return steps_.size(); }
 
     // The steps as one line of text, for the kept game's aids: each cell a step changed by
-    // its index, its notes before and after and only the bytes that changed; the steps
-    // nearest the present first, as many as `budget` characters hold.
+    // its index, its notes before and after and only the bytes that changed; as many of the
+    // steps nearest the present as `budget` characters hold, oldest first.
     std::string Text(std::size_t budget) const;
     // Reads such a line back onto the game it was kept with (`state` and `notes` as the kept
     // game brought them back), all or nothing: a text that does not parse, or whose steps do
