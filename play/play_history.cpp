@@ -1,5 +1,7 @@
 #include "play/play_history.h"
 
+#include "model/puzzle_file.h"
+
 namespace tessarim {
 namespace {
 
@@ -245,6 +247,17 @@ bool Rebuild(const KeptStep& kept, bool forward, const GameState& state, const N
     return true;
 }
 
+// A game the walk reached is one a puzzle file could hold, with the count of empty cells
+// that play keeps: a history is untrusted, and undo must not bring back a board the load
+// would refuse.
+bool Sound(const GameState& state) {
+    GameState probe;
+    if (!DecodePuzzleFile(EncodePuzzleFile(state), probe)) return false;
+    if (state.PuzzleReady == Readiness::NotPainted) return false;  // the first paint would reset
+    if (state.SelectedValue < 0 || state.SelectedValue > 45) return false;  // a digit or a sum
+    return state.GamePhase != Phase::Playing || state.EmptyCount == CountEmptyCells(state.board);
+}
+
 }  // namespace
 
 std::string History::Text(std::size_t budget) const {
@@ -292,6 +305,7 @@ bool History::FromText(std::string_view text, const GameState& state, const Note
             return false;
         Step walked = steps[i];
         Apply(walked, false, scratch, scratchNotes);
+        if (!Sound(scratch)) return false;
     }
     scratch = state;
     scratchNotes = notes;
@@ -301,6 +315,7 @@ bool History::FromText(std::string_view text, const GameState& state, const Note
             return false;
         Step walked = steps[i];
         Apply(walked, true, scratch, scratchNotes);
+        if (!Sound(scratch)) return false;
     }
     // The sides of the present are the game's as the load worked them out.
     const StepSide now = CaptureImage(state, notes).game;

@@ -337,6 +337,8 @@ TEST_F(KeptHistoryTest, AHistoryIsTakenWholeOrNotAtAll) {
         {"a letter in a number", damaged(kept.size() - 1, 'x'), false},
         // A step whose digit the board does not hold: the history is another game's.
         {"another game's steps", damaged(kept.rfind(':') + 1, '7'), false},
+        // Undone, a step would leave a byte in a cell that no cell holds.
+        {"a value no cell holds", damaged(kept.find(",0:0:21") + 3, '1'), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
