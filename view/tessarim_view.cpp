@@ -143,7 +143,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
         aids.cursorRow = tinted->row;
     }
     const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
-    PaintAssist(painter);
+    if (!BoardHidden()) PaintAssist(painter);  // the panel tells of the board: hidden too
     PaintRecords(painter);
     if (session_.CursorShown())
         PaintCursorFrame(painter, state_.board, session_.cursor().column, session_.cursor().row);

@@ -249,9 +249,14 @@ TEST_F(PlayWindowTest, APauseHidesTheBoardHoldsTheClockAndAKeyTakesTheGameUp) {
     ASSERT_EQ(state.GamePhase, Phase::Solved);
     ASSERT_EQ(Read().games.size(), 1u);
     EXPECT_EQ(Read().games[0].seconds, 5);
-    // A command that acts on the game takes it up too: no hint on a hidden board.
+    // A command that acts on the game takes it up too: no hint on a hidden board; the panel,
+    // which tells of the board, is hidden with it.
     Play(kTwoByTwo);
+    const QRect panel = Rect(layout::kAssistPanelRect);
+    Command(view, ID_CHECK_DIGITS);
+    ASSERT_FALSE(AllOf(Shown(), panel, rgb::kGreen));
     Command(view, ID_PAUSE);
+    EXPECT_TRUE(AllOf(Shown(), panel, rgb::kGreen));
     Command(view, ID_HINT);
     EXPECT_FALSE(view.Paused());
     Command(view, ID_PAUSE);
