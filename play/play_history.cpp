@@ -233,8 +233,11 @@ bool Rebuild(const KeptStep& kept, bool forward, const GameState& state, const N
         change.notesBefore = cell.notesBefore;
         change.notesAfter = cell.notesAfter;
         const Cell now = state.board.cells[static_cast<std::size_t>(cell.index)];
+        // Notes count while the cell is empty: a digit hides them, and the kept notes leave
+        // out what a digit hides.
         const DigitSet notesNow = notes.at(cell.index / kBoardSide, cell.index % kBoardSide);
-        if (notesNow != (forward ? cell.notesBefore : cell.notesAfter)) return false;
+        if (now.value() == 0 && notesNow != (forward ? cell.notesBefore : cell.notesAfter))
+            return false;
         change.before = change.after = now;
         for (const auto& [byte, before, after] : cell.bytes) {
             const auto b = static_cast<std::size_t>(byte);

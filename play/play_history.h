@@ -76,8 +76,9 @@ class History {
     std::string Text(std::size_t budget) const;
     // Reads such a line back onto the game it was kept with (`state` and `notes` as the kept
     // game brought them back), all or nothing: a text that does not parse, or whose steps do
-    // not lead to this very board, these notes, this phase and mode, leaves the history
-    // empty and returns false. An empty text is an empty history.
+    // not lead to this very board, these notes (of the empty cells: a digit hides its cell's
+    // notes, which the kept game leaves out), this phase and mode, leaves the history empty
+    // and returns false. An empty text is an empty history.
     bool FromText(std::string_view text, const GameState& state, const Notes& notes);
 
   private:

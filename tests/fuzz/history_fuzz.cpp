@@ -1,6 +1,7 @@
 // Any bytes as a kept game with its undo history. A history is taken whole or not at all:
 // once taken, undoing every step and redoing them all again comes back to the kept game
-// exactly, and the steps never leave the board's bytes a load would refuse.
+// exactly (its board, and the notes of its empty cells), and the oldest game it reaches is
+// one a puzzle file holds.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -38,9 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Back to where the kept game was: undo again the steps that were undone when it was kept.
     for (std::size_t i = back; i < forth; ++i)
         history.Undo(walked, walkedNotes);
-    if (walked.board != state.board || !(walkedNotes == notes) ||
-        walked.GamePhase != state.GamePhase || walked.SetupMode != state.SetupMode) {
+    if (walked.board != state.board || walked.GamePhase != state.GamePhase ||
+        walked.SetupMode != state.SetupMode) {
         std::abort();
+    }
+    // The notes of the empty cells; a digit hides the rest.
+    for (int x = 0; x < kBoardSide; ++x) {
+        for (int y = 0; y < kBoardSide; ++y) {
+            if (state.board.at(x, y).value() == 0 && walkedNotes.at(x, y) != notes.at(x, y))
+                std::abort();
+        }
     }
     // What it keeps reads back the same.
     History again;

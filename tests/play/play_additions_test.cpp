@@ -3,6 +3,7 @@
 // panels that belong to their phase, and the undo history kept with the kept game.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,76 @@ TEST_F(KeptHistoryTest, AHistoryIsTakenWholeOrNotAtAll) {
         ResumeElsewhere();
         EXPECT_EQ(otherState.board, state.board);  // the game itself comes back in any case
         EXPECT_EQ(other.CanUndo(), c.undoes);
+        EXPECT_FALSE(other.CanRedo());
+    }
+}
+
+// Random games of digits, notes, answers and starts again, kept and resumed: the resumed
+// flow walks back and forth through the very games the kept one does.
+TEST_F(KeptHistoryTest, AResumedHistoryWalksAsTheKeptOneDid) {
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto below = [&](int n) {
+            return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
+        flow.Apply(Move::Of(MoveKind::SetupManual), nullptr);
+        Start(kTwoByTwo);
+        for (int i = 0; i < 40; ++i) {
+            const int x = 1 + below(2), y = 1 + below(2), digit = 1 + below(4);
+            switch (below(10)) {
+                case 0:
+                    flow.Apply(Move::Of(MoveKind::ShowAnswer), nullptr);
+                    break;
+                case 1:
+                    flow.Apply(Move::Of(MoveKind::PlayAgain), nullptr);
+                    break;
+                case 2:
+                    flow.Undo();
+                    break;
+                case 3:
+                    flow.Apply(Move::At(MoveKind::ClearDigit, x, y), nullptr);
+                    break;
+                case 4:
+                case 5:
+                    flow.Apply(Move::At(MoveKind::ToggleNote, x, y, digit), nullptr);
+                    break;
+                default:
+                    Place(x, y, digit);
+                    break;
+            }
+            if (state.GamePhase == Phase::Solved)
+                flow.Apply(Move::Of(MoveKind::PlayAgain), nullptr);
+        }
+        ASSERT_TRUE(flow.Keep(path, {}));
+        ResumeElsewhere();
+        ASSERT_EQ(other.CanUndo(), flow.CanUndo());
+        ASSERT_EQ(other.CanRedo(), flow.CanRedo());
+        // The notes the player sees, those of the empty cells; the count of empty cells in
+        // play (a load counts it afresh, and only play reads it).
+        const auto same = [&] {
+            for (int x = 1; x <= 2; ++x) {
+                for (int y = 1; y <= 2; ++y) {
+                    if (state.board.at(x, y).value() == 0 &&
+                        other.notes().at(x, y) != flow.notes().at(x, y))
+                        return false;
+                }
+            }
+            return otherState.board == state.board && otherState.GamePhase == state.GamePhase &&
+                   (state.GamePhase != Phase::Playing || otherState.EmptyCount == state.EmptyCount);
+        };
+        int steps = 0;
+        while (flow.CanUndo()) {
+            flow.Undo();
+            other.Undo();
+            ASSERT_TRUE(same()) << "undo " << ++steps;
+        }
+        EXPECT_FALSE(other.CanUndo());
+        while (flow.CanRedo()) {
+            flow.Redo();
+            other.Redo();
+            ASSERT_TRUE(same()) << "redo";
+        }
         EXPECT_FALSE(other.CanRedo());
     }
 }
