@@ -37,6 +37,7 @@ std::optional<PuzzleFault> FindPuzzleFault(const GameState& state) {
     GameState scratch = state;
     Board& board = scratch.board;
     bool anyWhite = false;
+    int totals[2] = {0, 0};
     for (int x = 0; x <= kLastIndex; ++x) {
         for (int y = 0; y <= kLastIndex; ++y) {
             if (!board.at(x, y).isBlack()) {
@@ -45,10 +46,17 @@ std::optional<PuzzleFault> FindPuzzleFault(const GameState& state) {
             }
             for (const Direction direction : {Direction::Across, Direction::Down}) {
                 if (auto fault = RunFault(board, x, y, direction)) return fault;
+                totals[direction == Direction::Across ? 0 : 1] += board.at(x, y).sum(direction);
             }
         }
     }
     if (!anyWhite) return PuzzleFault{};
+    if (totals[0] != totals[1]) {
+        PuzzleFault fault{PuzzleFault::Kind::TotalsDiffer};
+        fault.acrossTotal = totals[0];
+        fault.downTotal = totals[1];
+        return fault;
+    }
     SolvePuzzle(scratch);
     switch (scratch.StatusCode) {
         case Status::Solved:

@@ -452,6 +452,10 @@ No file was made.</translation>
         <source>正しい問題ではありません。答えが一つに決まりません。</source>
         <translation>Not a proper puzzle: it has more than one answer.</translation>
     </message>
+    <message>
+        <source>正しい問題ではありません。横の合計は全部で %1、縦の合計は全部で %2 で、合いません。</source>
+        <translation>Not a proper puzzle: the across sums add up to %1 and the down sums to %2; they must be equal.</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::QtBookDialogs</name>

@@ -62,6 +62,13 @@ QString FaultWords(const PuzzleFault& fault) {
                        "正しい問題ではありません。%1 の合計 %2 の先に白いマスがありません。")
                 .arg(run)
                 .arg(fault.sum);
+        case PuzzleFault::Kind::TotalsDiffer:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。横の合計は全部で %1、縦の合計は全部で %2 "
+                       "で、合いません。")
+                .arg(fault.acrossTotal)
+                .arg(fault.downTotal);
         case PuzzleFault::Kind::NoAnswer:
             return QCoreApplication::translate(
                 "tessarim::Panel",

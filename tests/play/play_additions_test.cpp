@@ -53,6 +53,12 @@ class PlayTest : public ::testing::Test {
 
 TEST(PuzzleFault, TheFirstFaultOfABoardInTheScanOrder) {
     using Kind = PuzzleFault::Kind;
+    const auto Totals = [](int across, int down) {
+        PuzzleFault fault{Kind::TotalsDiffer};
+        fault.acrossTotal = across;
+        fault.downTotal = down;
+        return fault;
+    };
     const auto across = Direction::Across;
     const auto down = Direction::Down;
     const struct {
@@ -75,7 +81,9 @@ TEST(PuzzleFault, TheFirstFaultOfABoardInTheScanOrder) {
          PuzzleFault{Kind::MissingSum, 0, 2, across, 0, 2}},
         {"a sum towards a black cell", Grid({"# 4\\ 6\\ #", "\\3 . . 5\\", "\\7 . . #"}),
          PuzzleFault{Kind::SumWithoutRun, 3, 1, down, 5, 0}},
-        {"sums that contradict each other", Grid({"# 4\\ 6\\", "\\3 . .", "\\8 . ."}),
+        {"across and down sums that add up differently", Grid({"# 4\\ 6\\", "\\3 . .", "\\8 . ."}),
+         Totals(11, 10)},
+        {"sums that contradict each other", Grid({"# 4\\ 4\\", "\\3 . .", "\\5 . ."}),
          PuzzleFault{Kind::NoAnswer}},
         {"two answers", Grid({"# 3\\ 3\\", "\\3 . .", "\\3 . ."}),
          PuzzleFault{Kind::NoSingleAnswer}},
