@@ -174,7 +174,10 @@ class CTessarimView : public QWidget {
     // paused the clock stands and the board is hidden; a press or a key takes the game up.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
-    void OnPause() { SetPaused(!paused_); }
+    void OnPause() {
+        SetPaused(!paused_);
+        UpdateCommands();  // the check shows the pause, also when there was nothing to pause
+    }
     void OnPlayAgain();
     void SetReadableNotes(bool readable);
     void OnReadableNotes();

@@ -265,8 +265,10 @@ TEST_F(PlayWindowTest, APauseHidesTheBoardHoldsTheClockAndAKeyTakesTheGameUp) {
     Command(view, ID_UPPER_BUTTON);  // 別の問題: no game in play
     // Only a game in play pauses.
     EXPECT_FALSE(view.CommandAction(ID_PAUSE)->isEnabled());
+    view.CommandAction(ID_PAUSE)->setEnabled(true);  // as a menu that looked earlier would
     Command(view, ID_PAUSE);
     EXPECT_FALSE(view.Paused());
+    EXPECT_FALSE(view.CommandAction(ID_PAUSE)->isChecked());
 }
 
 // --- The same puzzle again, during play --------------------------------------------------------
