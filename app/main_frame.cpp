@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -63,11 +64,24 @@ void CMainFrame::CreateMenuBar() {
     CreateEditMenu();
     CreateHelpMenu();
     CreateGameMenu();
+    // A menu closed with Escape leaves the bar waiting for keys with nothing highlighted: the
+    // keys go back to the board instead.
+    for (QAction* entry : menuBar()->actions()) {
+        if (QMenu* menu = entry->menu())
+            connect(menu, &QMenu::aboutToHide, this, &CMainFrame::GiveKeysBack,
+                    Qt::QueuedConnection);
+    }
     const LanguageChoice chosen =
         application_.language ? application_.language() : LanguageChoice::Automatic;
     own_.value(ID_LANGUAGE_AUTO)->setChecked(chosen == LanguageChoice::Automatic);
     own_.value(ID_LANGUAGE_JAPANESE)->setChecked(chosen == LanguageChoice::Japanese);
     own_.value(ID_LANGUAGE_ENGLISH)->setChecked(chosen == LanguageChoice::English);
+}
+
+void CMainFrame::GiveKeysBack() {
+    if (QApplication::activePopupWidget()) return;  // another menu is open now
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != menuBar()) return;
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::Retranslate() {
@@ -155,9 +169,14 @@ void CMainFrame::CreateHelpMenu() {
         scales->addAction(AddCommand(scale, tr("%1倍").arg(k), ID_VIEW_SCALE_1 + k - 1));
     }
     help->addSeparator();
-    AddCommand(help, tr("前回のゲームを再開(&G)"), ID_RESUME_GAME);
+    AddCommand(help, tr("前回のゲームを再開(&G)\tCtrl+R"), ID_RESUME_GAME);
     AddCommand(help, tr("このウィンドウのゲームを残す(もう一方のゲームと置き換え)(&W)"),
                ID_KEEP_HERE);
+    AddCommand(help, tr("起動時に前回のゲームを再開(&S)"), ID_RESUME_AT_START);
+    AddCommand(help, tr("この問題を最初から(&A)"), ID_PLAY_AGAIN);
+    AddCommand(help, tr("一時停止(&P)\tP"), ID_PAUSE);
+    AddCommand(help, tr("メモを大きな数字で表示(&M)"), ID_READABLE_NOTES);
+    AddCommand(help, tr("カーソルの列に色を付ける(&U)"), ID_TINT_RUNS);
     recentMenu_ = help->addMenu(tr("最近使ったファイル(&F)"));
     recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
@@ -246,6 +265,8 @@ void CMainFrame::CreateAccelerators() {
         {ID_EDIT_PASTE,
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_HELP_HOW_TO_PLAY, {QKeySequence(Qt::Key_F1)}},
+        {ID_PAUSE, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
+        {ID_RESUME_GAME, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
     };
     for (const auto& entry : table) {
         auto* action = new QAction(this);

@@ -64,6 +64,9 @@ class CMainFrame : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // After a menu has closed: the board has the keys again, unless another menu or a dialog
+    // took them.
+    void GiveKeysBack();
     void CreateMenuBar();
     void CreateMenus();
     void CreateHelpMenu();

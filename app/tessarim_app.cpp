@@ -325,6 +325,8 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         const int written = WriteScreenshot(ArgumentPath(parser.value(screenshot)));
         return written != 0 ? written : (loadFailed ? 1 : 0);
     }
+    // The kept game, for a player who chose to go on with it at every start.
+    if (file.isEmpty()) View()->ResumeAtStart();
     frame_->show();
     if (!refusedSettings_.isEmpty()) {
         // Said once, beside the game rather than in its way.
@@ -372,6 +374,9 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
         view->SetStarLevel(preferences_->StarLevel());
         view->SetShowCombinations(preferences_->ShowCombinations());
         view->SetShowClock(preferences_->ShowClock());
+        view->SetReadableNotes(preferences_->ReadableNotes());
+        view->SetTintRuns(preferences_->TintRuns());
+        view->SetResumeAtStart(preferences_->ResumeAtStart());
     }
     AppCommands commands;
     commands.about = [this] { OnAppAbout(); };

@@ -5,10 +5,30 @@
 
 namespace tessarim {
 
-AssistPanel HintPanel(const GameState& state, const Notes* notes) {
+namespace {
+
+AssistPanel PanelFor(const GameState& state, AssistPanel::Kind kind) {
     AssistPanel panel;
-    panel.kind = AssistPanel::Kind::Hint;
+    panel.kind = kind;
     panel.board = state.board;
+    panel.phase = state.GamePhase;
+    panel.mode = state.SetupMode;
+    return panel;
+}
+
+}  // namespace
+
+std::optional<AssistPanel> FaultPanel(const GameState& state) {
+    if (state.SetupMode != Setup::Manual) return std::nullopt;
+    const std::optional<PuzzleFault> fault = FindPuzzleFault(state);
+    if (!fault) return std::nullopt;
+    AssistPanel panel = PanelFor(state, AssistPanel::Kind::Fault);
+    panel.fault = *fault;
+    return panel;
+}
+
+AssistPanel HintPanel(const GameState& state, const Notes* notes) {
+    AssistPanel panel = PanelFor(state, AssistPanel::Kind::Hint);
     if (notes) panel.notes = notes->masks();
     panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
     switch (panel.hint.outcome) {
@@ -59,9 +79,7 @@ std::vector<Move> AskedAgainMoves(const AssistPanel& panel, const GameState& sta
 }
 
 AssistPanel CheckPanel(const GameState& state) {
-    AssistPanel panel;
-    panel.kind = AssistPanel::Kind::Check;
-    panel.board = state.board;
+    AssistPanel panel = PanelFor(state, AssistPanel::Kind::Check);
     GameState answer = state;
     SolvePuzzle(answer);
     if (answer.StatusCode != Status::Solved) {

@@ -11,25 +11,35 @@
 #include "play/game_flow.h"
 #include "play/move.h"
 #include "play/play_notes.h"
+#include "play/puzzle_fault.h"
 #include "solver/hint.h"
 
 namespace tessarim {
 
-// What the panel shows about one board. It describes the board it was made for: any change
-// to the board makes it stale, and the view clears it.
+// What the panel shows about one board. It describes the board it was made for, in the phase
+// and the set-up mode it was made in: any change to them makes it stale, and the view clears
+// it.
 struct AssistPanel {
-    enum class Kind { None, Hint, Check };
+    enum class Kind { None, Hint, Check, Fault };
     Kind kind = Kind::None;
     Board board{};
+    Phase phase = Phase::Setup;
+    Setup mode = Setup::Auto;
     Hint hint;                   // with Kind::Hint
     NoteMasks notes{};           // with Kind::Hint: the notes it read
     std::vector<CellRef> wrong;  // with Kind::Check: the player's digits that are wrong
     std::string text;            // the panel's words, UTF-8
+    PuzzleFault fault;           // with Kind::Fault
 
     bool CurrentFor(const GameState& state) const {
-        return kind != Kind::None && board == state.board;
+        return kind != Kind::None && board == state.board && phase == state.GamePhase &&
+               mode == state.SetupMode;
     }
 };
+
+// What the panel says when play starts on a hand-made board that is not a proper puzzle
+// (FindPuzzleFault); none for a proper one, and for a board the generator made.
+std::optional<AssistPanel> FaultPanel(const GameState& state);
 
 // The hint for the board as the player has it (see FindHint), with its panel text.
 AssistPanel HintPanel(const GameState& state, const Notes* notes);

@@ -32,6 +32,12 @@ inline constexpr int ID_RECORDS = 0x802A;
 inline constexpr int ID_UPPER_BUTTON = 0x8040;
 inline constexpr int ID_LOWER_BUTTON = 0x8041;
 inline constexpr int ID_MODE_SWITCH = 0x8042;
+// The 補助 menu's pause, start again and play settings.
+inline constexpr int ID_PAUSE = 0x8043;
+inline constexpr int ID_PLAY_AGAIN = 0x8044;
+inline constexpr int ID_READABLE_NOTES = 0x8045;
+inline constexpr int ID_RESUME_AT_START = 0x8046;
+inline constexpr int ID_TINT_RUNS = 0x8047;
 // The puzzle of the day and the puzzle book.
 inline constexpr int ID_DAILY_PUZZLE = 0x8050;
 inline constexpr int ID_PRINT_BOOK = 0x8051;

@@ -170,6 +170,7 @@ GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
         case MoveKind::ClearNotes:
         case MoveKind::MarkCell:
         case MoveKind::EraseCell:
+        case MoveKind::SetSum:
         case MoveKind::Paste:
             return Record::Step;
         case MoveKind::ShowAnswer:
@@ -211,7 +212,7 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
             // Another game: its notes and cursor start afresh, and undo brings back the old
             // one as it was.
             notes_.Clear();
-            cursor_ = {};
+            cursor_ = StartCursor();
             ++restarts_;
             break;
         case Record::Step:
@@ -259,6 +260,9 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
         case MoveKind::EraseCell:
             if (ManualSetup() && onBoard) EraseCell(move, outcome);
             break;
+        case MoveKind::SetSum:
+            if (ManualSetup() && onBoard) SetSum(move, outcome);
+            break;
         case MoveKind::Paste:
             if (state_.GamePhase == Phase::Setup) Paste(move.board, outcome);
             break;
@@ -269,9 +273,8 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
             if (Playing()) ShowAnswer(outcome);
             break;
         case MoveKind::PlayAgain:
-            if (state_.GamePhase == Phase::AnswerShown || state_.GamePhase == Phase::Solved) {
-                PlayAgain(outcome);
-            }
+            // The button offers it after the game; the menu during it as well.
+            if (state_.GamePhase != Phase::Setup) PlayAgain(outcome);
             break;
         case MoveKind::DailyPuzzle:
             MakeDailyPuzzle(move.value, paintNow, outcome);
@@ -347,10 +350,26 @@ void GameFlow::EraseCell(const Move& move, Outcome& outcome) {
     outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
 }
 
+void GameFlow::SetSum(const Move& move, Outcome& outcome) {
+    Cell& cell = state_.board.at(move.column, move.row);
+    if (!cell.isBlack() || move.value < 1 || move.value > kLastPaletteSum) return;
+    // As a press does, a sum goes only towards an empty white neighbour; unlike a press it
+    // takes the place of the sum there.
+    const auto sum = static_cast<std::int8_t>(move.value);
+    if (move.half == Half::Across && state_.board.at(move.column + 1, move.row).value() == 0) {
+        cell.acrossSum() = sum;
+    } else if (move.half == Half::Down && state_.board.at(move.column, move.row + 1).value() == 0) {
+        cell.downSum() = sum;
+    } else {
+        return;
+    }
+    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
+}
+
 void GameFlow::PlaceDigit(const Move& move, Outcome& outcome) {
     Cell& cell = state_.board.at(move.column, move.row);
     if (move.value < 1 || move.value > 9 || cell.value() != 0 ||
-        CheckMove(state_, move.column, move.row) != 0) {
+        CheckMove(state_, move.column, move.row, move.value) != 0) {
         Refuse(outcome, move.column, move.row);
         return;
     }
@@ -527,8 +546,21 @@ void GameFlow::ChooseSetup(Setup mode, Outcome& outcome) {
 void GameFlow::Restart() {
     notes_.Clear();
     history_.Clear();
-    cursor_ = {};
+    cursor_ = StartCursor();
     ++restarts_;
+}
+
+CursorCell GameFlow::StartCursor() const {
+    // In play the cursor starts where a digit can go: the first white cell, row by row as
+    // the player reads the board.
+    if (Playing()) {
+        for (int y = 1; y <= 9; ++y) {
+            for (int x = 1; x <= 9; ++x) {
+                if (!state_.board.at(x, y).isBlack()) return {x, y};
+            }
+        }
+    }
+    return {};
 }
 
 bool GameFlow::KeysAct() const {
@@ -589,6 +621,14 @@ Outcome GameFlow::Redo() {
 
 // --- Menu and file commands ------------------------------------------------------------------
 
+namespace {
+
+// The kept game's history stays well inside the room the kept file has for its aids (the
+// notes and the others take a few hundred characters): a long game keeps its latest steps.
+constexpr std::size_t kKeptHistoryBudget = 12 * 1024;
+
+}  // namespace
+
 Outcome GameFlow::SoundOn() {
     state_.SoundMuted = 0;
     return {};
@@ -620,6 +660,9 @@ Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Resu
         Rate();
         Restart();
         notes_ = NotesFromText(aids["notes"], state_.board);
+        // Undo goes on where it was, or, for a history that does not fit this game, starts
+        // afresh as after a load.
+        history_.FromText(aids["history"], state_, notes_);
     }
     Outcome outcome;
     outcome.Add(RepaintKind::InvalidateAll);
@@ -629,6 +672,7 @@ Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Resu
 Result GameFlow::Keep(const std::filesystem::path& path, KeptAids aids) const {
     if (!WorthKeeping(state_)) return {};
     aids["notes"] = NotesText(notes_);
+    aids["history"] = history_.Text(kKeptHistoryBudget);
     return WriteFileReplacing(path, EncodeKeptGame(state_, aids));
 }
 

@@ -197,6 +197,9 @@ class GameFlow {
     void ClearDigit(const Move& move, Outcome& outcome);
     void MarkCell(const Move& move, Outcome& outcome);
     void EraseCell(const Move& move, Outcome& outcome);
+    void SetSum(const Move& move, Outcome& outcome);
+    // Where the cursor starts with a game: in play the first white cell.
+    CursorCell StartCursor() const;
     void ToggleNote(const Move& move);
     void SetNotes(const Move& move);
     void FillNotes();

@@ -34,10 +34,12 @@ enum class MoveKind {
                 // the selected sum on that half; a digit refuses
     EraseCell,  // Manual set-up, cell and half: a black cell loses that half's sum, or turns
                 // white once it has none
+    SetSum,     // Manual set-up, cell, half and value: the sum typed for that half of a black
+                // cell, over the sum it had (the keys; a press never replaces a sum)
     Paste,      // set-up: `board` becomes the Manual puzzle
     StartPlay,  // set-up to play
     ShowAnswer,
-    PlayAgain,
+    PlayAgain,    // the same puzzle from its start: after the game, or during it (the menu)
     NewPuzzle,    // 別の問題, or a puzzle made in the Auto set-up
     DailyPuzzle,  // value: the day as YYYYMMDD; its puzzle in the Auto set-up
     ClearSetup,   // 画面クリア of the Manual set-up

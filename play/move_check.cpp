@@ -43,7 +43,10 @@ bool RunRefuses(const Board& board, int x, int y, Direction direction, int digit
 }  // namespace
 
 int CheckMove(const GameState& state, int x, int y) {
-    const int digit = state.SelectedValue;
+    return CheckMove(state, x, y, state.SelectedValue);
+}
+
+int CheckMove(const GameState& state, int x, int y, int digit) {
     if (RunRefuses(state.board, x, y, Direction::Across, digit)) return 1;
     if (RunRefuses(state.board, x, y, Direction::Down, digit)) return 1;
     return 0;

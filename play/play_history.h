@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game_state.h"
@@ -66,6 +68,17 @@ class History {
     const Step* Undo(GameState& state, Notes& notes);
     const Step* Redo(GameState& state, Notes& notes);
     void Clear();
+
+    // The steps as one line of text, for the kept game's aids: each cell a step changed by
+    // its index, its notes before and after and only the bytes that changed; as many of the
+    // steps nearest the present as `budget` characters hold, oldest first.
+    std::string Text(std::size_t budget) const;
+    // Reads such a line back onto the game it was kept with (`state` and `notes` as the kept
+    // game brought them back), all or nothing: a text that does not parse, or whose steps do
+    // not lead to this very board, these notes (of the empty cells: a digit hides its cell's
+    // notes, which the kept game leaves out), this phase and mode, leaves the history empty
+    // and returns false. An empty text is an empty history.
+    bool FromText(std::string_view text, const GameState& state, const Notes& notes);
 
   private:
     std::vector<Step> steps_;

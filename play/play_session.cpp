@@ -125,8 +125,10 @@ void PlaySession::SetupKey(const KeyPress& key, const GameFlow::PaintNow& paintN
         case Key::AcrossSum:
         case Key::DownSum:
             if (black) {
+                // The sum typed (or chosen) goes in, over the one there: no Delete first.
                 const Half half = key.key == Key::AcrossSum ? Half::Across : Half::Down;
-                flow_.Apply(AtCursor(MoveKind::MarkCell, 0, half), paintNow, outcome);
+                flow_.Apply(AtCursor(MoveKind::SetSum, state_.SelectedValue, half), paintNow,
+                            outcome);
             }
             break;
         case Key::Erase:

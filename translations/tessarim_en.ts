@@ -204,8 +204,28 @@
         <translation>Puzzle of the Da&amp;y	Ctrl+D</translation>
     </message>
     <message>
-        <source>前回のゲームを再開(&amp;G)</source>
-        <translation>Resume last &amp;game</translation>
+        <source>前回のゲームを再開(&amp;G)	Ctrl+R</source>
+        <translation>Resume last &amp;game	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>起動時に前回のゲームを再開(&amp;S)</source>
+        <translation>Resume the last game at start-&amp;up</translation>
+    </message>
+    <message>
+        <source>この問題を最初から(&amp;A)</source>
+        <translation>Start this puzzle &amp;again</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)	P</source>
+        <translation>&amp;Pause	P</translation>
+    </message>
+    <message>
+        <source>メモを大きな数字で表示(&amp;M)</source>
+        <translation>Large &amp;note digits</translation>
+    </message>
+    <message>
+        <source>カーソルの列に色を付ける(&amp;U)</source>
+        <translation>T&amp;int the cursor&apos;s runs</translation>
     </message>
 </context>
 <context>
@@ -312,6 +332,12 @@ The game runs with the default settings and keeps none.</translation>
         <comment>the puzzle of the day: %1 is the date</comment>
         <translation>Puzzle of %1</translation>
     </message>
+    <message>
+        <source>一時停止中
+クリックかキーで再開</source>
+        <translation>Paused
+Click or press a key to go on</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::HelpDialog</name>
@@ -415,6 +441,34 @@ No file was made.</translation>
         <source>ja</source>
         <comment>the language of the hints&apos; reasons: ja or en</comment>
         <translation>en</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。数字を入れるマスがありません。</source>
+        <translation>Not a proper puzzle: there is no cell to fill in.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の列に合計がありません。</source>
+        <translation>Not a proper puzzle: the run %1 has no sum.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の %2 マスでは合計 %3 を作れません。</source>
+        <translation>Not a proper puzzle: the %2 cells of the run %1 cannot make the sum %3.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。%1 の合計 %2 の先に白いマスがありません。</source>
+        <translation>Not a proper puzzle: the sum %2 of %1 has no white cell after it.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。合計どうしが矛盾していて、答えがありません。</source>
+        <translation>Not a proper puzzle: its sums contradict each other, so it has no answer.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。答えが一つに決まりません。</source>
+        <translation>Not a proper puzzle: it has more than one answer.</translation>
+    </message>
+    <message>
+        <source>正しい問題ではありません。横の合計は全部で %1、縦の合計は全部で %2 で、合いません。</source>
+        <translation>Not a proper puzzle: the across sums add up to %1 and the down sums to %2; they must be equal.</translation>
     </message>
 </context>
 <context>
@@ -579,10 +633,6 @@ Cleared records cannot be brought back.</translation>
         <translation>Game</translation>
     </message>
     <message>
-        <source>時間（秒）</source>
-        <translation>Time (seconds)</translation>
-    </message>
-    <message>
         <source>記録を書き出せませんでした。
 %1</source>
         <translation>The records could not be exported.
@@ -597,6 +647,18 @@ Cleared records cannot be brought back.</translation>
     <message>
         <source>記録が長すぎるため、新しい部分だけを読みました。</source>
         <translation>The records are too long; only their newest part was read.</translation>
+    </message>
+    <message>
+        <source>ヒント、答え合わせ、組み合わせの表示のどれかを使ったゲームと、答えを見たあとのゲームは「補助なし」に数えず、「最高」にもなりません。</source>
+        <translation>A game in which you used a hint, a check of your digits or the combinations, or which you played after seeing its answer, does not count as without help and never makes the best time.</translation>
+    </message>
+    <message>
+        <source>解いた時間（まだ記録がありません）</source>
+        <translation>Solving times (no games yet)</translation>
+    </message>
+    <message>
+        <source>時間（分:秒）</source>
+        <translation>Time (m:ss)</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,9 @@ const QString kStarsKey = QStringLiteral("Play/Stars");
 const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
 const QString kClockKey = QStringLiteral("View/ShowClock");
 const QString kLanguageKey = QStringLiteral("View/Language");
+const QString kReadableNotesKey = QStringLiteral("Play/ReadableNotes");
+const QString kResumeAtStartKey = QStringLiteral("Play/ResumeAtStart");
+const QString kTintRunsKey = QStringLiteral("Play/TintRuns");
 
 }  // namespace
 
@@ -50,6 +53,33 @@ bool Preferences::ShowCombinations() const {
 
 void Preferences::SetShowCombinations(bool show) {
     settings_.setValue(kCombinationsKey, show);
+    settings_.sync();
+}
+
+bool Preferences::ReadableNotes() const {
+    return settings_.value(kReadableNotesKey, true).toBool();
+}
+
+void Preferences::SetReadableNotes(bool readable) {
+    settings_.setValue(kReadableNotesKey, readable);
+    settings_.sync();
+}
+
+bool Preferences::TintRuns() const {
+    return settings_.value(kTintRunsKey, true).toBool();
+}
+
+void Preferences::SetTintRuns(bool tint) {
+    settings_.setValue(kTintRunsKey, tint);
+    settings_.sync();
+}
+
+bool Preferences::ResumeAtStart() const {
+    return settings_.value(kResumeAtStartKey, false).toBool();
+}
+
+void Preferences::SetResumeAtStart(bool resume) {
+    settings_.setValue(kResumeAtStartKey, resume);
     settings_.sync();
 }
 

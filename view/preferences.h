@@ -33,6 +33,19 @@ class Preferences {
     bool ShowClock() const;
     void SetShowClock(bool show);
 
+    // Whether the notes are drawn as readable digits (on unless the player chose the small
+    // marks of the answer).
+    bool ReadableNotes() const;
+    void SetReadableNotes(bool readable);
+
+    // Whether the cursor's runs are tinted while it shows (on unless the player chose not).
+    bool TintRuns() const;
+    void SetTintRuns(bool tint);
+
+    // Whether the game starts with the kept game (off: a fresh set-up, as of old).
+    bool ResumeAtStart() const;
+    void SetResumeAtStart(bool resume);
+
     // The language the player chose over the desktop's (自動 / 日本語 / English).
     LanguageChoice Language() const;
     void SetLanguage(LanguageChoice choice);

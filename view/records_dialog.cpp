@@ -1,5 +1,6 @@
 #include "view/records_dialog.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
@@ -33,12 +34,29 @@ QString Time(std::optional<std::int64_t> seconds) {
     return seconds ? QString::fromStdString(MinutesSeconds(*seconds)) : QStringLiteral("-");
 }
 
-// Whole powers of ten around the times, for the logarithmic axis; a time of 0 is shown at 1.
+// Whole powers of ten around the times, for the logarithmic axis, with room to spare so
+// that a time on a power of ten is not drawn on the frame; a time of 0 is shown at 1.
 std::pair<double, double> PowersAround(double low, double high) {
-    const double bottom = std::pow(10.0, std::floor(std::log10(std::max(low, 1.0))));
-    double top = std::pow(10.0, std::ceil(std::log10(std::max(high, 1.0))));
+    const double bottom = std::pow(10.0, std::floor(std::log10(std::max(low, 1.0) * 0.9)));
+    double top = std::pow(10.0, std::ceil(std::log10(std::max(high, 1.0) * 1.1)));
     if (top <= bottom) top = bottom * 10;
     return {bottom, top};
+}
+
+// The times the axis names, in seconds: round ones, a few to each power of ten.
+std::vector<std::int64_t> TimeMarks(double bottom, double top) {
+    constexpr std::int64_t kMarks[] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
+                                       600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
+    std::vector<std::int64_t> marks;
+    for (const std::int64_t mark : kMarks) {
+        if (mark >= bottom && mark <= top) marks.push_back(mark);
+    }
+    // At most about eight, evenly thinned.
+    const std::size_t every = marks.size() / 8 + 1;
+    std::vector<std::int64_t> kept;
+    for (std::size_t i = 0; i < marks.size(); i += every)
+        kept.push_back(marks[i]);
+    return kept;
 }
 
 }  // namespace
@@ -91,6 +109,12 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
     table_->setToolTip(tr("最高は補助を使わなかったゲームの最短の時間、直近10回は古い順です。"));
 
     chart_->setTitle(tr("解いた時間"));
+    // Why a level may have no best time: the games with help do not count for it.
+    helpNote_ = new QLabel(
+        tr("ヒント、答え合わせ、組み合わせの表示のどれかを使ったゲームと、答えを見たあとのゲームは"
+           "「補助なし」に数えず、「最高」にもなりません。"),
+        this);
+    helpNote_->setWordWrap(true);
     chart_->legend()->setAlignment(Qt::AlignRight);
     auto* chartView = new QChartView(chart_, this);  // takes the chart
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -106,6 +130,7 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
+    layout->addWidget(helpNote_);
     layout->addWidget(chartView, 1);
     layout->addWidget(note_);
     layout->addWidget(buttons);
@@ -114,6 +139,10 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
 
 QString RecordsDialog::Note() const {
     return note_->text();
+}
+
+QString RecordsDialog::HelpNote() const {
+    return helpNote_->text();
 }
 
 void RecordsDialog::Reload() {
@@ -165,15 +194,30 @@ void RecordsDialog::FillChart() {
         chart_->removeAxis(axis);  // gives it back
         delete axis;
     }
+    // No games, no axes: an empty frame of made-up numbers says nothing.
+    if (summary_.Games() == 0) {
+        chart_->setTitle(tr("解いた時間（まだ記録がありません）"));
+        return;
+    }
+    chart_->setTitle(tr("解いた時間"));
     auto* games = new QValueAxis;
     games->setTitleText(tr("ゲーム"));
     games->setLabelFormat(QStringLiteral("%d"));
+    // The times on a logarithmic scale, named in m:ss as the table names them: the scale's
+    // own labels are numbers only, so a second axis over the same height, in powers of ten,
+    // carries the names.
     auto* seconds = new QLogValueAxis;
-    seconds->setTitleText(tr("時間（秒）"));
-    seconds->setLabelFormat(QStringLiteral("%g"));
     seconds->setBase(10);
+    seconds->setLabelsVisible(false);
+    seconds->setMinorTickCount(0);
+    seconds->setLineVisible(false);
+    seconds->setGridLineVisible(false);
+    auto* names = new QCategoryAxis;
+    names->setTitleText(tr("時間（分:秒）"));
+    names->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(games, Qt::AlignBottom);
     chart_->addAxis(seconds, Qt::AlignLeft);
+    chart_->addAxis(names, Qt::AlignLeft);
 
     // One series per level, each game at its place among all the games (of many games, an
     // even share of them).
@@ -201,10 +245,19 @@ void RecordsDialog::FillChart() {
     }
     const auto [bottom, top] = PowersAround(low, high);
     seconds->setRange(bottom, top);
-    // Whole game numbers: a tick for each game, or about ten for many.
-    const int count = std::max(2, static_cast<int>(summary_.Games()));
-    games->setRange(1, count);
-    games->setTickCount(count <= 10 ? count : 10);
+    for (const std::int64_t mark : TimeMarks(bottom, top)) {
+        names->append(QString::fromStdString(MinutesSeconds(mark)),
+                      std::log10(static_cast<double>(mark)));
+    }
+    names->setStartValue(std::log10(bottom));
+    names->setRange(std::log10(bottom), std::log10(top));
+    // Half a game's room either side, so that the first and the last point are drawn whole;
+    // a tick at each game, or at every few of many.
+    const int count = static_cast<int>(summary_.Games());
+    games->setRange(0.5, count + 0.5);
+    games->setTickType(QValueAxis::TicksDynamic);
+    games->setTickAnchor(1);
+    games->setTickInterval(std::max(1, (count + 9) / 10));
 }
 
 void RecordsDialog::Export() {

@@ -57,6 +57,8 @@ class RecordsDialog : public QDialog {
     const QTableWidget& Table() const { return *table_; }
     QChart& Chart() const { return *chart_; }
     QString Note() const;
+    // What counts as help, which the dialog always says.
+    QString HelpNote() const;
     QPushButton& ExportButton() const { return *export_; }
     QPushButton& ClearButton() const { return *clear_; }
 
@@ -74,6 +76,7 @@ class RecordsDialog : public QDialog {
     QTableWidget* table_;
     QChart* chart_;
     QLabel* note_;
+    QLabel* helpNote_ = nullptr;
     QPushButton* export_;
     QPushButton* clear_;
 };

@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <array>
+#include <utility>
 
+#include "model/line_walk.h"
 #include "model/status_text.h"
 #include "play/button_faces.h"
 #include "play/screen_layout.h"
@@ -185,16 +188,48 @@ void CandidateMarks(QPainter& painter, int px, int py, const QImage& sheet, Digi
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// The notes' digits, 4 x 6 pixels, a row of four bits from the left for each of six lines.
+constexpr std::array<std::array<std::uint8_t, 6>, 9> kNoteGlyphs{{
+    {0b0100, 0b1100, 0b0100, 0b0100, 0b0100, 0b1110},  // 1
+    {0b0110, 0b1001, 0b0001, 0b0010, 0b0100, 0b1111},  // 2
+    {0b1110, 0b0001, 0b0110, 0b0001, 0b0001, 0b1110},  // 3
+    {0b0010, 0b0110, 0b1010, 0b1111, 0b0010, 0b0010},  // 4
+    {0b1111, 0b1000, 0b1110, 0b0001, 0b0001, 0b1110},  // 5
+    {0b0110, 0b1000, 0b1110, 0b1001, 0b1001, 0b0110},  // 6
+    {0b1111, 0b0001, 0b0010, 0b0010, 0b0100, 0b0100},  // 7
+    {0b0110, 0b1001, 0b0110, 0b1001, 0b1001, 0b0110},  // 8
+    {0b0110, 0b1001, 0b1001, 0b0111, 0b0001, 0b0110},  // 9
+}};
+
+void NoteDigits(QPainter& painter, int px, int py, DigitSet digits) {
+    const QColor colour = Colour(kNoteDigit);
+    for (int d = 1; d <= 9; ++d) {
+        if (!Contains(digits, d)) continue;
+        const QRect square = NoteDigitSquare(d).translated(px, py);
+        const auto& glyph = kNoteGlyphs[static_cast<std::size_t>(d - 1)];
+        for (int line = 0; line < 6; ++line) {
+            for (int bit = 0; bit < 4; ++bit) {
+                if (glyph[static_cast<std::size_t>(line)] & (0b1000 >> bit))
+                    painter.fillRect(square.left() + 1 + bit, square.top() + line, 1, 1, colour);
+            }
+        }
+    }
+}
+
 // An empty cell; with the answer shown, the marks of every digit the solver left possible,
 // while playing the player's notes, in both cases on a fresh empty cell so that nothing of an
 // erased digit shows through.
 void EmptyCell(QPainter& painter, const GameState& state, int x, int y, const QImage& sheet,
-               const Notes* notes) {
+               const PlayAids& aids) {
     const int px = CellLeft(x);
     const int py = CellTop(y);
     Blit(painter, px, py, sheet, kEmptyCellSprite);
-    if (state.GamePhase == Phase::Playing && notes && notes->at(x, y) != 0) {
-        CandidateMarks(painter, px, py, sheet, notes->at(x, y));
+    if (state.GamePhase == Phase::Playing && aids.notes && aids.notes->at(x, y) != 0) {
+        if (aids.readableNotes) {
+            NoteDigits(painter, px, py, aids.notes->at(x, y));
+        } else {
+            CandidateMarks(painter, px, py, sheet, aids.notes->at(x, y));
+        }
     }
     if (state.GamePhase != Phase::AnswerShown) return;
     const Cell& cell = state.board.at(x, y);
@@ -205,13 +240,29 @@ void EmptyCell(QPainter& painter, const GameState& state, int x, int y, const QI
     CandidateMarks(painter, px, py, sheet, possible);
 }
 
+// The white of the cursor's runs, tinted by an AND: the frames, the digits and the notes keep
+// their colours (each has every bit of the tint's channels that it uses).
+void RunTint(QPainter& painter, const Board& board, int column, int row) {
+    if (column < 1 || column > board.width() || row < 1 || row > board.height()) return;
+    if (board.at(column, row).isBlack()) return;
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    const QColor tint = Colour(kRunTint);
+    const auto tintCell = [&](int x, int y, const Cell&) {
+        painter.fillRect(CellLeft(x) + 1, CellTop(y) + 1, kCellSprite - 2, kCellSprite - 2, tint);
+    };
+    tintCell(column, row, board.at(column, row));
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        WalkToBlackWithin(board, column, row, dx, dy, tintCell);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet,
-                const Notes* notes) {
+                const PlayAids& aids) {
     for (int x = 0; x < kClassicVisibleSide; ++x) {
         for (int y = 0; y < kClassicVisibleSide; ++y) {
             const int value = state.board.at(x, y).value();
             if (value == 0) {
-                EmptyCell(painter, state, x, y, sheet, notes);
+                EmptyCell(painter, state, x, y, sheet, aids);
             } else if (value == kBlack) {
                 BlackCell(painter, state.board, x, y, sheet);
             } else if (HoldsPlacedDigit(value)) {
@@ -319,7 +370,9 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     StatusLine(painter, state, status);
     report.shownStatus = status;
 
-    BoardCells(painter, state, sheet, aids.notes);
+    BoardCells(painter, state, sheet, aids);
+    if (aids.tintRuns && state.GamePhase == Phase::Playing)
+        RunTint(painter, state.board, aids.cursorColumn, aids.cursorRow);
     PaletteStrip(painter, state, sheet);
     Buttons(painter, state, sheet);
     painter.restore();
@@ -332,6 +385,33 @@ void PaintCellFrame(QPainter& painter, int column, int row, std::uint32_t rgb, i
 
 void PaintCursorFrame(QPainter& painter, int column, int row) {
     FillFrame(painter, CellSquare(column, row), Colour(palette::kCursor), 2);
+}
+
+void PaintCursorFrame(QPainter& painter, const Board& board, int column, int row) {
+    PaintCursorFrame(painter, column, row);
+    if (!board.at(column, row).isBlack()) return;
+    constexpr int inset = 2;
+    FillFrame(painter, CellSquare(column, row).adjusted(inset, inset, -inset, -inset),
+              Colour(palette::kYellow), 1);
+}
+
+QRect NoteDigitSquare(int d) {
+    // Three places of 7 x 7 across and down inside the cell's frame, each digit 5 x 6 in it
+    // with a line free below.
+    const int column = (d - 1) % 3;
+    const int row = (d - 1) / 3;
+    return {2 + 7 * column, 2 + 7 * row, 5, 6};
+}
+
+void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text) {
+    painter.save();
+    const QRect cells(CellLeft(0), CellTop(0), kClassicVisibleSide * kCellPitch + 1,
+                      kClassicVisibleSide * kCellPitch + 1);
+    painter.fillRect(cells, Colour(palette::PhaseColour(phase)));
+    painter.setPen(Colour(palette::kStatusText));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.drawText(cells, Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.restore();
 }
 
 void PaintHintFrame(QPainter& painter, int column, int row) {

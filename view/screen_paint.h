@@ -42,6 +42,14 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
 // pixel for pixel.
 struct PlayAids {
     const Notes* notes = nullptr;
+    // The notes as digits 6 pixels tall in a 3 x 3 grid, readable at 1x, rather than the
+    // answer's small marks.
+    bool readableNotes = false;
+    // The keyboard cursor's cell while it shows in play: its across and down runs get a
+    // light tint under their digits.
+    bool tintRuns = false;
+    int cursorColumn = 0;
+    int cursorRow = 0;
 };
 PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage& sheet,
                         Status status, const PlayAids& aids);
@@ -66,6 +74,19 @@ void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& a
 // The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
 // lines included. Drawn after the helps' frames, so that none of them hides it.
 void PaintCursorFrame(QPainter& painter, int column, int row);
+// The same over a cell of `board`: on a black cell a yellow line inside the blue frame, which
+// the black would otherwise swallow.
+void PaintCursorFrame(QPainter& painter, const Board& board, int column, int row);
+// The tint the cursor's runs get: the white of their cells turns this pale yellow.
+inline constexpr std::uint32_t kRunTint = 0xFFF4C0;
+// The player's notes as readable digits: the place of digit d (1 to 9) in the cell's 3 x 3
+// grid, and their colour.
+inline constexpr std::uint32_t kNoteDigit = 0x0000FF;
+QRect NoteDigitSquare(int d);  // relative to the cell's top-left corner; 5 x 6 pixels
+
+// The board hidden while the game is paused: the phase colour over the cells, and `text`
+// in the middle.
+void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text);
 
 // The helps' words in the free panel right of the board, wrapped, on the phase colour in
 // the additions' colour (palette::AdditionText).

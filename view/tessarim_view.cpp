@@ -40,6 +40,11 @@ namespace {
 // A lock of QLockFile's holds a process number, a program name and a host name.
 constexpr qint64 kMostKeptLockBytes = 4096;
 
+// The board's cells, without the status line above them.
+constexpr PixelRect kCellsRect{layout::CellLeft(0), layout::CellTop(0),
+                               layout::CellLeft(kClassicVisibleSide - 1) + layout::kCellSprite,
+                               layout::CellTop(kClassicVisibleSide - 1) + layout::kCellSprite};
+
 // Pushes what the backing store has just sent to the X server out of the client's buffer,
 // so that the picture is on the screen before the caller blocks for seconds.
 void FlushToDisplay() {
@@ -131,13 +136,19 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const Status status =
         repeatShownStatus_ && state_.StatusCode == Status::None ? shownStatus_ : state_.StatusCode;
     repeatShownStatus_ = false;
-    const PaintReport report =
-        PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
-    PaintAssist(painter);
+    PlayAids aids{&session_.notes(), readableNotes_};
+    if (const auto tinted = TintedCell()) {
+        aids.tintRuns = true;
+        aids.cursorColumn = tinted->column;
+        aids.cursorRow = tinted->row;
+    }
+    const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
+    if (!BoardHidden()) PaintAssist(painter);  // the panel tells of the board: hidden too
     PaintRecords(painter);
     if (session_.CursorShown())
-        PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
+        PaintCursorFrame(painter, state_.board, session_.cursor().column, session_.cursor().row);
     if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
+    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     const bool first = !painted_;
@@ -150,6 +161,11 @@ void CTessarimView::OnDraw(QPainter& painter) {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void CTessarimView::mousePressEvent(QMouseEvent* event) {
+    // A press on the paused game takes up the game, and does nothing else.
+    if (paused_) {
+        SetPaused(false);
+        return;
+    }
     if (NotePressEvent(event)) return;
     Button button;
     if (event->button() == Qt::LeftButton) {
@@ -183,6 +199,7 @@ void CTessarimView::PaintNow(const PixelRect& rect) {
 }
 
 void CTessarimView::CarryOut(const Outcome& outcome) {
+    SetPaused(false);  // a command that acts on the game takes it up
     for (int i = 0; i < outcome.repaintCount; ++i) {
         const Repaint& r = outcome.repaints[static_cast<std::size_t>(i)];
         if (r.kind == RepaintKind::InvalidateAll) {
@@ -194,6 +211,20 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) Flash(*outcome.refused);
     DropStaleAssist();
+    // Play starting on a hand-made board that is no proper puzzle says so at once, and the
+    // answer asked for on it names the fault as well.
+    const bool started = keptPhase_ == Phase::Setup && state_.GamePhase == Phase::Playing;
+    const bool answered = keptPhase_ == Phase::Playing && state_.GamePhase == Phase::AnswerShown;
+    if (started || answered) {
+        if (const std::optional<AssistPanel> fault = FaultPanel(state_)) {
+            assist_ = *fault;
+            update();
+        }
+    }
+    if (TintedCell() != tinted_) {
+        tinted_ = TintedCell();
+        update(ToScreen(kCellsRect));
+    }
     FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {

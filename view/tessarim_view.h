@@ -172,6 +172,27 @@ class CTessarimView : public QWidget {
     void OpenRecent(int index);
     QStringList RecentPaths() const;
 
+    // The 補助 menu's pause, start again and play settings (their own file). While
+    // paused the clock stands and the board is hidden; a press or a key takes the game up.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    void OnPause() {
+        SetPaused(!paused_);
+        UpdateCommands();  // the check shows the pause, also when there was nothing to pause
+    }
+    void OnPlayAgain();
+    void SetReadableNotes(bool readable);
+    void OnReadableNotes();
+    void SetTintRuns(bool tint);
+    void OnTintRuns();
+    void SetResumeAtStart(bool resume) {
+        resumeAtStart_ = resume;
+        UpdateCommands();
+    }
+    void OnResumeAtStart();
+    // At start: the kept game, when the player chose so and there is one.
+    void ResumeAtStart();
+
   signals:
     // The first paint has reset the game; the main window should take its fixed size now.
     void windowSizeRequested();
@@ -225,6 +246,13 @@ class CTessarimView : public QWidget {
     // Repaints the clock when its face has changed; runs the timer while it can change.
     void TickClock();
     void PaintRecords(QPainter& painter);
+    // The cursor's cell while its runs are tinted: chosen, shown, in play, on a white cell.
+    std::optional<CellRef> TintedCell() const;
+    // The board is hidden: paused by the command.
+    bool BoardHidden() const;
+    QString PausedText() const;
+    // The clock counts while the window is active, not minimised and not paused.
+    bool ClockActive() const;
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
     BookDialogs& Books();
@@ -267,6 +295,11 @@ class CTessarimView : public QWidget {
     std::optional<DailyNote> daily_;    // the last puzzle of the day made, while on the board
     std::optional<BookChoice> lastBook_;
     QHash<int, QAction*> commands_;  // by command id
+    bool readableNotes_ = false;     // without preferences, the marks of old
+    bool tintRuns_ = false;          // without preferences, the cursor's frame alone
+    std::optional<CellRef> tinted_;  // the cell whose runs the picture tints
+    bool paused_ = false;
+    bool resumeAtStart_ = false;
 };
 
 }  // namespace tessarim

@@ -53,7 +53,58 @@ QString DayText(const CalendarDate& day) {
 
 }  // namespace
 
+namespace {
+
+// Why play started on no proper puzzle, naming the run at fault as the hints name cells.
+QString FaultWords(const PuzzleFault& fault) {
+    const QString run =
+        QStringLiteral("(%1, %2) %3")
+            .arg(fault.column)
+            .arg(fault.row)
+            .arg(fault.direction == Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+    switch (fault.kind) {
+        case PuzzleFault::Kind::NoWhiteCell:
+            return QCoreApplication::translate(
+                "tessarim::Panel", "正しい問題ではありません。数字を入れるマスがありません。");
+        case PuzzleFault::Kind::MissingSum:
+            return QCoreApplication::translate(
+                       "tessarim::Panel", "正しい問題ではありません。%1 の列に合計がありません。")
+                .arg(run);
+        case PuzzleFault::Kind::SumOutOfReach:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。%1 の %2 マスでは合計 %3 を作れません。")
+                .arg(run)
+                .arg(fault.length)
+                .arg(fault.sum);
+        case PuzzleFault::Kind::SumWithoutRun:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。%1 の合計 %2 の先に白いマスがありません。")
+                .arg(run)
+                .arg(fault.sum);
+        case PuzzleFault::Kind::TotalsDiffer:
+            return QCoreApplication::translate(
+                       "tessarim::Panel",
+                       "正しい問題ではありません。横の合計は全部で %1、縦の合計は全部で %2 "
+                       "で、合いません。")
+                .arg(fault.acrossTotal)
+                .arg(fault.downTotal);
+        case PuzzleFault::Kind::NoAnswer:
+            return QCoreApplication::translate(
+                "tessarim::Panel",
+                "正しい問題ではありません。合計どうしが矛盾していて、答えがありません。");
+        case PuzzleFault::Kind::NoSingleAnswer:
+            return QCoreApplication::translate(
+                "tessarim::Panel", "正しい問題ではありません。答えが一つに決まりません。");
+    }
+    return {};
+}
+
+}  // namespace
+
 QString PanelWords(const AssistPanel& panel) {
+    if (panel.kind == AssistPanel::Kind::Fault) return FaultWords(panel.fault);
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
         // The hint's reason, as the core words it in the language installed; the translation
         // of this marker names that language.
@@ -85,6 +136,7 @@ void CTessarimView::SetShowCombinations(bool show) {
 
 void CTessarimView::OnHint() {
     if (state_.GamePhase != Phase::Playing) return;
+    SetPaused(false);  // no help on a hidden board
     records_.Used(Help::Hint);
     if (const std::vector<Move> moves = AskedAgainMoves(assist_, state_, session_.notes());
         !moves.empty()) {
@@ -102,12 +154,16 @@ void CTessarimView::OnHint() {
         CarryOut(outcome);
         return;
     }
-    assist_ = HintPanel(state_, &session_.notes());
+    // On a board that is no proper puzzle the hint names its fault rather than say only that
+    // it has no single answer.
+    const std::optional<AssistPanel> fault = FaultPanel(state_);
+    assist_ = fault ? *fault : HintPanel(state_, &session_.notes());
     update();
 }
 
 void CTessarimView::OnCheckDigits() {
     if (state_.GamePhase != Phase::Playing) return;
+    SetPaused(false);
     records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
@@ -139,6 +195,9 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
         }
+        if (assist_.kind == AssistPanel::Kind::Fault &&
+            assist_.fault.length + assist_.fault.sum > 0)
+            PaintHintFrame(painter, assist_.fault.column, assist_.fault.row);
         PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
     }

@@ -63,6 +63,15 @@ void CTessarimView::CreateCommands() {
     add(ID_UPPER_BUTTON, [this] { PressButton(TargetKind::UpperButton); });
     add(ID_LOWER_BUTTON, [this] { PressButton(TargetKind::LowerButton); });
     add(ID_MODE_SWITCH, [this] { PressButton(TargetKind::ModeSwitch); });
+    add(
+        ID_PAUSE, [this] { OnPause(); }, true);
+    add(ID_PLAY_AGAIN, [this] { OnPlayAgain(); });
+    add(
+        ID_READABLE_NOTES, [this] { OnReadableNotes(); }, true);
+    add(
+        ID_RESUME_AT_START, [this] { OnResumeAtStart(); }, true);
+    add(
+        ID_TINT_RUNS, [this] { OnTintRuns(); }, true);
     UpdateCommands();
 }
 
@@ -103,6 +112,12 @@ void CTessarimView::UpdateCommands() {
     commands_.value(ID_MODE_SWITCH)->setText(tr("Auto/Manual 切り替え(&M)\tCtrl+M"));
     enable(ID_MODE_SWITCH, ModeSwitchShown(state_));
     commands_.value(ID_KEEP_HERE)->setVisible(keepRefused_);
+    enable(ID_PAUSE, playing);
+    check(ID_PAUSE, paused_);
+    enable(ID_PLAY_AGAIN, state_.GamePhase != Phase::Setup);
+    check(ID_READABLE_NOTES, readableNotes_);
+    check(ID_RESUME_AT_START, resumeAtStart_);
+    check(ID_TINT_RUNS, tintRuns_);
     LookForKeptGame();
 }
 

@@ -15,6 +15,10 @@ namespace tessarim {
 
 void CTessarimView::keyPressEvent(QKeyEvent* event) {
     const std::optional<KeyPress> key = TranslateKey(*event, keyClock_.elapsed());
+    if (key && paused_) {
+        SetPaused(false);  // a key takes the paused game up, and does nothing else
+        return;
+    }
     if (!key) {
         QWidget::keyPressEvent(event);
         return;

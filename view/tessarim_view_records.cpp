@@ -56,9 +56,8 @@ bool CTessarimView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CTessarimView::UpdateClockActivity() {
-    const bool active = isActiveWindow() && !window()->isMinimized();
     const bool wasPaused = records_.clock().Paused();
-    records_.SetActive(active);
+    records_.SetActive(ClockActive());
     if (records_.clock().Paused() != wasPaused) clockFace_.clear();  // it says so
     TickClock();
 }
@@ -79,6 +78,17 @@ void CTessarimView::TickClock() {
 void CTessarimView::FollowRecords(bool walked) {
     if (records_.phase() == state_.GamePhase) return;
     newBest_ = journalFailed_ = false;  // the panel's words belong to the game that ended
+    // A pause belongs to the game in play; the combinations panel to the game it was shown
+    // in, so that the next one is not counted as helped for it.
+    if (paused_) {
+        paused_ = false;
+        records_.SetActive(ClockActive());
+        update();
+    }
+    if (state_.GamePhase == Phase::Setup && showCombinations_) {
+        SetShowCombinations(false);
+        if (services_.preferences) services_.preferences->SetShowCombinations(false);
+    }
     if (walked) {
         records_.Walked(state_.GamePhase);
     } else if (const std::optional<FinishedGame> finished = records_.Follow(state_.GamePhase)) {

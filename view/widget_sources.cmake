@@ -14,6 +14,7 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_assist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_play.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_book.cpp
   ${CMAKE_CURRENT_LIST_DIR}/book_dialog.cpp

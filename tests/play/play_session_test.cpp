@@ -300,8 +300,8 @@ TEST_F(PlaySessionTest, SetUpKeysEditTheBoardAsPressesWould) {
     Key(Key::AcrossSum);
     EXPECT_EQ(state.board.at(2, 2).acrossSum(), 17);
     Digit(9, 60'000);
-    Key(Key::AcrossSum);  // a sum stays until it is cleared
-    EXPECT_EQ(state.board.at(2, 2).acrossSum(), 17);
+    Key(Key::AcrossSum);  // a typed sum takes the place of the one there
+    EXPECT_EQ(state.board.at(2, 2).acrossSum(), 9);
     Key(Key::DownSum);
     EXPECT_EQ(state.board.at(2, 2).downSum(), 9);
 

@@ -4,3 +4,5 @@ tessarim_add_test(play_aid_tests
   LIBS tessarim_play)
 tessarim_add_test(assist_tests SOURCES assist_test.cpp LIBS tessarim_play)
 tessarim_add_test(kept_game_tests SOURCES kept_game_test.cpp LIBS tessarim_play)
+# A board checked at the start of play, typed sums, the cursor, the kept history.
+tessarim_add_test(play_addition_tests SOURCES play_additions_test.cpp LIBS tessarim_play)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QLineSeries>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -551,6 +554,103 @@ TEST(DataFolderRule, NamesTheFolderQtGivesTheGame) {
     } else {
         qunsetenv("XDG_DATA_HOME");
     }
+}
+
+// --- What counts as help, and the chart drawn whole -------------------------------------------
+
+// The combinations panel shown in one game counts for that game alone: it goes off with the
+// game, so the next one is not helped by a panel the player forgot.
+TEST_F(RecordsViewTest, TheCombinationsPanelCountsOnlyForTheGameItWasShownIn) {
+    Play();
+    Command(view, ID_SHOW_COMBINATIONS);
+    Type(Qt::Key_Right);  // the cursor's cell: the panel shows its runs
+    Settle();
+    FinishByKeys();
+    ASSERT_EQ(Read().games.size(), 1u);
+    EXPECT_TRUE(Read().games[0].helped);
+    EXPECT_TRUE(view.CommandAction(ID_SHOW_COMBINATIONS)->isChecked());  // on the finished board
+    Click({350, 85});  // 別の問題: another game
+    EXPECT_FALSE(view.CommandAction(ID_SHOW_COMBINATIONS)->isChecked());
+    EXPECT_FALSE(preferences.ShowCombinations());
+    Play();
+    Type(Qt::Key_Right);
+    Settle();
+    FinishByKeys();
+    ASSERT_EQ(Read().games.size(), 2u);
+    EXPECT_FALSE(Read().games[1].helped);
+}
+
+TEST_F(RecordsDialogTest, SaysWhatCountsAsHelp) {
+    const RecordsDialog dialog(journal, prompts);
+    const QString note = dialog.HelpNote();
+    for (const char* help : {"ヒント", "答え合わせ", "組み合わせ", "答えを見た", "最高"})
+        EXPECT_TRUE(note.contains(QString::fromUtf8(help))) << help;
+}
+
+// The axes of the chart for a journal: none without games; with games every point inside the
+// frame, and the times named as the table names them.
+TEST(RecordsChart, EveryGameIsDrawnWholeAndTheTimesReadAsInTheTable) {
+    const struct {
+        const char* what;
+        std::string lines;  // after the header
+    } cases[] = {
+        {"a lone game", "2024-05-01T14:03:22+09:00,3,754,0\n"},
+        {"a time on a power of ten",
+         "2024-05-01T14:03:22+09:00,2,100,0\n"
+         "2024-05-01T14:13:22+09:00,2,1000,1\n"},
+        {"the fixture", std::string(kFixtureJournal).substr(30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteFileBytes(dir / "records.csv", "finished,stars,seconds,helped\n" + c.lines);
+        ScriptedRecordsPrompts prompts;
+        const RecordsDialog dialog(dir / "records.csv", prompts);
+        const QChart& chart = dialog.Chart();
+        const QValueAxis* games = nullptr;
+        const QLogValueAxis* times = nullptr;
+        QCategoryAxis* names = nullptr;
+        for (QAbstractAxis* axis : chart.axes()) {
+            if (auto* category = qobject_cast<QCategoryAxis*>(axis)) {
+                names = category;
+            } else if (auto* value = qobject_cast<QValueAxis*>(axis)) {
+                games = value;
+            } else if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
+                times = log;
+            }
+        }
+        ASSERT_TRUE(games && times && names);
+        for (const QAbstractSeries* series : chart.series()) {
+            for (const QPointF point : qobject_cast<const QLineSeries*>(series)->points()) {
+                EXPECT_GT(point.x(), games->min());
+                EXPECT_LT(point.x(), games->max());
+                EXPECT_GT(point.y(), times->min());
+                EXPECT_LT(point.y(), times->max());
+            }
+        }
+        // The names: m:ss, at the places of their times on the logarithmic scale.
+        EXPECT_FALSE(times->labelsVisible());
+        EXPECT_DOUBLE_EQ(names->min(), std::log10(times->min()));
+        EXPECT_DOUBLE_EQ(names->max(), std::log10(times->max()));
+        const QStringList labels = names->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        for (const QString& label : labels) {
+            const QStringList parts = label.split(QLatin1Char(':'));
+            ASSERT_EQ(parts.size(), 2) << label.toStdString();
+            const double seconds = parts[0].toInt() * 60 + parts[1].toInt();
+            EXPECT_NEAR(names->endValue(label), std::log10(seconds), 1e-9) << label.toStdString();
+        }
+    }
+}
+
+TEST(RecordsChart, NoGamesNoAxes) {
+    TempDir dir;
+    WriteFileBytes(dir / "records.csv", "finished,stars,seconds,helped\n");
+    ScriptedRecordsPrompts prompts;
+    const RecordsDialog dialog(dir / "records.csv", prompts);
+    EXPECT_TRUE(dialog.Chart().axes().isEmpty());
+    EXPECT_TRUE(dialog.Chart().series().isEmpty());
+    EXPECT_TRUE(dialog.Chart().title().contains(QStringLiteral("まだ記録がありません")));
 }
 
 }  // namespace

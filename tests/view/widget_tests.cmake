@@ -23,3 +23,6 @@ tessarim_add_test(book_view_tests
 tessarim_add_test(kept_lock_tests
   SOURCES kept_lock_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_view tessarim_assets Qt6::Test)
+tessarim_add_test(play_window_tests
+  SOURCES play_window_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets Qt6::Test)

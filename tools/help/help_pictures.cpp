@@ -71,6 +71,9 @@ class Scene {
         view_ =
             std::make_unique<CTessarimView>(state_, clock_, LoadSpriteSheet(language),
                                             ViewServices{&beeper_, &files_, &printing_, &recent_});
+        // The window's own choices by default: the notes' digits and the cursor's runs.
+        view_->SetReadableNotes(true);
+        view_->SetTintRuns(true);
         view_->setAttribute(Qt::WA_DontShowOnScreen);
         view_->resize(view_->sizeHint());
         view_->show();
