@@ -1,5 +1,6 @@
 #include "view/tessarim_view.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <filesystem>
 
 #include "model/puzzle_file.h"
+#include "model/status_text.h"
 #include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
@@ -27,6 +29,7 @@
 #include "view/print_page.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
+#include "view/view_accessible.h"
 
 #if defined(TESSARIM_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
@@ -72,6 +75,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     clockTimer_.setInterval(kClockTickMilliseconds);
     connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
     CreateCommands();
+    InstallViewAccessibility();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -135,11 +139,17 @@ void CTessarimView::OnDraw(QPainter& painter) {
         PaintScreen(painter, state_, sheet_, status, PlayAids{&session_.notes()});
     PaintAssist(painter);
     PaintRecords(painter);
-    if (session_.CursorShown())
+    // The cursor is the board's focus frame: it shows while the keys are on the board.
+    if (session_.CursorShown() && focusPart_ == FocusPart::Board)
         PaintCursorFrame(painter, session_.cursor().column, session_.cursor().row);
-    if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
+    PaintFocusFrame(painter);
+    if (flash_) {
+        PaintRefusalFrame(painter, flash_->column, flash_->row);
+        PaintRefusalMark(painter, flash_->column, flash_->row);
+    }
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
+    AnnounceStatus(report.shownStatus);
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
@@ -192,8 +202,14 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         }
     }
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
-    if (outcome.refused) Flash(*outcome.refused);
+    if (outcome.refused) {
+        Flash(*outcome.refused);
+        Announce(RefusalText(ReadRefusal(state_, outcome.refused->column, outcome.refused->row)));
+    }
     DropStaleAssist();
+    // The switch goes with the set-up; the keys' focus on it goes back to the board.
+    if (focusPart_ == FocusPart::ModeSwitch && !ModeSwitchShown(state_))
+        SetFocusPart(FocusPart::Board);
     FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.
     if (state_.GamePhase != keptPhase_) {
@@ -201,19 +217,118 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         KeepGame();
     }
     UpdateCommands();
+    TellReader();
 }
 
 void CTessarimView::Flash(CellRef cell) {
-    if (flash_) update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
+    const auto area = [this](CellRef at) {
+        const QRect r = RefusalRect(at.column, at.row);
+        return QRect(r.topLeft() * scale_, r.size() * scale_);
+    };
+    if (flash_) update(area(*flash_));
     flash_ = cell;
-    update(ToScreen(layout::SetupCellRect(cell.column, cell.row)));
+    update(area(cell));
     flashTimer_.start();  // a timer, so that input goes on meanwhile
 }
 
 void CTessarimView::EndFlash() {
     if (!flash_) return;
-    update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
+    const QRect r = RefusalRect(flash_->column, flash_->row);
+    update(QRect(r.topLeft() * scale_, r.size() * scale_));
     flash_.reset();
+}
+
+// --- The keyboard's focus and the screen readers -------------------------------------------
+
+bool CTessarimView::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the view's parts; the view is the window's one control.
+    std::vector<FocusPart> parts{FocusPart::Board, FocusPart::UpperButton, FocusPart::LowerButton};
+    if (ModeSwitchShown(state_)) parts.push_back(FocusPart::ModeSwitch);
+    const auto at = std::find(parts.begin(), parts.end(), focusPart_);
+    const auto index = at == parts.end() ? 0 : at - parts.begin();
+    const auto count = static_cast<std::ptrdiff_t>(parts.size());
+    focusFrameShown_ = true;
+    SetFocusPart(parts[static_cast<std::size_t>((index + (next ? 1 : count - 1)) % count)]);
+    return true;
+}
+
+void CTessarimView::SetFocusPart(FocusPart part) {
+    const bool changed = part != focusPart_;
+    focusPart_ = part;
+    if (part == FocusPart::Board && focusFrameShown_ && flow_.KeysAct() &&
+        !session_.CursorShown()) {
+        // Tab onto the board shows the cursor, as the first key does.
+        Outcome outcome;
+        flow_.UseCursor(outcome);
+        CarryOut(outcome);
+    }
+    if (changed) update();  // the frames of two parts; a rare, whole repaint
+    TellReader();
+}
+
+void CTessarimView::PaintFocusFrame(QPainter& painter) {
+    if (!focusFrameShown_ || !hasFocus()) return;
+    switch (focusPart_) {
+        case FocusPart::Board:
+            if (!session_.CursorShown()) ::tessarim::PaintFocusFrame(painter, {30, 50, 241, 241});
+            return;
+        case FocusPart::UpperButton:
+            ::tessarim::PaintFocusFrame(painter,
+                                        {layout::kUpperButtonX, layout::kUpperButtonY, 100, 30});
+            return;
+        case FocusPart::LowerButton:
+            ::tessarim::PaintFocusFrame(painter,
+                                        {layout::kLowerButtonX, layout::kLowerButtonY, 100, 30});
+            return;
+        case FocusPart::ModeSwitch:
+            ::tessarim::PaintFocusFrame(painter, {layout::kSwitchX, layout::kSwitchY, 71, 20});
+            return;
+    }
+}
+
+void CTessarimView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (focusFrameShown_) update();
+    TellReader();
+}
+
+void CTessarimView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (focusFrameShown_) update();
+    TellReader();
+}
+
+void CTessarimView::TellReader() {
+    if (!QAccessible::isActive()) return;
+    if (auto* reader = dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        reader->Tell();
+}
+
+void CTessarimView::Announce(const QString& text) {
+    if (text.isEmpty() || !QAccessible::isActive()) return;
+    if (auto* reader = dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        reader->Announce(text);
+}
+
+QString CTessarimView::StatusLineWords(Status shown) const {
+    const QFontMetrics metrics(font());
+    QString words;
+    if (shown != Status::None) words = StatusLineText(metrics, shown).trimmed();
+    if (DifficultyShown(state_, shown)) {
+        const QString stars = tr("難易度 星 %1 つ", "the difficulty as a reader says it")
+                                  .arg(StarCount(state_.TrialCount));
+        words = words.isEmpty() ? stars : words + QLatin1Char(' ') + stars;
+    }
+    return words;
+}
+
+void CTessarimView::AnnounceStatus(Status shown) {
+    // Each message once as it shows, and the stars once as they come.
+    if (!QAccessible::isActive()) return;
+    const QString words = StatusLineWords(shown);
+    if (words == toldStatus_) return;
+    toldStatus_ = words;
+    Announce(words);
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -149,6 +149,11 @@ class CTessarimView : public QWidget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // What Tab and Shift+Tab move between, in this order (the switch only where it shows).
+    // The game's keys act on the board; Space and Return press a focused button.
+    enum class FocusPart { Board, UpperButton, LowerButton, ModeSwitch };
+    FocusPart FocusedPart() const { return focusPart_; }
+
     // The clock and the records (their own file): 補助 > 時間を表示 and 記録…. Every game
     // the player finishes goes into the journal beside the kept game, the clock shown or not.
     void SetShowClock(bool show);
@@ -185,8 +190,12 @@ class CTessarimView : public QWidget {
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    friend class ViewParts;  // the screen readers' tree reads what the paint reads
     void CreateCommands();
     // Sets every command action's check and enablement from the game and the settings.
     void UpdateCommands();
@@ -218,6 +227,20 @@ class CTessarimView : public QWidget {
     // Repaints the clock when its face has changed; runs the timer while it can change.
     void TickClock();
     void PaintRecords(QPainter& painter);
+    // The clock's words as the status line's row shows them; empty when it is not shown.
+    QString ClockText() const;
+    // The panel's words as the paint shows them (no side effects).
+    QString AssistText() const;
+    // The keyboard's focus among the view's parts, and its frame, shown once Tab was used.
+    void SetFocusPart(FocusPart part);
+    void PaintFocusFrame(QPainter& painter);
+    // A screen reader hears of the focus, of the focused cell's new name, and of the texts
+    // that change (see view_accessible.h); nothing happens while none listens.
+    void TellReader();
+    void Announce(const QString& text);
+    void AnnounceStatus(Status shown);
+    // The status line's words with `shown`, and the stars when they show, for a reader.
+    QString StatusLineWords(Status shown) const;
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
     BookDialogs& Books();
@@ -260,6 +283,9 @@ class CTessarimView : public QWidget {
     std::optional<DailyNote> daily_;    // the last puzzle of the day made, while on the board
     std::optional<BookChoice> lastBook_;
     QHash<int, QAction*> commands_;  // by command id
+    FocusPart focusPart_ = FocusPart::Board;
+    bool focusFrameShown_ = false;  // Tab has been used: the focused part is framed
+    QString toldStatus_;            // the status line's words a reader last heard
 };
 
 }  // namespace tessarim

@@ -86,6 +86,8 @@ void CTessarimView::OnHint() {
     }
     assist_ = HintPanel(state_, &session_.notes());
     update();
+    Announce(PanelWords(assist_));
+    TellReader();  // the focused cell may be the hinted one
 }
 
 void CTessarimView::OnCheckDigits() {
@@ -93,6 +95,7 @@ void CTessarimView::OnCheckDigits() {
     records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
+    Announce(PanelWords(assist_));
 }
 
 void CTessarimView::DropStaleAssist() {
@@ -107,6 +110,19 @@ std::optional<CellRef> CTessarimView::CombinationsCell() const {
     return hovered_;
 }
 
+QString CTessarimView::AssistText() const {
+    if (assist_.CurrentFor(state_)) return PanelWords(assist_);
+    if (const auto cell = CombinationsCell())
+        return QString::fromStdString(CombinationsPanelText(state_.board, cell->column, cell->row));
+    if (daily_ && daily_->Names(state_.board)) {
+        return tr("%1年%2月%3日の問題")
+            .arg(daily_->date.year)
+            .arg(daily_->date.month)
+            .arg(daily_->date.day);
+    }
+    return {};
+}
+
 void CTessarimView::PaintAssist(QPainter& painter) {
     if (assist_.CurrentFor(state_)) {
         const Hint& hint = assist_.hint;
@@ -114,12 +130,15 @@ void CTessarimView::PaintAssist(QPainter& painter) {
             for (int i = 0; i < hint.cellCount; ++i) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
+                PaintNamedMark(painter, cell.x, cell.y);
             }
             if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
+            PaintHintMark(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
+            PaintWrongMark(painter, cell.column, cell.row);
         }
         PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
         return;
