@@ -150,6 +150,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     AnnounceStatus(report.shownStatus);
+    TellReader();  // the status line's words are the paint's
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
@@ -289,7 +290,9 @@ void CTessarimView::PaintFocusFrame(QPainter& painter) {
 void CTessarimView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (focusFrameShown_) update();
-    TellReader();
+    // After Qt's own focus event for the view, which would otherwise hide the cursor's cell.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &CTessarimView::TellReader, Qt::QueuedConnection);
 }
 
 void CTessarimView::focusOutEvent(QFocusEvent* event) {

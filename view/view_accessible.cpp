@@ -656,6 +656,12 @@ QAccessibleInterface* ViewAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+void ViewAccessible::doAction(const QString& name) {
+    // A reader that gives the board the focus brings its window forward too.
+    if (name == setFocusAction() && View()) View()->activateWindow();
+    QAccessibleWidget::doAction(name);
+}
+
 QString ViewAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return QStringLiteral("Tessarim");
     return QAccessibleWidget::text(t);
@@ -695,24 +701,51 @@ QAccessibleInterface* ViewAccessible::focusChild() const {
     return Focused();
 }
 
+void ViewAccessible::TellChange(QAccessibleInterface* part) {
+    // Readers keep the names and states they were given: each change is sent.
+    Told now{part->text(QAccessible::Name), part->state().invisible, part->state().selected};
+    const auto at = told_.find(part);
+    if (at == told_.end()) {
+        told_.insert(part, now);
+        return;
+    }
+    const Told was = *at;
+    *at = now;
+    if (now.name != was.name) {
+        QAccessibleEvent event(part, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (now.invisible != was.invisible || now.selected != was.selected) {
+        QAccessible::State changed;
+        changed.invisible = now.invisible != was.invisible;
+        changed.selected = now.selected != was.selected;
+        QAccessibleStateChangeEvent event(part, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ViewAccessible::Tell() {
+    for (int i = 0; i < kPartCount; ++i) {
+        if (i == kAnnouncer) continue;  // it speaks when it announces
+        QAccessibleInterface* part = child(i);
+        TellChange(part);
+        if (i == kDigitPalette || i == kSumPalette) {
+            for (int k = 0; k < part->childCount(); ++k)
+                TellChange(part->child(k));
+        }
+    }
+    for (QAccessibleInterface* cell : std::as_const(cells_))
+        TellChange(cell);
     const CTessarimView* view = View();
     if (!view || !view->hasFocus()) {
-        told_ = nullptr;
+        focusTold_ = nullptr;
         return;
     }
     QAccessibleInterface* focused = Focused();
-    const QString name = focused->text(QAccessible::Name);
-    if (focused != told_) {
-        told_ = focused;
-        toldName_ = name;
-        QAccessibleEvent event(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-        return;
-    }
-    if (name == toldName_) return;
-    toldName_ = name;
-    QAccessibleEvent event(focused, QAccessible::NameChanged);
+    if (focused == focusTold_) return;
+    focusTold_ = focused;
+    TellChange(focused);
+    QAccessibleEvent event(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

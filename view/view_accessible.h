@@ -52,14 +52,15 @@ class ViewAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
+    void doAction(const QString& name) override;
 
     CTessarimView* View() const;
     // The cell of the board's table at (column, row).
     QAccessibleInterface* Cell(int column, int row) const;
     // What the keyboard's focus is on: the cursor's cell, the board or a button.
     QAccessibleInterface* Focused() const;
-    // A screen reader's view of the view changed: focus events when the focus moved, a name
-    // change when the focused cell's words changed.
+    // The game or the focus changed: name and state changes for the parts and the cells a
+    // reader has seen, a focus event when the focus moved.
     void Tell();
     // The announcer takes the text as its name and says so.
     void Announce(const QString& text);
@@ -71,8 +72,15 @@ class ViewAccessible : public QAccessibleWidget {
   private:
     mutable std::array<QAccessibleInterface*, kPartCount> parts_{};
     mutable QHash<int, QAccessibleInterface*> cells_;  // by board index, made when asked for
-    QAccessibleInterface* told_ = nullptr;             // what the last focus event was for
-    QString toldName_;
+    // What the readers were last told of each part, to tell them of its changes.
+    struct Told {
+        QString name;
+        bool invisible = false;
+        bool selected = false;
+    };
+    void TellChange(QAccessibleInterface* part);
+    QHash<QAccessibleInterface*, Told> told_;
+    QAccessibleInterface* focusTold_ = nullptr;  // what the last focus event was for
     QString announcement_;
 };
 
