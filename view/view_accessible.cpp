@@ -17,12 +17,6 @@ namespace {
 
 using namespace layout;
 
-constexpr const char* kContext = "tessarim::Access";
-
-QString Tr(const char* source, const char* comment = nullptr) {
-    return QCoreApplication::translate(kContext, source, comment);
-}
-
 // The digits of a set, "1 3 5".
 QString Digits(DigitSet digits) {
     QStringList list;
@@ -35,19 +29,20 @@ QString Digits(DigitSet digits) {
 QString RunWords(Direction direction, const RunReading& run) {
     const bool across = direction == Direction::Across;
     if (run.sum == 0) {
-        return (across ? QCoreApplication::translate(kContext, "横 和なし（%1 マス）")
-                       : QCoreApplication::translate(kContext, "縦 和なし（%1 マス）"))
+        return (across ? QCoreApplication::translate("tessarim::Access", "横 和なし（%1 マス）")
+                       : QCoreApplication::translate("tessarim::Access", "縦 和なし（%1 マス）"))
             .arg(run.length);
     }
-    return (across ? QCoreApplication::translate(kContext, "横 %1（%2 マス）")
-                   : QCoreApplication::translate(kContext, "縦 %1（%2 マス）"))
+    return (across ? QCoreApplication::translate("tessarim::Access", "横 %1（%2 マス）")
+                   : QCoreApplication::translate("tessarim::Access", "縦 %1（%2 マス）"))
         .arg(run.sum)
         .arg(run.length);
 }
 
 QString Headed(Direction direction, int sum) {
-    return (direction == Direction::Across ? QCoreApplication::translate(kContext, "横 %1")
-                                           : QCoreApplication::translate(kContext, "縦 %1"))
+    return (direction == Direction::Across
+                ? QCoreApplication::translate("tessarim::Access", "横 %1")
+                : QCoreApplication::translate("tessarim::Access", "縦 %1"))
         .arg(sum);
 }
 
@@ -57,38 +52,41 @@ QString CellName(const CellReading& cell) {
     QString what;
     switch (cell.kind) {
         case CellKind::Black:
-            return QCoreApplication::translate(kContext, "黒");
+            return QCoreApplication::translate("tessarim::Access", "黒");
         case CellKind::Clue: {
             QStringList sums;
             if (cell.acrossSum > 0) sums << Headed(Direction::Across, cell.acrossSum);
             if (cell.downSum > 0) sums << Headed(Direction::Down, cell.downSum);
-            return sums.join(QCoreApplication::translate(kContext, "、", "between two sums"));
+            return sums.join(
+                QCoreApplication::translate("tessarim::Access", "、", "between two sums"));
         }
         case CellKind::Unknown:
-            return QCoreApplication::translate(kContext, "読めないマス");
+            return QCoreApplication::translate("tessarim::Access", "読めないマス");
         case CellKind::Empty:
-            what = QCoreApplication::translate(kContext, "空き");
+            what = QCoreApplication::translate("tessarim::Access", "空き");
             break;
         case CellKind::Digit:
             what = QString::number(cell.digit);
             break;
         case CellKind::Notes:
-            what = QCoreApplication::translate(kContext, "メモ %1").arg(Digits(cell.digits));
+            what =
+                QCoreApplication::translate("tessarim::Access", "メモ %1").arg(Digits(cell.digits));
             break;
         case CellKind::Candidates:
-            what = QCoreApplication::translate(kContext, "候補 %1").arg(Digits(cell.digits));
+            what =
+                QCoreApplication::translate("tessarim::Access", "候補 %1").arg(Digits(cell.digits));
             break;
     }
     QStringList runs;
     if (cell.across) runs << RunWords(Direction::Across, *cell.across);
     if (cell.down) runs << RunWords(Direction::Down, *cell.down);
     if (runs.size() == 2) {
-        return QCoreApplication::translate(kContext, "%1、%2と%3",
+        return QCoreApplication::translate("tessarim::Access", "%1、%2と%3",
                                            "a cell, its across and down runs")
             .arg(what, runs[0], runs[1]);
     }
     if (runs.size() == 1) {
-        return QCoreApplication::translate(kContext, "%1、%2", "a cell and its one run")
+        return QCoreApplication::translate("tessarim::Access", "%1、%2", "a cell and its one run")
             .arg(what, runs[0]);
     }
     return what;
@@ -100,13 +98,16 @@ QString RefusalText(const RefusalReading& refusal) {
         case RefusalKind::None:
             return {};
         case RefusalKind::Occupied:
-            return QCoreApplication::translate(kContext, "置けません：このマスは空いていません");
+            return QCoreApplication::translate("tessarim::Access",
+                                               "置けません：このマスは空いていません");
         case RefusalKind::Repeats:
-            return QCoreApplication::translate(kContext, "%1 は置けません：%2に %1 がもうあります")
+            return QCoreApplication::translate("tessarim::Access",
+                                               "%1 は置けません：%2に %1 がもうあります")
                 .arg(refusal.digit)
                 .arg(run);
         case RefusalKind::Sum:
-            return QCoreApplication::translate(kContext, "%1 は置けません：%2の和に合いません")
+            return QCoreApplication::translate("tessarim::Access",
+                                               "%1 は置けません：%2の和に合いません")
                 .arg(refusal.digit)
                 .arg(run);
     }
@@ -212,21 +213,24 @@ QString CellMarks(const CTessarimView& view, int column, int row) {
     if (assist.CurrentFor(state)) {
         const Hint& hint = assist.hint;
         if (assist.kind == AssistPanel::Kind::Hint && hint.outcome == HintOutcome::Hint) {
-            if (hint.x == column && hint.y == row) marks << Tr("ヒントのマス");
+            if (hint.x == column && hint.y == row)
+                marks << QCoreApplication::translate("tessarim::Access", "ヒントのマス");
             for (int i = 0; i < hint.cellCount; ++i) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
-                if (cell.x == column && cell.y == row) marks << Tr("ヒントが名指すマス");
+                if (cell.x == column && cell.y == row)
+                    marks << QCoreApplication::translate("tessarim::Access", "ヒントが名指すマス");
             }
         }
         for (const CellRef& cell : assist.wrong) {
-            if (cell.column == column && cell.row == row) marks << Tr("違う数字");
+            if (cell.column == column && cell.row == row)
+                marks << QCoreApplication::translate("tessarim::Access", "違う数字");
         }
     }
     if (const auto flash = ViewParts::Flash(view);
         flash && flash->column == column && flash->row == row) {
-        marks << Tr("置けません");
+        marks << QCoreApplication::translate("tessarim::Access", "置けません");
     }
-    return marks.join(QCoreApplication::translate(kContext, "、", "between two sums"));
+    return marks.join(QCoreApplication::translate("tessarim::Access", "、", "between two sums"));
 }
 
 class TableAccessible;
@@ -319,8 +323,12 @@ class TableAccessible final : public PartAccessible, public QAccessibleTableInte
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return Tr("%1 列目").arg(column); }
-    QString rowDescription(int row) const override { return Tr("%1 行目").arg(row); }
+    QString columnDescription(int column) const override {
+        return QCoreApplication::translate("tessarim::Access", "%1 列目").arg(column);
+    }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("tessarim::Access", "%1 行目").arg(row);
+    }
     int columnCount() const override { return BoardGridShape(State()).columns; }
     int rowCount() const override { return BoardGridShape(State()).rows; }
     int selectedColumnCount() const override { return 0; }
@@ -336,7 +344,7 @@ class TableAccessible final : public PartAccessible, public QAccessibleTableInte
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   protected:
-    QString Name() const override { return Tr("盤"); }
+    QString Name() const override { return QCoreApplication::translate("tessarim::Access", "盤"); }
     PixelRect Pixels() const override {
         const GridShape shape = BoardGridShape(State());
         return {CellLeft(0), CellTop(0), CellLeft(shape.columns) + 1, CellTop(shape.rows) + 1};
@@ -357,7 +365,7 @@ class ButtonAccessible final : public PartAccessible, public QAccessibleActionIn
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Accelerator) return KeyBinding();
         if (t == QAccessible::Description && kind_ == TargetKind::ModeSwitch)
-            return Tr("Auto と Manual を切り替えます");
+            return QCoreApplication::translate("tessarim::Access", "Auto と Manual を切り替えます");
         return PartAccessible::text(t);
     }
     QAccessible::State state() const override {
@@ -385,8 +393,11 @@ class ButtonAccessible final : public PartAccessible, public QAccessibleActionIn
             default:
                 break;
         }
-        return State().SetupMode == Setup::Auto ? Tr("Auto/Manual 切り替え（今は Auto）")
-                                                : Tr("Auto/Manual 切り替え（今は Manual）");
+        return State().SetupMode == Setup::Auto
+                   ? QCoreApplication::translate("tessarim::Access",
+                                                 "Auto/Manual 切り替え（今は Auto）")
+                   : QCoreApplication::translate("tessarim::Access",
+                                                 "Auto/Manual 切り替え（今は Manual）");
     }
     PixelRect Pixels() const override {
         switch (kind_) {
@@ -483,7 +494,9 @@ class PaletteAccessible final : public PartAccessible {
 
   protected:
     QString Name() const override {
-        return kind_ == TargetKind::DigitBox ? Tr("数字のパレット") : Tr("和のパレット");
+        return kind_ == TargetKind::DigitBox
+                   ? QCoreApplication::translate("tessarim::Access", "数字のパレット")
+                   : QCoreApplication::translate("tessarim::Access", "和のパレット");
     }
     PixelRect Pixels() const override {
         return kind_ == TargetKind::DigitBox
