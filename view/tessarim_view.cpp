@@ -1,6 +1,5 @@
 #include "view/tessarim_view.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,8 +290,7 @@ void CTessarimView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (focusFrameShown_) update();
     // After Qt's own focus event for the view, which would otherwise hide the cursor's cell.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(this, &CTessarimView::TellReader, Qt::QueuedConnection);
+    if (reader_) QMetaObject::invokeMethod(this, &CTessarimView::TellReader, Qt::QueuedConnection);
 }
 
 void CTessarimView::focusOutEvent(QFocusEvent* event) {
@@ -301,16 +299,14 @@ void CTessarimView::focusOutEvent(QFocusEvent* event) {
     TellReader();
 }
 
+// Only a reader that has asked for the view's interface is told anything: without one, no
+// interface exists and nothing is worked out.
 void CTessarimView::TellReader() {
-    if (!QAccessible::isActive()) return;
-    if (auto* reader = dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        reader->Tell();
+    if (reader_) reader_->Tell();
 }
 
 void CTessarimView::Announce(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive()) return;
-    if (auto* reader = dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        reader->Announce(text);
+    if (reader_ && !text.isEmpty()) reader_->Announce(text);
 }
 
 QString CTessarimView::StatusLineWords(Status shown) const {
@@ -327,7 +323,7 @@ QString CTessarimView::StatusLineWords(Status shown) const {
 
 void CTessarimView::AnnounceStatus(Status shown) {
     // Each message once as it shows, and the stars once as they come.
-    if (!QAccessible::isActive()) return;
+    if (!reader_) return;
     const QString words = StatusLineWords(shown);
     if (words == toldStatus_) return;
     toldStatus_ = words;

@@ -40,6 +40,7 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
 class RecordsPrompts;
+class ViewAccessible;
 
 // A help panel's words in the language installed.
 QString PanelWords(const AssistPanel& panel);
@@ -196,6 +197,7 @@ class CTessarimView : public QWidget {
 
   private:
     friend class ViewParts;  // the screen readers' tree reads what the paint reads
+    friend class ViewAccessible;
     void CreateCommands();
     // Sets every command action's check and enablement from the game and the settings.
     void UpdateCommands();
@@ -284,8 +286,9 @@ class CTessarimView : public QWidget {
     std::optional<BookChoice> lastBook_;
     QHash<int, QAction*> commands_;  // by command id
     FocusPart focusPart_ = FocusPart::Board;
-    bool focusFrameShown_ = false;  // Tab has been used: the focused part is framed
-    QString toldStatus_;            // the status line's words a reader last heard
+    bool focusFrameShown_ = false;      // Tab has been used: the focused part is framed
+    QString toldStatus_;                // the status line's words a reader last heard
+    ViewAccessible* reader_ = nullptr;  // the view's interface, once a reader has asked for it
 };
 
 }  // namespace tessarim

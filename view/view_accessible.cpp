@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWindow>
+#include <utility>
 
 #include "play/button_faces.h"
 #include "play/screen_layout.h"
@@ -115,6 +116,16 @@ QString RefusalText(const RefusalReading& refusal) {
 }
 
 namespace {
+
+ViewAccessible::EventSink eventSink = nullptr;
+
+void Send(QAccessibleEvent* event) {
+    if (eventSink) {
+        eventSink(event);
+        return;
+    }
+    QAccessible::updateAccessibility(event);
+}
 
 // A part of the view without a widget of its own: its owner is the view's interface, which
 // registers it with Qt's cache and deletes it.
@@ -599,10 +610,13 @@ void InstallViewAccessibility() {
 
 // --- The view's interface -------------------------------------------------------------------
 
-ViewAccessible::ViewAccessible(CTessarimView* view)
-    : QAccessibleWidget(view, QAccessible::Client) {}
+ViewAccessible::ViewAccessible(CTessarimView* view) : QAccessibleWidget(view, QAccessible::Client) {
+    view->reader_ = this;
+}
 
 ViewAccessible::~ViewAccessible() {
+    // Gone with the view, or dropped by Qt's cache while the view lives on.
+    if (CTessarimView* view = View(); view && view->reader_ == this) view->reader_ = nullptr;
     // The cells first: they are the table's children.
     for (QAccessibleInterface* cell : std::as_const(cells_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
@@ -669,6 +683,10 @@ QAccessibleInterface* ViewAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+ViewAccessible::EventSink ViewAccessible::SetEventSink(EventSink sink) {
+    return std::exchange(eventSink, sink);
+}
+
 void ViewAccessible::doAction(const QString& name) {
     // A reader that gives the board the focus brings its window forward too.
     if (name == setFocusAction() && View()) View()->activateWindow();
@@ -726,14 +744,14 @@ void ViewAccessible::TellChange(QAccessibleInterface* part) {
     *at = now;
     if (now.name != was.name) {
         QAccessibleEvent event(part, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        Send(&event);
     }
     if (now.invisible != was.invisible || now.selected != was.selected) {
         QAccessible::State changed;
         changed.invisible = now.invisible != was.invisible;
         changed.selected = now.selected != was.selected;
         QAccessibleStateChangeEvent event(part, changed);
-        QAccessible::updateAccessibility(&event);
+        Send(&event);
     }
 }
 
@@ -759,7 +777,7 @@ void ViewAccessible::Tell() {
     focusTold_ = focused;
     TellChange(focused);
     QAccessibleEvent event(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    Send(&event);
 }
 
 void ViewAccessible::Announce(const QString& text) {
@@ -768,9 +786,9 @@ void ViewAccessible::Announce(const QString& text) {
     // Qt 6.4 has no announcement event. The announcer's name changes, and it shows anew, as
     // a notification does; readers speak a notification that shows.
     QAccessibleEvent named(announcer, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    Send(&named);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    Send(&shown);
 }
 
 }  // namespace tessarim

@@ -66,6 +66,12 @@ class ViewAccessible : public QAccessibleWidget {
     void Announce(const QString& text);
     QString Announcement() const { return announcement_; }
 
+    // Where the view's events go: Qt's updateAccessibility, or the sink given (for tests: the
+    // offscreen platform's accessibility is never active, and Qt drops events there). Returns
+    // the sink it replaces.
+    using EventSink = void (*)(QAccessibleEvent*);
+    static EventSink SetEventSink(EventSink sink);
+
     // The view's 1x pixels on the screen.
     QRect OnScreen(int left, int top, int right, int bottom) const;
 

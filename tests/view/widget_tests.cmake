@@ -20,3 +20,7 @@ tessarim_add_test(records_view_tests
 tessarim_add_test(book_view_tests
   SOURCES book_view_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
+# The view as screen readers see it, and the keys' focus: Tab, Space, Return.
+tessarim_add_test(accessibility_tests
+  SOURCES accessibility_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
