@@ -38,6 +38,11 @@
 namespace tessarim {
 namespace {
 
+// The board's focus frame: over the edge of its cells' pictures.
+const QRect kBoardFocusFrame(layout::kBoardLeft, layout::kBoardTop,
+                             kVisibleSide* layout::kCellPitch + 1,
+                             kVisibleSide* layout::kCellPitch + 1);
+
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -217,6 +222,10 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         KeepGame();
     }
     UpdateCommands();
+    // The board's focus frame goes when the cursor comes, and back when the keys stop acting.
+    if (BoardFramed() != boardFramed_) {
+        update(QRect(kBoardFocusFrame.topLeft() * scale_, kBoardFocusFrame.size() * scale_));
+    }
     TellReader();
 }
 
@@ -266,11 +275,18 @@ void CTessarimView::SetFocusPart(FocusPart part) {
     TellReader();
 }
 
+bool CTessarimView::BoardFramed() const {
+    // Where the keys act on the board the cursor is its frame.
+    return focusFrameShown_ && hasFocus() && focusPart_ == FocusPart::Board &&
+           !session_.CursorShown();
+}
+
 void CTessarimView::PaintFocusFrame(QPainter& painter) {
+    boardFramed_ = BoardFramed();
     if (!focusFrameShown_ || !hasFocus()) return;
     switch (focusPart_) {
         case FocusPart::Board:
-            if (!session_.CursorShown()) ::tessarim::PaintFocusFrame(painter, {30, 50, 241, 241});
+            if (BoardFramed()) ::tessarim::PaintFocusFrame(painter, kBoardFocusFrame);
             return;
         case FocusPart::UpperButton:
             ::tessarim::PaintFocusFrame(painter,

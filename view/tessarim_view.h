@@ -236,6 +236,7 @@ class CTessarimView : public QWidget {
     // The keyboard's focus among the view's parts, and its frame, shown once Tab was used.
     void SetFocusPart(FocusPart part);
     void PaintFocusFrame(QPainter& painter);
+    bool BoardFramed() const;
     // A screen reader hears of the focus, of the focused cell's new name, and of the texts
     // that change (see view_accessible.h); nothing happens while none listens.
     void TellReader();
@@ -287,6 +288,7 @@ class CTessarimView : public QWidget {
     QHash<int, QAction*> commands_;  // by command id
     FocusPart focusPart_ = FocusPart::Board;
     bool focusFrameShown_ = false;      // Tab has been used: the focused part is framed
+    bool boardFramed_ = false;          // the last paint framed the board
     QString toldStatus_;                // the status line's words a reader last heard
     ViewAccessible* reader_ = nullptr;  // the view's interface, once a reader has asked for it
 };

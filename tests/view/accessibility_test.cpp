@@ -494,6 +494,21 @@ TEST_F(AccessibilityTest, TheFocusedPartIsFramedOnlyOnceTabIsUsed) {
     EXPECT_TRUE(SameArea(shown, before, QRect(300, 100, 130, 281)));
 }
 
+// Once the cursor shows, it is the board's frame: the frame round the board goes.
+TEST_F(AccessibilityTest, TheBoardsFrameGivesWayToTheCursor) {
+    constexpr QRgb kBlue = 0xFF0000FF;
+    const QRect topEdge(150, 50, 120, 2);  // far from the cursor's cells
+    Type(Qt::Key_Tab);
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);  // back on the board, the Auto set-up: framed
+    EXPECT_TRUE(AnyOf(Shown(), topEdge, kBlue));
+    Play(kTwoByTwo);
+    EXPECT_TRUE(AnyOf(Shown(), topEdge, kBlue));  // no key yet: no cursor
+    Type(Qt::Key_Right);
+    const QImage shown = Shown();
+    EXPECT_FALSE(AnyOf(shown, topEdge, kBlue));
+    EXPECT_TRUE(AllOf(shown, QRect(Px(2), Py(1), 25, 2), kBlue));  // the cursor
+}
+
 // --- Nothing by colour alone ----------------------------------------------------------------
 
 TEST_F(AccessibilityTest, TheRefusedTheWrongTheHintedAndTheNamedCellsDifferInShape) {
