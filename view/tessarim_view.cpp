@@ -177,6 +177,11 @@ void CTessarimView::mousePressEvent(QMouseEvent* event) {
     }
     // The view grabs the mouse from a press to its release (Qt does this by itself).
     const QPointF at = event->position() / scale_;
+    // A press on the board brings the keys back to it from a button.
+    if (focusPart_ != FocusPart::Board &&
+        flow_.HitTest(qFloor(at.x()), qFloor(at.y())).kind == TargetKind::BoardCell) {
+        SetFocusPart(FocusPart::Board);
+    }
     CarryOut(flow_.Press(button, qFloor(at.x()), qFloor(at.y()),
                          [this](const PixelRect& rect) { PaintNow(rect); }));
 }

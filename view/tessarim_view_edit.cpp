@@ -38,7 +38,7 @@ void CTessarimView::keyPressEvent(QKeyEvent* event) {
     if (CombinationsCell() &&
         (session_.CursorShown() != cursorWasShown || session_.cursor() != cursorWas)) {
         update(ToScreen(layout::kAssistPanelRect));
-        Announce(AssistText());
+        if (!assist_.CurrentFor(state_)) Announce(AssistText());  // a hint's words stay put
     }
 }
 
