@@ -236,6 +236,8 @@ class CTessarimView : public QWidget {
     // The keyboard's focus among the view's parts, and its frame, shown once Tab was used.
     void SetFocusPart(FocusPart part);
     void PaintFocusFrame(QPainter& painter);
+    // After every change: the switch's focus, the board's frame, the readers (their own file).
+    void FollowFocus();
     bool BoardFramed() const;
     // A screen reader hears of the focus, of the focused cell's new name, and of the texts
     // that change (see view_accessible.h); nothing happens while none listens.

@@ -734,7 +734,8 @@ QAccessibleInterface* ViewAccessible::focusChild() const {
 
 void ViewAccessible::TellChange(QAccessibleInterface* part) {
     // Readers keep the names and states they were given: each change is sent.
-    Told now{part->text(QAccessible::Name), part->state().invisible, part->state().selected};
+    const QAccessible::State state = part->state();
+    const Told now{part->text(QAccessible::Name), state.invisible != 0, state.selected != 0};
     const auto at = told_.find(part);
     if (at == told_.end()) {
         told_.insert(part, now);
