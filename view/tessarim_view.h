@@ -79,6 +79,7 @@ class CTessarimView : public QWidget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    ~CTessarimView() override;
     // For tests, which look at the flash while it lasts however slow the machine is.
     void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 

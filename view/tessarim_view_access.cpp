@@ -21,6 +21,11 @@ const QRect kBoardFocusFrame(layout::kBoardLeft, layout::kBoardTop,
 
 }  // namespace
 
+CTessarimView::~CTessarimView() {
+    // Qt's cache drops the view's interface only once the view is a bare QObject.
+    if (reader_) reader_->Forget();
+}
+
 void CTessarimView::FollowFocus() {
     // The switch goes with the set-up; the keys' focus on it goes back to the board.
     if (focusPart_ == FocusPart::ModeSwitch && !ModeSwitchShown(state_)) {

@@ -610,13 +610,14 @@ void InstallViewAccessibility() {
 
 // --- The view's interface -------------------------------------------------------------------
 
-ViewAccessible::ViewAccessible(CTessarimView* view) : QAccessibleWidget(view, QAccessible::Client) {
+ViewAccessible::ViewAccessible(CTessarimView* view)
+    : QAccessibleWidget(view, QAccessible::Client), view_(view) {
     view->reader_ = this;
 }
 
 ViewAccessible::~ViewAccessible() {
-    // Gone with the view, or dropped by Qt's cache while the view lives on.
-    if (CTessarimView* view = View(); view && view->reader_ == this) view->reader_ = nullptr;
+    // Dropped by Qt's cache while the view lives on, or after the view (which forgot it).
+    if (view_ && view_->reader_ == this) view_->reader_ = nullptr;
     // The cells first: they are the table's children.
     for (QAccessibleInterface* cell : std::as_const(cells_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
@@ -626,7 +627,7 @@ ViewAccessible::~ViewAccessible() {
 }
 
 CTessarimView* ViewAccessible::View() const {
-    return static_cast<CTessarimView*>(widget());
+    return view_;
 }
 
 QRect ViewAccessible::OnScreen(int left, int top, int right, int bottom) const {

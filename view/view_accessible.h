@@ -54,7 +54,9 @@ class ViewAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override;
     void doAction(const QString& name) override;
 
+    // The view, or null once it has begun to go (its destructor says so).
     CTessarimView* View() const;
+    void Forget() { view_ = nullptr; }
     // The cell of the board's table at (column, row).
     QAccessibleInterface* Cell(int column, int row) const;
     // What the keyboard's focus is on: the cursor's cell, the board or a button.
@@ -76,6 +78,7 @@ class ViewAccessible : public QAccessibleWidget {
     QRect OnScreen(int left, int top, int right, int bottom) const;
 
   private:
+    CTessarimView* view_;
     mutable std::array<QAccessibleInterface*, kPartCount> parts_{};
     mutable QHash<int, QAccessibleInterface*> cells_;  // by board index, made when asked for
     // What the readers were last told of each part, to tell them of its changes.
