@@ -28,7 +28,7 @@ except (ImportError, ValueError) as missing:
     sys.exit(77)
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-XK = {"Home": 0xFF50, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "1": 0x31}
+XK = {"Tab": 0xFF09, "Home": 0xFF50, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "1": 0x31}
 
 events = []
 
@@ -180,7 +180,14 @@ def main():
             check(wait_for(lambda: "1 は置けません" in announcer.name, 5),
                   f"no refusal announced: the announcer says '{announcer.name}'")
             print(f"announced: '{announcer.name}'")
+        # Tab takes the keys to the upper button, which the reader hears as the focus.
+        key("Tab")
+        upper = find(application, pyatspi.ROLE_PUSH_BUTTON, "別の問題")
+        check(wait_for(lambda: upper.getState().contains(pyatspi.STATE_FOCUSED), 5),
+              "Tab did not focus the upper button")
         pump(0.5)
+        check(any(t == "focus:" and role == "push button" for t, role, _ in events),
+              "no focus event for the upper button after Tab")
         print("events AT-SPI delivered:")
         for event in events:
             print("  ", event)
