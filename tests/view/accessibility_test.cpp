@@ -17,6 +17,7 @@
 
 #include "play/board_reading.h"
 #include "play/command_ids.h"
+#include "play/move_check.h"
 #include "play/sheet_palette.h"
 #include "screen_checks.h"
 #include "support/clocks.h"
@@ -381,6 +382,38 @@ TEST_F(AccessibilityTest, TheRefusalsReasonIsTheMoveChecksFirstBrokenRun) {
             EXPECT_EQ(reading.run.length, 2);
         }
     }
+}
+
+// Every state of the small puzzle's four cells, every digit on every empty one: the reading
+// gives a reason exactly where the move check refuses.
+TEST(BoardReading, GivesAReasonExactlyWhereTheMoveCheckRefuses) {
+    GameState state;
+    state.board = BoardFromText(kTwoByTwo);
+    state.GamePhase = Phase::Playing;
+    const CellRef cells[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    int refusals = 0;
+    for (int code = 0; code < 10000; ++code) {
+        int rest = code;
+        for (const CellRef& cell : cells) {
+            const int digit = rest % 10;
+            rest /= 10;
+            state.board.at(cell.column, cell.row).value() =
+                static_cast<std::int8_t>(digit == 0 ? 0 : digit + kDigitBase);
+        }
+        for (const CellRef& cell : cells) {
+            if (state.board.at(cell.column, cell.row).value() != 0) continue;
+            for (int digit = 1; digit <= 9; ++digit) {
+                state.SelectedValue = static_cast<std::int8_t>(digit);
+                const RefusalKind kind = ReadRefusal(state, cell.column, cell.row).kind;
+                const bool refused = CheckMove(state, cell.column, cell.row) != 0;
+                ASSERT_EQ(kind != RefusalKind::None, refused)
+                    << code << " at " << cell.column << ", " << cell.row << ": " << digit;
+                ASSERT_NE(kind, RefusalKind::Occupied);
+                refusals += refused;
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0);
 }
 
 TEST_F(AccessibilityTest, AHintAndTheCheckAreAnnouncedAndTheirCellsSayWhatTheirFramesShow) {
