@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>tessarim::Access</name>
+    <message>
+        <source>横 和なし（%1 マス）</source>
+        <translation>across without a sum, of %1</translation>
+    </message>
+    <message>
+        <source>縦 和なし（%1 マス）</source>
+        <translation>down without a sum, of %1</translation>
+    </message>
+    <message>
+        <source>横 %1（%2 マス）</source>
+        <translation>across %1 of %2</translation>
+    </message>
+    <message>
+        <source>縦 %1（%2 マス）</source>
+        <translation>down %1 of %2</translation>
+    </message>
+    <message>
+        <source>横 %1</source>
+        <translation>across %1</translation>
+    </message>
+    <message>
+        <source>縦 %1</source>
+        <translation>down %1</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two sums</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>読めないマス</source>
+        <translation>unreadable cell</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>メモ %1</source>
+        <translation>notes %1</translation>
+    </message>
+    <message>
+        <source>候補 %1</source>
+        <translation>candidates %1</translation>
+    </message>
+    <message>
+        <source>%1、%2と%3</source>
+        <comment>a cell, its across and down runs</comment>
+        <translation>%1, in %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a cell and its one run</comment>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>置けません：このマスは空いていません</source>
+        <translation>Refused: the cell is not empty</translation>
+    </message>
+    <message>
+        <source>%1 は置けません：%2に %1 がもうあります</source>
+        <translation>%1 refused: %2 already has a %1</translation>
+    </message>
+    <message>
+        <source>%1 は置けません：%2の和に合いません</source>
+        <translation>%1 refused: it does not fit the sum of %2</translation>
+    </message>
+    <message>
+        <source>ヒントのマス</source>
+        <translation>hinted cell</translation>
+    </message>
+    <message>
+        <source>ヒントが名指すマス</source>
+        <translation>named by the hint</translation>
+    </message>
+    <message>
+        <source>違う数字</source>
+        <translation>wrong digit</translation>
+    </message>
+    <message>
+        <source>置けません</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>%1 列目</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>Auto と Manual を切り替えます</source>
+        <translation>switches between Auto and Manual</translation>
+    </message>
+    <message>
+        <source>Auto/Manual 切り替え（今は Auto）</source>
+        <translation>Auto/Manual switch (now Auto)</translation>
+    </message>
+    <message>
+        <source>Auto/Manual 切り替え（今は Manual）</source>
+        <translation>Auto/Manual switch (now Manual)</translation>
+    </message>
+    <message>
+        <source>数字のパレット</source>
+        <translation>digit palette</translation>
+    </message>
+    <message>
+        <source>和のパレット</source>
+        <translation>sum palette</translation>
+    </message>
+</context>
+<context>
     <name>tessarim::BookLayout</name>
     <message>
         <source>%1年%2月%3日</source>
@@ -337,6 +459,11 @@ The game runs with the default settings and keeps none.</translation>
 クリックかキーで再開</source>
         <translation>Paused
 Click or press a key to go on</translation>
+    </message>
+    <message>
+        <source>難易度 星 %1 つ</source>
+        <comment>the difficulty as a reader says it</comment>
+        <translation>difficulty: %1 of 5 stars</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,9 @@ const Sprite& BannerOf(Phase phase) {
     return kBannerSetupSprite;
 }
 
-bool ShowsDifficulty(const GameState& state, Status status) {
+}  // namespace
+
+bool DifficultyShown(const GameState& state, Status status) {
     // A puzzle the solver cannot finish has no stars to show.
     if (state.TrialCount == kUnrated) return false;
     switch (status) {
@@ -128,13 +130,15 @@ bool ShowsDifficulty(const GameState& state, Status status) {
     }
 }
 
+namespace {
+
 void StatusLine(QPainter& painter, const GameState& state, Status status) {
     painter.setPen(Colour(palette::kStatusText));
     const auto code = static_cast<int>(status);
     const QFontMetrics metrics(painter.font());
     if (code >= 0 && code <= 7)
         TextAt(painter, kStatusX, kStatusY, StatusLineText(metrics, status));
-    if (ShowsDifficulty(state, status)) {
+    if (DifficultyShown(state, status)) {
         TextAt(painter, kDifficultyX, kStatusY, DifficultyLabelText(metrics));
         TextAt(painter, kStarsX, kStatusY, Utf8(DifficultyStars(state.TrialCount)));
     }
@@ -447,6 +451,72 @@ void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& a
 
 void PaintRefusalFrame(QPainter& painter, int column, int row) {
     PaintCellFrame(painter, column, row, palette::kRed, 2);
+}
+
+QRect RefusalRect(int column, int row) {
+    return CellSquare(column, row).adjusted(-2, -2, 2, 2);
+}
+
+void PaintRefusalMark(QPainter& painter, int column, int row) {
+    // Dashes of three pixels, three apart, around the frame.
+    const QRect ring = RefusalRect(column, row);
+    const QColor red = Colour(palette::kRed);
+    for (int i = 0; i < ring.width(); i += 6) {
+        const int n = std::min(3, ring.width() - i);
+        painter.fillRect(ring.left() + i, ring.top(), n, 2, red);
+        painter.fillRect(ring.left() + i, ring.bottom() - 1, n, 2, red);
+        painter.fillRect(ring.left(), ring.top() + i, 2, n, red);
+        painter.fillRect(ring.right() - 1, ring.top() + i, 2, n, red);
+    }
+}
+
+namespace {
+
+// A right triangle of `size` pixels on its legs, its right angle at the corner (x, y) and its
+// legs running along dx and dy (each 1 or -1).
+void Wedge(QPainter& painter, int x, int y, int dx, int dy, int size, const QColor& colour) {
+    for (int i = 0; i < size; ++i)
+        painter.fillRect(dx > 0 ? x : x - (size - i) + 1, y + dy * i, size - i, 1, colour);
+}
+
+}  // namespace
+
+void PaintWrongMark(QPainter& painter, int column, int row) {
+    const QRect square = CellSquare(column, row);
+    Wedge(painter, square.right() - 2, square.top() + 2, -1, 1, 7, Colour(palette::kRed));
+}
+
+void PaintHintMark(QPainter& painter, int column, int row) {
+    const QRect inside = CellSquare(column, row).adjusted(4, 4, -4, -4);
+    const QColor orange = Colour(palette::kHintFrame);
+    Wedge(painter, inside.left(), inside.top(), 1, 1, 4, orange);
+    Wedge(painter, inside.right(), inside.top(), -1, 1, 4, orange);
+    Wedge(painter, inside.left(), inside.bottom(), 1, -1, 4, orange);
+    Wedge(painter, inside.right(), inside.bottom(), -1, -1, 4, orange);
+}
+
+void PaintNamedMark(QPainter& painter, int column, int row) {
+    const QRect inside = CellSquare(column, row).adjusted(1, 1, -1, -1);
+    const QColor cyan = Colour(palette::kCyan);
+    for (const QPoint corner : {inside.topLeft(), QPoint(inside.right() - 2, inside.top()),
+                                QPoint(inside.left(), inside.bottom() - 2),
+                                QPoint(inside.right() - 2, inside.bottom() - 2)}) {
+        painter.fillRect(corner.x(), corner.y(), 3, 3, cyan);
+    }
+}
+
+void PaintFocusFrame(QPainter& painter, const QRect& part) {
+    const QColor blue = Colour(palette::kCursor);
+    for (int i = 0; i < part.width(); i += 4) {
+        const int n = std::min(2, part.width() - i);
+        painter.fillRect(part.left() + i, part.top(), n, 2, blue);
+        painter.fillRect(part.left() + i, part.bottom() - 1, n, 2, blue);
+    }
+    for (int i = 0; i < part.height(); i += 4) {
+        const int n = std::min(2, part.height() - i);
+        painter.fillRect(part.left(), part.top() + i, 2, n, blue);
+        painter.fillRect(part.right() - 1, part.top() + i, 2, n, blue);
+    }
 }
 
 QRect AssistPanelTextArea() {

@@ -88,6 +88,20 @@ QRect NoteDigitSquare(int d);  // relative to the cell's top-left corner; 5 x 6 
 // in the middle.
 void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text);
 
+// Marks that tell the refused cell, a wrong digit, the hinted cell and the cells a hint names
+// apart by their shape as well as their colour, each drawn after its frame: a dashed red ring
+// outside the refused cell's frame (its repaint is the cell's picture and two pixels around,
+// RefusalRect); a red wedge in the top right corner of a wrong digit; orange wedges in the
+// four corners inside the hinted cell's frame; cyan squares in the corners of a named cell.
+void PaintRefusalMark(QPainter& painter, int column, int row);
+QRect RefusalRect(int column, int row);
+void PaintWrongMark(QPainter& painter, int column, int row);
+void PaintHintMark(QPainter& painter, int column, int row);
+void PaintNamedMark(QPainter& painter, int column, int row);
+// The keyboard's focus on a part of the picture, once Tab has been used: a dotted blue frame
+// two pixels wide inside the part's rectangle.
+void PaintFocusFrame(QPainter& painter, const QRect& part);
+
 // The helps' words in the free panel right of the board, wrapped, on the phase colour in
 // the additions' colour (palette::AdditionText).
 void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
@@ -107,6 +121,8 @@ void PaintClockFace(QPainter& painter, Phase phase, const QString& text);
 // padded with full-width spaces to the same width in `metrics`.
 QString StatusLineText(const QFontMetrics& metrics, Status status);
 QString DifficultyLabelText(const QFontMetrics& metrics);
+// Whether the status line shows the difficulty beside `status`.
+bool DifficultyShown(const GameState& state, Status status);
 
 // The sprite sheet from the program's resources, converted for fast copies: the buttons
 // with their Japanese captions, or with their English ones (every picture in the same place).

@@ -18,6 +18,7 @@
 
 #include "model/file_io.h"
 #include "model/puzzle_file.h"
+#include "model/status_text.h"
 #include "play/kept_game.h"
 #include "play/screen_layout.h"
 #include "view/beeper.h"
@@ -28,6 +29,7 @@
 #include "view/print_page.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
+#include "view/view_accessible.h"
 
 #if defined(TESSARIM_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
@@ -77,6 +79,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     clockTimer_.setInterval(kClockTickMilliseconds);
     connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
     CreateCommands();
+    InstallViewAccessibility();
 }
 
 QSize CTessarimView::sizeHint() const {
@@ -145,12 +148,19 @@ void CTessarimView::OnDraw(QPainter& painter) {
     const PaintReport report = PaintScreen(painter, state_, sheet_, status, aids);
     if (!BoardHidden()) PaintAssist(painter);  // the panel tells of the board: hidden too
     PaintRecords(painter);
-    if (session_.CursorShown())
+    // The cursor is the board's focus frame: it shows while the keys are on the board.
+    if (session_.CursorShown() && focusPart_ == FocusPart::Board)
         PaintCursorFrame(painter, state_.board, session_.cursor().column, session_.cursor().row);
-    if (flash_) PaintRefusalFrame(painter, flash_->column, flash_->row);
+    PaintFocusFrame(painter);
+    if (flash_) {
+        PaintRefusalFrame(painter, flash_->column, flash_->row);
+        PaintRefusalMark(painter, flash_->column, flash_->row);
+    }
     if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
+    AnnounceStatus(report.shownStatus);
+    TellReader();  // the status line's words are the paint's
     const bool first = !painted_;
     painted_ = true;
     // The frame only now knows the size of its decoration; a reset asks for the size again.
@@ -178,6 +188,11 @@ void CTessarimView::mousePressEvent(QMouseEvent* event) {
     }
     // The view grabs the mouse from a press to its release (Qt does this by itself).
     const QPointF at = event->position() / scale_;
+    // A press on the board brings the keys back to it from a button.
+    if (focusPart_ != FocusPart::Board &&
+        flow_.HitTest(qFloor(at.x()), qFloor(at.y())).kind == TargetKind::BoardCell) {
+        SetFocusPart(FocusPart::Board);
+    }
     CarryOut(flow_.Press(button, qFloor(at.x()), qFloor(at.y()),
                          [this](const PixelRect& rect) { PaintNow(rect); }));
 }
@@ -209,7 +224,10 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         }
     }
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
-    if (outcome.refused) Flash(*outcome.refused);
+    if (outcome.refused) {
+        Flash(*outcome.refused);
+        Announce(RefusalText(ReadRefusal(state_, outcome.refused->column, outcome.refused->row)));
+    }
     DropStaleAssist();
     // Play starting on a hand-made board that is no proper puzzle says so at once, and the
     // answer asked for on it names the fault as well.
@@ -232,18 +250,24 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         KeepGame();
     }
     UpdateCommands();
+    FollowFocus();
 }
 
 void CTessarimView::Flash(CellRef cell) {
-    if (flash_) update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
+    const auto area = [this](CellRef at) {
+        const QRect r = RefusalRect(at.column, at.row);
+        return QRect(r.topLeft() * scale_, r.size() * scale_);
+    };
+    if (flash_) update(area(*flash_));
     flash_ = cell;
-    update(ToScreen(layout::SetupCellRect(cell.column, cell.row)));
+    update(area(cell));
     flashTimer_.start();  // a timer, so that input goes on meanwhile
 }
 
 void CTessarimView::EndFlash() {
     if (!flash_) return;
-    update(ToScreen(layout::SetupCellRect(flash_->column, flash_->row)));
+    const QRect r = RefusalRect(flash_->column, flash_->row);
+    update(QRect(r.topLeft() * scale_, r.size() * scale_));
     flash_.reset();
 }
 

@@ -39,6 +39,7 @@ class PrintDialogs;
 class PuzzleFileDialogs;
 class RecentFiles;
 class RecordsPrompts;
+class ViewAccessible;
 
 // A help panel's words in the language installed.
 QString PanelWords(const AssistPanel& panel);
@@ -77,6 +78,7 @@ class CTessarimView : public QWidget {
 
     CTessarimView(GameState& state, const Clock& clock, QImage sheet, ViewServices services,
                   QWidget* parent = nullptr);
+    ~CTessarimView() override;
     // For tests, which look at the flash while it lasts however slow the machine is.
     void SetFlashMilliseconds(int milliseconds) { flashTimer_.setInterval(milliseconds); }
 
@@ -148,6 +150,11 @@ class CTessarimView : public QWidget {
     // The cursor, the notes and the history, for what looks at them from outside (tests).
     const PlaySession& Session() const { return session_; }
 
+    // What Tab and Shift+Tab move between, in this order (the switch only where it shows).
+    // The game's keys act on the board; Space and Return press a focused button.
+    enum class FocusPart { Board, UpperButton, LowerButton, ModeSwitch };
+    FocusPart FocusedPart() const { return focusPart_; }
+
     // The clock and the records (their own file): 補助 > 時間を表示 and 記録…. Every game
     // the player finishes goes into the journal beside the kept game, the clock shown or not.
     void SetShowClock(bool show);
@@ -208,8 +215,13 @@ class CTessarimView : public QWidget {
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    friend class ViewParts;  // the screen readers' tree reads what the paint reads
+    friend class ViewAccessible;
     void CreateCommands();
     // Sets every command action's check and enablement from the game and the settings.
     void UpdateCommands();
@@ -253,6 +265,23 @@ class CTessarimView : public QWidget {
     QString PausedText() const;
     // The clock counts while the window is active, not minimised and not paused.
     bool ClockActive() const;
+    // The clock's words as the status line's row shows them; empty when it is not shown.
+    QString ClockText() const;
+    // The panel's words as the paint shows them (no side effects).
+    QString AssistText() const;
+    // The keyboard's focus among the view's parts, and its frame, shown once Tab was used.
+    void SetFocusPart(FocusPart part);
+    void PaintFocusFrame(QPainter& painter);
+    // After every change: the switch's focus, the board's frame, the readers (their own file).
+    void FollowFocus();
+    bool BoardFramed() const;
+    // A screen reader hears of the focus, of the focused cell's new name, and of the texts
+    // that change (see view_accessible.h); nothing happens while none listens.
+    void TellReader();
+    void Announce(const QString& text);
+    void AnnounceStatus(Status shown);
+    // The status line's words with `shown`, and the stars when they show, for a reader.
+    QString StatusLineWords(Status shown) const;
     void PrintJob(QPrinter& printer, CPrintInfo& info);
     void PreviewBook(const std::vector<BookPuzzle>& puzzles, const BookOptions& options);
     BookDialogs& Books();
@@ -300,6 +329,11 @@ class CTessarimView : public QWidget {
     std::optional<CellRef> tinted_;  // the cell whose runs the picture tints
     bool paused_ = false;
     bool resumeAtStart_ = false;
+    FocusPart focusPart_ = FocusPart::Board;
+    bool focusFrameShown_ = false;      // Tab has been used: the focused part is framed
+    bool boardFramed_ = false;          // the last paint framed the board
+    QString toldStatus_;                // the status line's words a reader last heard
+    ViewAccessible* reader_ = nullptr;  // the view's interface, once a reader has asked for it
 };
 
 }  // namespace tessarim

@@ -159,6 +159,8 @@ void CTessarimView::OnHint() {
     const std::optional<AssistPanel> fault = FaultPanel(state_);
     assist_ = fault ? *fault : HintPanel(state_, &session_.notes());
     update();
+    Announce(PanelWords(assist_));
+    TellReader();  // the focused cell may be the hinted one
 }
 
 void CTessarimView::OnCheckDigits() {
@@ -167,6 +169,7 @@ void CTessarimView::OnCheckDigits() {
     records_.Used(Help::Check);
     assist_ = CheckPanel(state_);
     update();
+    Announce(PanelWords(assist_));
 }
 
 void CTessarimView::DropStaleAssist() {
@@ -181,6 +184,16 @@ std::optional<CellRef> CTessarimView::CombinationsCell() const {
     return hovered_;
 }
 
+QString CTessarimView::AssistText() const {
+    if (assist_.CurrentFor(state_)) return PanelWords(assist_);
+    if (const auto cell = CombinationsCell())
+        return QString::fromStdString(CombinationsPanelText(state_.board, cell->column, cell->row));
+    if (daily_ && daily_->Names(state_.board)) {
+        return tr("%1の問題", "the puzzle of the day: %1 is the date").arg(DayText(daily_->date));
+    }
+    return {};
+}
+
 void CTessarimView::PaintAssist(QPainter& painter) {
     if (assist_.CurrentFor(state_)) {
         const Hint& hint = assist_.hint;
@@ -188,12 +201,15 @@ void CTessarimView::PaintAssist(QPainter& painter) {
             for (int i = 0; i < hint.cellCount; ++i) {
                 const HintCell& cell = hint.cells[static_cast<std::size_t>(i)];
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
+                PaintNamedMark(painter, cell.x, cell.y);
             }
             if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
+            PaintHintMark(painter, hint.x, hint.y);
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);
+            PaintWrongMark(painter, cell.column, cell.row);
         }
         if (assist_.kind == AssistPanel::Kind::Fault &&
             assist_.fault.length + assist_.fault.sum > 0)

@@ -79,6 +79,7 @@ void CTessarimView::Retranslate(QImage sheet) {
     sheet_ = sheet.convertToFormat(QImage::Format_RGB32);
     UpdateCommands();
     update();
+    TellReader();  // every name is in the new language
 }
 
 void CTessarimView::UpdateCommands() {

@@ -14,6 +14,16 @@
 namespace tessarim {
 
 void CTessarimView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (focusPart_ != FocusPart::Board && plain &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+         event->key() == Qt::Key_Enter)) {
+        // Space and Return press the focused button, as a press on its picture does.
+        PressButton(focusPart_ == FocusPart::UpperButton   ? TargetKind::UpperButton
+                    : focusPart_ == FocusPart::LowerButton ? TargetKind::LowerButton
+                                                           : TargetKind::ModeSwitch);
+        return;
+    }
     const std::optional<KeyPress> key = TranslateKey(*event, keyClock_.elapsed());
     if (key && paused_) {
         SetPaused(false);  // a key takes the paused game up, and does nothing else
@@ -23,6 +33,8 @@ void CTessarimView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The game's keys act on the board: they bring the keys' focus back to it first.
+    if (focusPart_ != FocusPart::Board) SetFocusPart(FocusPart::Board);
     const bool cursorWasShown = session_.CursorShown();
     const auto cursorWas = session_.cursor();
     CarryOut(session_.Press(*key, [this](const PixelRect& rect) { PaintNow(rect); }));
@@ -30,6 +42,7 @@ void CTessarimView::keyPressEvent(QKeyEvent* event) {
     if (CombinationsCell() &&
         (session_.CursorShown() != cursorWasShown || session_.cursor() != cursorWas)) {
         update(ToScreen(layout::kAssistPanelRect));
+        if (!assist_.CurrentFor(state_)) Announce(AssistText());  // a hint's words stay put
     }
 }
 

@@ -29,6 +29,12 @@ void CTessarimView::SetShowClock(bool show) {
     update(ToScreen(layout::kClockRect));
     if (state_.GamePhase == Phase::Solved) update(ToScreen(layout::kAssistPanelRect));
     TickClock();
+    if (show) Announce(ClockText());
+}
+
+QString CTessarimView::ClockText() const {
+    if (!showClock_ || state_.GamePhase == Phase::Setup) return {};
+    return QString::fromStdString(ClockFace(records_.clock().Milliseconds()));
 }
 
 void CTessarimView::changeEvent(QEvent* event) {

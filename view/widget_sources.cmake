@@ -18,6 +18,8 @@ target_sources(tessarim_view PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_book.cpp
   ${CMAKE_CURRENT_LIST_DIR}/book_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/view_accessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tessarim_view_access.cpp
 )
 
 # The view pushes a repaint out to the X server at once before the generator blocks.

@@ -26,3 +26,7 @@ tessarim_add_test(kept_lock_tests
 tessarim_add_test(play_window_tests
   SOURCES play_window_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
+# The view as screen readers see it, and the keys' focus: Tab, Space, Return.
+tessarim_add_test(accessibility_tests
+  SOURCES accessibility_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
