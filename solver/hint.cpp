@@ -166,13 +166,12 @@ class HintFinder {
         }
         if (FindWrongNote()) return hint_;
         PrepareKnown();
-        bool checkNotes = notes_ != nullptr;
+        // Notes that show a digit the steps so far rule out come first: a digit placed past
+        // them would rest on what the player's notes still deny.
         for (;;) {
+            if (notes_ != nullptr && FindNoteRemoval()) return hint_;
             if (FindSingleCandidate() || FindRequiredDigit()) return hint_;
-            if (checkNotes && FindNoteRemoval()) return hint_;
-            checkNotes = false;
             if (!TakeStep()) break;
-            checkNotes = notes_ != nullptr;
         }
         if (!DescribeChain()) DescribeUnsettled();
         return hint_;

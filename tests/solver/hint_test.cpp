@@ -353,6 +353,56 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     EXPECT_GT(removals, 15);
 }
 
+// A required digit is the only cell of its run that can take it as the player sees the run:
+// no other empty cell of the run may still show the digit in its notes. The walk notes every
+// digit everywhere first, as a player who fills in all notes would, and follows the hints.
+TEST(Hint, RequiredDigitNeverOverlooksANote) {
+    const test::StillClock clock;  // no generation ends by the time
+    int required = 0;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        GameState state;
+        ResetGame(state, seed);
+        GeneratePuzzle(state, clock);
+        const Board answer = AnswerOf(state);
+        NoteMasks notes{};
+        ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
+            if (!cell.isBlack()) notes[static_cast<std::size_t>(Board::Index(x, y))] = kAllDigits;
+            return true;
+        });
+        for (int step = 0; step < 81 * 10; ++step) {
+            const Hint hint = FindHint(state, &notes);
+            if (hint.outcome == HintOutcome::Complete) break;
+            ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+            if (hint.rule == HintRule::RequiredDigit && hint.placesDigit()) {
+                ++required;
+                ASSERT_GE(hint.runCount, 1);
+                const HintRun& run = hint.runs[0];
+                const RunCells cells = WalkRun(state.board, run.clueX, run.clueY, run.direction);
+                for (int k = 0; k < cells.length; ++k) {
+                    const int index = static_cast<int>(&cells[k] - state.board.cells.data());
+                    if (index == Board::Index(hint.x, hint.y) || cells[k].value() != 0) continue;
+                    EXPECT_FALSE(Contains(notes[static_cast<std::size_t>(index)], hint.digit))
+                        << "cell " << index / kBoardSide << "," << index % kBoardSide
+                        << " still notes " << hint.digit << ": " << hint.text;
+                }
+            }
+            const int want = answer.at(hint.x, hint.y).value() - kDigitBase;
+            DigitSet& noted = notes[static_cast<std::size_t>(Board::Index(hint.x, hint.y))];
+            if (hint.placesDigit()) {
+                ASSERT_EQ(hint.digit, want) << hint.text;
+                EnterHintDigit(state, hint);
+                noted = 0;
+            } else {
+                ASSERT_FALSE(Contains(hint.removed, want)) << hint.text;
+                noted = static_cast<DigitSet>(noted & ~hint.removed);
+            }
+        }
+        EXPECT_EQ(DigitsOf(state.board), DigitsOf(answer));
+    }
+    EXPECT_GT(required, 20);
+}
+
 // Boards as a hand-made puzzle or a damaged file may hold them: small blocks whose clues are
 // mostly right and sometimes anything from 0 to 50, with stray player digits, right or not.
 // A hint is given only where the solver answers, its digit is the answer's, and its cells
