@@ -3,14 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "solver/absent_digit.h"
-#include "solver/candidates.h"
 #include "solver/hint_chain.h"
 #include "solver/hint_rules.h"
-#include "solver/pair_and_bounds.h"
-#include "solver/run_candidates.h"
-#include "solver/run_combinations.h"
-#include "solver/run_walk.h"
 #include "solver/solver.h"
 
 namespace tessarim {
@@ -45,90 +39,6 @@ int DigitIn(const Cell& cell) {
     return digit >= 1 && digit <= 9 ? digit : 0;
 }
 
-bool IsRegistered(const Cell& clue, Direction direction) {
-    return clue.sum(direction) >= 3 && clue.sum(direction) <= 45;
-}
-
-// Why a cell of the scratch board has the candidates it has: the runs' combinations alone,
-// the player's notes, or the last exclusion step that took digits from it, with the fact that
-// step rests on.
-struct Reason {
-    enum class Kind { Combinations, Notes, Step };
-    Kind kind = Kind::Combinations;
-    HintRule rule = HintRule::SingleCombination;
-    bool hasRun = false;
-    HintRun run;
-    HintFact fact;
-    int region = -1;  // a region sum: its outline and counted cells, in regions_
-};
-
-// The solver's exclusion rules a hint carries on with first, with the solver's own
-// conditions on the run's open count.
-struct StepRule {
-    HintRule rule;
-    int fewestOpen;
-    int mostOpen;
-};
-constexpr std::array<StepRule, 3> kStepRules = {{
-    {HintRule::LastCandidate, 2, 7},  // a digit no cell allows takes its combinations along
-    {HintRule::Pair, 3, 9},
-    {HintRule::SumBounds, 2, 7},
-}};
-
-// Then the hint's own, simplest first.
-using FindRule = bool (*)(const RuleBoard&, RuleStep&);
-constexpr std::array<FindRule, 5> kOwnRules = {
-    FindBlockedSets, FindNakedSubset, FindHiddenSubset, FindCrossing, FindRegionSum,
-};
-
-// The hint applies one rule at a time to its scratch board and writes to it between rules;
-// each rule gets a context made for the call, which indexes the board as it stands.
-void ApplyStep(GameState& state, HintRule rule, int x, int y, Direction direction) {
-    SolveContext context(state.board);
-    switch (rule) {
-        case HintRule::LastCandidate:
-            ApplyAbsentDigitRule(state, context, x, y, direction);
-            break;
-        case HintRule::Pair:
-            ApplyPairRule(state, context, x, y, direction);
-            break;
-        default:
-            ApplySumBounds(state, context, x, y, direction);
-            break;
-    }
-}
-
-// Takes digits out of an empty cell's candidates.
-void ExcludeDigits(Cell& cell, DigitSet digits) {
-    for (int d = 1; d <= 9; ++d) {
-        if ((digits & DigitBit(d)) != 0) cell.excluded(d) = 1;
-    }
-}
-
-HintRunName NameOf(const RunCombinations& run) {
-    return {run.direction, run.sum, run.length, run.placed};
-}
-
-// The digits the run's empty cells can still take, as the combinations say.
-DigitSet OpenDigits(const RunCombinations& run) {
-    return static_cast<DigitSet>(run.AnyDigits() & ~run.placed);
-}
-
-// "→ 合計 23 の 3 マス: 6, 8, 9 だけ" or "…: 1, 2, 3, 4 のどれか".
-HintFact RunDigitsFact(const RunCombinations& run) {
-    HintFact fact;
-    fact.kind = HintFactKind::RunDigits;
-    fact.run = NameOf(run);
-    fact.digits = OpenDigits(run);
-    fact.oneCombination = run.setCount == 1;
-    return fact;
-}
-
-HintCell CellOfRun(const HintRun& run, int k) {
-    const int stepX = run.direction == Direction::Across ? 1 : 0;
-    return {run.clueX + stepX * (k + 1), run.clueY + (1 - stepX) * (k + 1)};
-}
-
 }  // namespace
 
 std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
@@ -145,6 +55,52 @@ std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
 }
 
 namespace {
+
+// A step the board allows, and how hard it is to follow (see "Hints, simplest first" in
+// HACKING.md): the cells whose candidates it reads, twice the runs whose sums it adds, and
+// the combinations or cases it weighs.
+constexpr int kRemovalCost = 2;
+
+struct Option {
+    int cost = 0;
+    bool places = false;
+    int rank = 0;  // the table's order, for equal costs
+    RuleStep step;
+    int target = 0;  // the change the hint is about
+    int digit = 0;   // the digit it places, or 0
+    std::vector<int> uses;
+    bool required = false;  // a required digit: `step.run` has it in one cell only
+
+    bool Before(const Option& other) const {
+        if (cost != other.cost) return cost < other.cost;
+        if (places != other.places) return places;
+        return rank < other.rank;  // then the scan order: the first found stays
+    }
+};
+
+int RankOf(HintRule rule, bool fit) {
+    switch (rule) {
+        case HintRule::SingleCombination:
+        case HintRule::LastCandidate:
+            return fit ? 2 : 3;
+        case HintRule::Pair:
+            return 4;
+        case HintRule::SumBounds:
+            return 5;
+        case HintRule::ForcedDigit:
+            return 6;
+        case HintRule::NakedTriple:
+            return 7;
+        case HintRule::HiddenPair:
+            return 8;
+        case HintRule::HiddenTriple:
+            return 9;
+        case HintRule::CrossingCombinations:
+            return 10;
+        default:
+            return 11;
+    }
+}
 
 class HintFinder {
   public:
@@ -165,14 +121,8 @@ class HintFinder {
             return hint_;
         }
         if (FindWrongNote()) return hint_;
-        PrepareKnown();
-        // Notes that show a digit the steps so far rule out come first: a digit placed past
-        // them would rest on what the player's notes still deny.
-        for (;;) {
-            if (notes_ != nullptr && FindNoteRemoval()) return hint_;
-            if (FindSingleCandidate() || FindRequiredDigit()) return hint_;
-            if (!TakeStep()) break;
-        }
+        PrepareVisible();
+        if (FindEasiest()) return hint_;
         if (!DescribeChain()) DescribeUnsettled();
         return hint_;
     }
@@ -224,57 +174,339 @@ class HintFinder {
         return true;
     }
 
-    // The scratch board the rules work on: the runs' combinations applied, the player's
-    // digits placed (they are all right by now), each run narrowed to the digits of the
-    // combinations that hold its placed digits, and the player's notes (all right by now).
-    void PrepareKnown() {
-        known_ = state_;
-        PrepareRuns(known_);
-        {
-            SolveContext context(known_.board);
-            NarrowPendingRuns(known_, context);
+    // The board as the player sees it: the digits placed, and for every empty cell its notes,
+    // or without notes the digits that fit both its runs.
+    void PrepareVisible() {
+        board_ = RuleBoard::From(state_.board);
+        for (int x = 1; x <= kLastIndex; ++x) {
+            for (int y = 1; y <= kLastIndex; ++y) {
+                const int index = Board::Index(x, y);
+                const auto i = static_cast<std::size_t>(index);
+                if (board_.digit[i] != 0) continue;
+                const DigitSet noted = NotesAt(x, y);
+                noted_.set(i, noted != 0);
+                board_.candidates[i] = noted != 0 ? noted : VisibleDigits(HintCell{x, y});
+            }
         }
-        ForEachFieldCell(known_.board, [&](int x, int y, Cell&) {
-            const int digit = DigitIn(state_.board.at(x, y));
-            if (digit != 0 && !state_.board.at(x, y).isBlack()) {
-                SolveContext context(known_.board);
-                PlaceDigit(known_, context, x, y, digit);
-            }
-            return true;
-        });
-        ForEachRunHead(known_.board, [&](int x, int y, Cell& clue, Direction direction) {
-            if (!IsRegistered(clue, direction)) return;
-            const RunCombinations run = CombinationsOfRun(known_.board, x, y, direction);
-            const RunCells cells = WalkRun(known_.board, x, y, direction);
-            const auto impossible = static_cast<DigitSet>(kAllDigits & ~OpenDigits(run));
-            for (int k = 0; k < cells.length; ++k) {
-                if (cells[k].value() == 0) ExcludeDigits(cells[k], impossible);
-            }
-        });
-        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-            const DigitSet noted = NotesAt(x, y);
-            if (cell.isBlack() || cell.value() != 0 || noted == 0) return true;
-            const DigitSet candidates = CandidateDigits(cell);
-            if ((candidates & ~noted) == 0) return true;
-            ExcludeDigits(cell, static_cast<DigitSet>(kAllDigits & ~noted));
-            Reason& reason = ReasonAt(x, y);
-            reason.kind = Reason::Kind::Notes;
-            reason.rule = HintRule::LastCandidate;
-            reason.fact.kind = HintFactKind::Notes;
-            reason.fact.digits = noted;
-            return true;
-        });
     }
 
-    Reason& ReasonAt(int x, int y) {
-        return reasons_[static_cast<std::size_t>(Board::Index(x, y))];
+    DigitSet VisibleDigits(const HintCell& cell) const {
+        return FitOf(cell, Direction::Across) & FitOf(cell, Direction::Down);
     }
 
-    RunCombinations RunThrough(int x, int y, Direction direction) const {
-        int cx = 0;
-        int cy = 0;
-        if (!ClueCellOf(known_.board, x, y, direction, cx, cy)) return {};
-        return CombinationsOfRun(known_.board, cx, cy, direction);
+    // The digits some combination of the run through the cell holds beside its placed ones;
+    // every digit where no usable run passes.
+    DigitSet FitOf(const HintCell& cell, Direction direction) const {
+        const int run = RunAt(Board::Index(cell.x, cell.y), direction);
+        if (run < 0) return kAllDigits;
+        DigitSet fit = 0;
+        for (const DigitSet set : OpenSetsOf(board_, RunOf(run)))
+            fit |= set;
+        return fit;
+    }
+
+    int RunAt(int index, Direction direction) const {
+        const auto i = static_cast<std::size_t>(index);
+        return direction == Direction::Across ? board_.acrossRun[i] : board_.downRun[i];
+    }
+    const RuleRun& RunOf(int run) const { return board_.runs[static_cast<std::size_t>(run)]; }
+    static HintRun NamedRun(const RuleRun& run) { return {run.clueX, run.clueY, run.direction}; }
+    bool Noted(int index) const { return noted_.test(static_cast<std::size_t>(index)); }
+    DigitSet CandidatesAt(int index) const {
+        return board_.candidates[static_cast<std::size_t>(index)];
+    }
+
+    // "→ 23 in 3: only 6, 8, 9": what the run's combinations leave its empty cells.
+    HintFact FitFact(int run) const {
+        const std::vector<DigitSet> sets = OpenSetsOf(board_, RunOf(run));
+        HintFact fact;
+        fact.kind = HintFactKind::RunDigits;
+        fact.run = board_.NameOf(RunOf(run));
+        for (const DigitSet set : sets)
+            fact.digits |= set;
+        fact.oneCombination = sets.size() == 1;
+        return fact;
+    }
+
+    std::vector<int> OpenOf(int run) const {
+        std::array<int, 9> open{};
+        const int count = board_.OpenCells(RunOf(run), open);
+        return {open.begin(), open.begin() + count};
+    }
+
+    void Offer(Option option) {
+        if (!found_ || option.Before(best_)) {
+            best_ = std::move(option);
+            found_ = true;
+        }
+    }
+
+    // Every step on the board, the easiest kept.
+    bool FindEasiest() {
+        OfferSingles();
+        OfferRequiredDigits();
+        const auto offer = [&](RuleStep& step) {
+            OfferStep(step);
+            return false;
+        };
+        EachRunFit(board_, offer);
+        EachAbsentDigit(board_, offer);
+        EachNakedSubset(board_, offer);
+        EachSumBounds(board_, offer);
+        EachBlockedSets(board_, offer);
+        EachHiddenSubset(board_, offer);
+        EachCrossing(board_, offer);
+        EachRegionSum(board_, offer);
+        if (!found_) return false;
+        Describe(best_);
+        return true;
+    }
+
+    // An empty cell the player sees with one digit: in its notes, or what both runs leave.
+    void OfferSingles() {
+        for (int x = 1; x <= kLastIndex; ++x) {
+            for (int y = 1; y <= kLastIndex; ++y) {
+                const int index = Board::Index(x, y);
+                if (!board_.IsOpen(index) || DigitCount(CandidatesAt(index)) != 1) {
+                    continue;
+                }
+                Option option;
+                option.places = true;
+                option.digit = SmallestDigit(CandidatesAt(index));
+                option.uses = {index};
+                option.step.changes.push_back({index, 0, {}});
+                option.step.hasRun = false;
+                option.step.runsRead =
+                    Noted(index) ? 0 : static_cast<int>(SingleFacts(index).size());
+                option.step.rule = SingleRule(index);
+                option.cost = 1 + 2 * option.step.runsRead;
+                option.rank = Noted(index) ? 0 : 1;
+                Offer(std::move(option));
+            }
+        }
+    }
+
+    HintRule SingleRule(int index) const {
+        if (Noted(index)) return HintRule::LastCandidate;
+        for (const Direction direction : {Direction::Across, Direction::Down}) {
+            const int run = RunAt(index, direction);
+            if (run >= 0 && OpenSetsOf(board_, RunOf(run)).size() == 1)
+                return HintRule::SingleCombination;
+        }
+        return HintRule::LastCandidate;
+    }
+
+    // The runs' facts a cell without notes needs for its one digit: one run when it alone
+    // leaves that digit, else both.
+    std::vector<HintFact> SingleFacts(int index) const {
+        std::vector<HintFact> facts;
+        for (const Direction direction : {Direction::Across, Direction::Down}) {
+            const int run = RunAt(index, direction);
+            if (run < 0) continue;
+            HintFact fact = FitFact(run);
+            if (fact.digits == CandidatesAt(index)) return {fact};
+            facts.push_back(std::move(fact));
+        }
+        return facts;
+    }
+
+    // A digit every combination of a run needs that only one empty cell of the run shows.
+    void OfferRequiredDigits() {
+        for (std::size_t r = 0; r < board_.runs.size(); ++r) {
+            const int run = static_cast<int>(r);
+            const std::vector<int> open = OpenOf(run);
+            const std::vector<DigitSet> sets = OpenSetsOf(board_, RunOf(run));
+            if (open.size() < 2 || sets.empty()) continue;
+            DigitSet required = kAllDigits;
+            for (const DigitSet set : sets)
+                required &= set;
+            for (int d = 1; d <= 9; ++d) {
+                if (!Contains(required, d)) continue;
+                int count = 0;
+                int where = 0;
+                for (const int cell : open) {
+                    if (Contains(CandidatesAt(cell), d)) {
+                        ++count;
+                        where = cell;
+                    }
+                }
+                if (count != 1) continue;
+                Option option;
+                option.places = true;
+                option.required = true;
+                option.digit = d;
+                option.uses = open;
+                option.step.rule = HintRule::RequiredDigit;
+                option.step.hasRun = true;
+                option.step.run = run;
+                option.step.changes.push_back({where, 0, {}});
+                option.cost = static_cast<int>(open.size()) + 2 + static_cast<int>(sets.size());
+                option.rank = 1;
+                Offer(std::move(option));
+            }
+        }
+    }
+
+    // The cells a step reads, and what it weighs beyond them.
+    std::vector<int> UsesOf(const RuleStep& step, const RuleChange& change) const {
+        std::vector<int> uses;
+        const auto add = [&](int index) {
+            if (std::find(uses.begin(), uses.end(), index) == uses.end()) uses.push_back(index);
+        };
+        switch (step.rule) {
+            case HintRule::SingleCombination:
+            case HintRule::LastCandidate:
+                if (change.fact.kind == HintFactKind::RunDigits) {
+                    add(change.cell);
+                    return uses;
+                }
+                break;
+            case HintRule::Pair:
+            case HintRule::NakedTriple:
+                for (const HintCellDigits& cell : change.fact.cells)
+                    add(Board::Index(cell.cell.x, cell.cell.y));
+                add(change.cell);
+                return uses;
+            case HintRule::RegionSum:
+                for (const HintCell& cell : change.fact.inside)
+                    add(Board::Index(cell.x, cell.y));
+                for (const HintCell& cell : change.fact.outside)
+                    add(Board::Index(cell.x, cell.y));
+                return uses;
+            default:
+                break;
+        }
+        for (const int cell : OpenOf(step.run))
+            add(cell);
+        return uses;
+    }
+
+    static int Weighs(const RuleStep& step, const HintFact& fact) {
+        switch (step.rule) {
+            case HintRule::SingleCombination:
+            case HintRule::LastCandidate:
+                return fact.kind == HintFactKind::RunDigits ? (fact.oneCombination ? 0 : 1)
+                                                            : static_cast<int>(fact.sets.size());
+            case HintRule::Pair:
+            case HintRule::SumBounds:
+                return 1;
+            case HintRule::NakedTriple:
+                return 2;
+            case HintRule::HiddenPair:
+            case HintRule::HiddenTriple:
+                return static_cast<int>(fact.sets.size()) + DigitCount(fact.digits);
+            case HintRule::ForcedDigit:  // each combination, kept or not
+                return static_cast<int>(fact.sets.size() + fact.blocked.size());
+            case HintRule::CrossingCombinations: {  // each digit the other cells may take
+                int cases = 0;
+                for (const HintCellDigits& other : fact.cells)
+                    cases += DigitCount(other.digits);
+                return cases;
+            }
+            default:  // a region sum: one subtraction, a second cell to pair
+                return 1 + static_cast<int>(fact.inside.size() + fact.outside.size()) - 1;
+        }
+    }
+
+    void OfferStep(const RuleStep& step) {
+        for (std::size_t c = 0; c < step.changes.size(); ++c) {
+            const RuleChange& change = step.changes[c];
+            const auto left = static_cast<DigitSet>(CandidatesAt(change.cell) & ~change.removed);
+            Option option;
+            option.places = DigitCount(left) == 1;
+            option.digit = option.places ? SmallestDigit(left) : 0;
+            option.uses = UsesOf(step, change);
+            // A removal is written down before it helps: it counts as much as another run.
+            option.cost = static_cast<int>(option.uses.size()) + 2 * step.runsRead +
+                          Weighs(step, change.fact) + (option.places ? 0 : kRemovalCost);
+            option.rank = RankOf(step.rule, change.fact.kind == HintFactKind::RunDigits);
+            if (found_ && !option.Before(best_)) continue;
+            option.step = step;
+            option.target = static_cast<int>(c);
+            Offer(std::move(option));
+        }
+    }
+
+    // The hint of the chosen step: its cell, digit or removal, facts, and frames.
+    void Describe(const Option& option) {
+        const RuleStep& step = option.step;
+        const RuleChange& change = step.changes[static_cast<std::size_t>(option.target)];
+        const HintCell cell = CellAt(change.cell);
+        Aim(step.rule, cell.x, cell.y, option.digit);
+        AddCell(cell.x, cell.y);
+        for (const int used : option.uses) {
+            hint_.uses.push_back({CellAt(used), CandidatesAt(used)});
+            const HintCell usedCell = CellAt(used);
+            AddCell(usedCell.x, usedCell.y);
+        }
+        std::vector<HintFact>& facts = hint_.reason.facts;
+        if (option.required) {
+            const std::vector<DigitSet> sets = OpenSetsOf(board_, RunOf(step.run));
+            if (sets.size() == 1) {
+                facts.push_back(FitFact(step.run));
+            } else {
+                HintFact fact;
+                fact.kind = HintFactKind::EveryCombinationNeeds;
+                fact.run = board_.NameOf(RunOf(step.run));
+                fact.digit = option.digit;
+                facts.push_back(fact);
+            }
+            AddRun(NamedRun(RunOf(step.run)));
+            hint_.reason.conclusion = {HintConclusionKind::OnlyCell, option.digit, 0};
+            RulesOut(change.cell,
+                     static_cast<DigitSet>(CandidatesAt(change.cell) & ~DigitBit(option.digit)));
+            return;
+        }
+        if (step.rule == HintRule::RegionSum) {
+            hint_.area = step.area;
+            for (const int covered : step.covered) {
+                const HintCell coveredCell = CellAt(covered);
+                AddCell(coveredCell.x, coveredCell.y);
+            }
+        }
+        if (change.removed == 0) {  // a cell the player sees with one digit
+            if (Noted(change.cell)) {
+                HintFact fact;
+                fact.kind = HintFactKind::Notes;
+                fact.digits = CandidatesAt(change.cell);
+                facts.push_back(fact);
+            } else {
+                facts = SingleFacts(change.cell);
+            }
+            AddRunsThrough(change.cell);
+            hint_.reason.conclusion = {HintConclusionKind::OnlyDigit, option.digit, 0};
+            return;
+        }
+        facts.push_back(change.fact);
+        if (step.hasRun) AddRun(NamedRun(RunOf(step.run)));
+        const DigitSet kept = static_cast<DigitSet>(CandidatesAt(change.cell) & ~change.removed);
+        RulesOut(change.cell, change.removed);
+        if (option.places) {
+            // A cell without notes keeps what its other run allows as well: say so when that
+            // run is needed to leave the one digit.
+            if (!Noted(change.cell) && step.hasRun) {
+                const Direction other = RunOf(step.run).direction == Direction::Across
+                                            ? Direction::Down
+                                            : Direction::Across;
+                const int cross = RunAt(change.cell, other);
+                if (cross >= 0 &&
+                    (FitOf(cell, RunOf(step.run).direction) & ~change.removed) != kept) {
+                    facts.push_back(FitFact(cross));
+                    AddRun(NamedRun(RunOf(cross)), false);
+                }
+            }
+            hint_.reason.conclusion = {HintConclusionKind::OnlyDigit, option.digit, 0};
+            return;
+        }
+        hint_.removed = change.removed;
+        hint_.kept = kept;
+        hint_.reason.conclusion =
+            Noted(change.cell) ? HintConclusion{HintConclusionKind::RemoveNotes, 0, change.removed}
+                               : HintConclusion{HintConclusionKind::KeepDigits, 0, kept};
+    }
+
+    void RulesOut(int index, DigitSet digits) {
+        if (digits != 0) hint_.rulesOut.push_back({CellAt(index), digits});
     }
 
     void AddCell(int x, int y) {
@@ -289,10 +521,15 @@ class HintFinder {
     // Names the run; `frame` also frames its cells.
     void AddRun(const HintRun& run, bool frame = true) {
         if (frame) {
-            const RunCells cells = WalkRun(known_.board, run.clueX, run.clueY, run.direction);
-            for (int k = 0; k < cells.length; ++k) {
-                const HintCell cell = CellOfRun(run, k);
-                AddCell(cell.x, cell.y);
+            for (const RuleRun& known : board_.runs) {
+                if (known.clueX != run.clueX || known.clueY != run.clueY ||
+                    known.direction != run.direction) {
+                    continue;
+                }
+                for (int k = 0; k < known.length; ++k) {
+                    const HintCell cell = CellAt(known.cells[static_cast<std::size_t>(k)]);
+                    AddCell(cell.x, cell.y);
+                }
             }
         }
         for (int r = 0; r < hint_.runCount; ++r) {
@@ -306,10 +543,10 @@ class HintFinder {
             hint_.runs[static_cast<std::size_t>(hint_.runCount++)] = run;
     }
 
-    void AddRunsThrough(int x, int y, bool frame = true) {
+    void AddRunsThrough(int index, bool frame = true) {
         for (Direction direction : {Direction::Across, Direction::Down}) {
-            const RunCombinations run = RunThrough(x, y, direction);
-            if (run.present) AddRun({run.clueX, run.clueY, direction}, frame);
+            const int run = RunAt(index, direction);
+            if (run >= 0) AddRun(NamedRun(RunOf(run)), frame);
         }
     }
 
@@ -320,285 +557,16 @@ class HintFinder {
         hint_.digit = digit;
     }
 
-    // Both runs through the cell, as the combinations describe them.
-    void AddBothRunsFacts(int x, int y, std::vector<HintFact>& facts) const {
-        for (Direction direction : {Direction::Across, Direction::Down}) {
-            const RunCombinations run = RunThrough(x, y, direction);
-            if (run.present) facts.push_back(RunDigitsFact(run));
-        }
-    }
-
-    bool EitherRunHasOneCombination(int x, int y) const {
-        return RunThrough(x, y, Direction::Across).setCount == 1 ||
-               RunThrough(x, y, Direction::Down).setCount == 1;
-    }
-
-    // What the reason for (x, y) says, up to the conclusion.
-    std::vector<HintFact> ReasonFacts(int x, int y, const Reason& reason) const {
-        std::vector<HintFact> facts;
-        switch (reason.kind) {
-            case Reason::Kind::Combinations:
-                AddBothRunsFacts(x, y, facts);
-                break;
-            case Reason::Kind::Notes:
-                AddBothRunsFacts(x, y, facts);
-                facts.push_back(reason.fact);
-                break;
-            case Reason::Kind::Step: {
-                facts.push_back(reason.fact);
-                if (!reason.hasRun) break;
-                // The cell's run in the other direction, if any.
-                const Direction other =
-                    reason.run.direction == Direction::Across ? Direction::Down : Direction::Across;
-                const RunCombinations run = RunThrough(x, y, other);
-                if (run.present) facts.push_back(RunDigitsFact(run));
-                break;
-            }
-        }
-        return facts;
-    }
-
-    HintRule RuleOf(int x, int y, const Reason& reason) const {
-        if (reason.kind != Reason::Kind::Combinations) return reason.rule;
-        return EitherRunHasOneCombination(x, y) ? HintRule::SingleCombination
-                                                : HintRule::LastCandidate;
-    }
-
-    // The runs and cells a reason rests on, for highlighting.
-    void AddReasonCells(int x, int y, const Reason& reason) {
-        if (reason.kind == Reason::Kind::Step && reason.hasRun) AddRun(reason.run);
-        AddRunsThrough(x, y);
-        if (reason.region >= 0) {
-            const RuleStep& region = regions_[static_cast<std::size_t>(reason.region)];
-            hint_.area = region.area;
-            for (const RuleChange& change : region.changes) {
-                const HintCell cell = CellAt(change.cell);
-                AddCell(cell.x, cell.y);
-            }
-            for (const int index : region.covered) {
-                const HintCell cell = CellAt(index);
-                AddCell(cell.x, cell.y);
-            }
-        }
-    }
-
-    // An empty cell with one candidate left.
-    bool FindSingleCandidate() {
-        bool found = false;
-        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-            if (cell.value() != 0 || DigitCount(CandidateDigits(cell)) != 1) return true;
-            const int digit = SmallestDigit(CandidateDigits(cell));
-            const Reason& reason = ReasonAt(x, y);
-            Aim(RuleOf(x, y, reason), x, y, digit);
-            AddReasonCells(x, y, reason);
-            hint_.reason.facts = ReasonFacts(x, y, reason);
-            hint_.reason.conclusion = {HintConclusionKind::OnlyDigit, digit, 0};
-            found = true;
-            return false;
-        });
-        return found;
-    }
-
-    // A digit every combination of a run needs that only one empty cell of the run allows.
-    bool FindRequiredDigit() {
-        bool found = false;
-        ForEachRunHead(known_.board, [&](int x, int y, Cell& clue, Direction direction) {
-            if (found || !IsRegistered(clue, direction)) return;
-            const RunCombinations run = CombinationsOfRun(known_.board, x, y, direction);
-            const auto required = static_cast<DigitSet>(run.RequiredDigits() & ~run.placed);
-            const RunCells cells = WalkRun(known_.board, x, y, direction);
-            for (int d = 1; d <= 9 && !found; ++d) {
-                if (!Contains(required, d)) continue;
-                int count = 0;
-                int where = 0;
-                for (int k = 0; k < cells.length; ++k) {
-                    if (cells[k].value() == 0 && Contains(CandidateDigits(cells[k]), d)) {
-                        ++count;
-                        where = k;
-                    }
-                }
-                if (count != 1) continue;
-                const HintCell cell = CellOfRun({x, y, direction}, where);
-                Aim(HintRule::RequiredDigit, cell.x, cell.y, d);
-                AddRun({x, y, direction});
-                if (run.setCount == 1) {
-                    hint_.reason.facts.push_back(RunDigitsFact(run));
-                } else {
-                    HintFact fact;
-                    fact.kind = HintFactKind::EveryCombinationNeeds;
-                    fact.run = NameOf(run);
-                    fact.digit = d;
-                    hint_.reason.facts.push_back(fact);
-                }
-                hint_.reason.conclusion = {HintConclusionKind::OnlyCell, d, 0};
-                found = true;
-            }
-        });
-        return found;
-    }
-
-    // A digit the notes show that the reasons so far rule out.
-    bool FindNoteRemoval() {
-        bool found = false;
-        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-            const DigitSet noted = NotesAt(x, y);
-            const auto removed = static_cast<DigitSet>(noted & ~CandidateDigits(cell));
-            if (cell.value() != 0 || noted == 0 || removed == 0) return true;
-            const Reason& reason = ReasonAt(x, y);
-            Aim(RuleOf(x, y, reason), x, y, 0);
-            hint_.removed = removed;
-            hint_.kept = CandidateDigits(cell);
-            AddReasonCells(x, y, reason);
-            hint_.reason.facts = ReasonFacts(x, y, reason);
-            hint_.reason.conclusion = {HintConclusionKind::RemoveNotes, 0, removed};
-            found = true;
-            return false;
-        });
-        return found;
-    }
-
-    // The first exclusion that the simplest rule can make, applied to the scratch board.
-    bool TakeStep() {
-        for (const StepRule& step : kStepRules) {
-            bool taken = false;
-            ForEachRunHead(known_.board, [&](int x, int y, Cell& clue, Direction direction) {
-                const int open = clue.open(direction);
-                if (taken || !IsRegistered(clue, direction) || open < step.fewestOpen ||
-                    open > step.mostOpen) {
-                    return;
-                }
-                const RunCells cells = WalkRun(known_.board, x, y, direction);
-                std::array<DigitSet, kLastIndex> before{};
-                for (int k = 0; k < cells.length; ++k)
-                    before[static_cast<std::size_t>(k)] = CandidateDigits(cells[k]);
-                known_.ChangeFlag = 0;
-                ApplyStep(known_, step.rule, x, y, direction);
-                if (known_.ChangeFlag == 0) return;
-                taken = true;
-                NoteStep(step.rule, {x, y, direction}, cells, before);
-            });
-            if (taken) return true;
-        }
-        const RuleBoard board = RuleBoard::From(known_.board);
-        for (const FindRule find : kOwnRules) {
-            RuleStep step;
-            if (!find(board, step)) continue;
-            TakeOwnStep(board, std::move(step));
-            return true;
-        }
-        return false;
-    }
-
-    void TakeOwnStep(const RuleBoard& board, RuleStep step) {
-        Reason reason;
-        reason.kind = Reason::Kind::Step;
-        reason.rule = step.rule;
-        reason.hasRun = step.hasRun;
-        if (step.hasRun) {
-            const RuleRun& run = board.runs[static_cast<std::size_t>(step.run)];
-            reason.run = {run.clueX, run.clueY, run.direction};
-        } else {
-            reason.region = static_cast<int>(regions_.size());
-        }
-        for (const RuleChange& change : step.changes) {
-            ExcludeDigits(known_.board.cells[static_cast<std::size_t>(change.cell)],
-                          change.removed);
-            reason.fact = change.fact;
-            reasons_[static_cast<std::size_t>(change.cell)] = reason;
-        }
-        if (!step.hasRun) regions_.push_back(std::move(step));
-    }
-
-    void NoteStep(HintRule rule, const HintRun& run, const RunCells& cells,
-                  const std::array<DigitSet, kLastIndex>& before) {
-        Reason reason;
-        reason.kind = Reason::Kind::Step;
-        reason.rule = rule;
-        reason.hasRun = true;
-        reason.run = run;
-        const RunCombinations combinations =
-            CombinationsOfRun(known_.board, run.clueX, run.clueY, run.direction);
-        reason.fact.run = NameOf(combinations);
-        if (rule == HintRule::Pair) NotePair(reason, cells, before);
-        if (rule == HintRule::LastCandidate) NoteAbsent(reason, combinations, cells, before);
-        const int remaining = known_.board.at(run.clueX, run.clueY).remaining(run.direction);
-        for (int k = 0; k < cells.length; ++k) {
-            if (CandidateDigits(cells[k]) == before[static_cast<std::size_t>(k)]) continue;
-            if (rule == HintRule::SumBounds) NoteOthersBounds(reason, cells, before, k, remaining);
-            const HintCell cell = CellOfRun(run, k);
-            ReasonAt(cell.x, cell.y) = reason;
-        }
-    }
-
-    // What the empty cells of the run other than cell k add up to at least and at most, by
-    // their smallest and largest candidates before the step, as the sum-bound rule counts.
-    static void NoteOthersBounds(Reason& reason, const RunCells& cells,
-                                 const std::array<DigitSet, kLastIndex>& before, int k,
-                                 int remaining) {
-        int least = 0;
-        int most = 0;
-        for (int other = 0; other < cells.length; ++other) {
-            const DigitSet candidates = before[static_cast<std::size_t>(other)];
-            if (other == k || cells[other].value() != 0 || candidates == 0) continue;
-            least += SmallestDigit(candidates);
-            most += LargestDigit(candidates);
-        }
-        HintFact& fact = reason.fact;
-        fact.kind = HintFactKind::SumBounds;
-        fact.low = least;
-        fact.high = most;
-        fact.from = std::max(1, remaining - most);
-        fact.to = std::min(9, remaining - least);
-    }
-
-    // The first two empty cells of the run with the same two candidates, as the pair rule
-    // takes them.
-    static void NotePair(Reason& reason, const RunCells& cells,
-                         const std::array<DigitSet, kLastIndex>& before) {
-        reason.fact.kind = HintFactKind::Pair;
-        for (int i = 0; i < cells.length; ++i) {
-            const DigitSet pair = before[static_cast<std::size_t>(i)];
-            if (cells[i].value() != 0 || DigitCount(pair) != 2) continue;
-            for (int j = i + 1; j < cells.length; ++j) {
-                if (cells[j].value() != 0 || before[static_cast<std::size_t>(j)] != pair) continue;
-                reason.fact.cells = {{CellOfRun(reason.run, i), pair},
-                                     {CellOfRun(reason.run, j), pair}};
-                reason.fact.digits = pair;
-                return;
-            }
-        }
-    }
-
-    // The digits of the run's combinations that no empty cell allowed before the step, and
-    // the combinations without them.
-    static void NoteAbsent(Reason& reason, const RunCombinations& combinations,
-                           const RunCells& cells, const std::array<DigitSet, kLastIndex>& before) {
-        DigitSet allowed = 0;
-        for (int k = 0; k < cells.length; ++k) {
-            if (cells[k].value() == 0) allowed |= before[static_cast<std::size_t>(k)];
-        }
-        HintFact& fact = reason.fact;
-        fact.kind = HintFactKind::AbsentDigits;
-        fact.digits = static_cast<DigitSet>(OpenDigits(combinations) & ~allowed);
-        for (int s = 0; s < combinations.setCount; ++s) {
-            const DigitSet set = combinations.sets[static_cast<std::size_t>(s)];
-            if ((set & fact.digits) == 0)
-                fact.sets.push_back(static_cast<DigitSet>(set & ~combinations.placed));
-        }
-    }
-
     // No rule decides: the digit whose chain to a contradiction is shortest goes.
     bool DescribeChain() {
-        const RuleBoard board = RuleBoard::From(known_.board);
         std::array<int, kCellCount> answer{};
         for (int index = 0; index < kCellCount; ++index)
             answer[static_cast<std::size_t>(index)] =
                 DigitIn(answer_.board.cells[static_cast<std::size_t>(index)]);
         ChainFound found;
-        if (!FindShortestChain(board, answer, found)) return false;
+        if (!FindShortestChain(board_, answer, found)) return false;
         const HintCell tried = CellAt(found.cell);
-        const auto kept = static_cast<DigitSet>(
-            board.candidates[static_cast<std::size_t>(found.cell)] & ~DigitBit(found.digit));
+        const auto kept = static_cast<DigitSet>(CandidatesAt(found.cell) & ~DigitBit(found.digit));
         const bool shortChain = found.steps.size() <= kChainSteps;
         const HintRule rule = shortChain ? HintRule::Chain : HintRule::Trial;
         HintChain& chain = hint_.reason.chain;
@@ -612,8 +580,8 @@ class HintFinder {
             chain.steps.resize(kChainSteps - 1);
             chain.omitted = static_cast<int>(found.steps.size() - chain.steps.size());
         }
-        const RuleRun& end = board.runs[static_cast<std::size_t>(found.endRun)];
-        chain.endRun = board.NameOf(end);
+        const RuleRun& end = RunOf(found.endRun);
+        chain.endRun = board_.NameOf(end);
         if (DigitCount(kept) == 1) {
             Aim(rule, tried.x, tried.y, SmallestDigit(kept));
             hint_.reason.conclusion = {HintConclusionKind::RuledToLast, SmallestDigit(kept), 0};
@@ -623,38 +591,48 @@ class HintFinder {
             hint_.kept = kept;
             hint_.reason.conclusion = {HintConclusionKind::Ruled, 0, kept};
         }
+        RulesOut(found.cell, DigitBit(found.digit));
+        hint_.uses.push_back({tried, CandidatesAt(found.cell)});
+        for (const HintChainStep& step : found.steps) {
+            const int index = Board::Index(step.cell.x, step.cell.y);
+            const bool known =
+                std::any_of(hint_.uses.begin(), hint_.uses.end(),
+                            [&](const HintCellDigits& used) { return used.cell == step.cell; });
+            if (!known) hint_.uses.push_back({step.cell, CandidatesAt(index)});
+        }
         // The chain's own cells are framed; the tried cell's runs are named.
         AddCell(tried.x, tried.y);
         for (const HintChainStep& step : chain.steps)
             AddCell(step.cell.x, step.cell.y);
-        AddRunsThrough(tried.x, tried.y, false);
-        AddRun({end.clueX, end.clueY, end.direction});
+        AddRunsThrough(found.cell, false);
+        AddRun(NamedRun(end));
         return true;
     }
 
     // Not even a chain decides: the first empty cell, with its answer.
     void DescribeUnsettled() {
-        int tx = 0;
-        int ty = 0;
-        ForEachFieldCell(known_.board, [&](int x, int y, Cell& cell) {
-            if (cell.value() != 0) return true;
-            tx = x;
-            ty = y;
-            return false;
-        });
-        const int digit = AnswerAt(tx, ty);
-        Aim(HintRule::Trial, tx, ty, digit);
-        AddRunsThrough(tx, ty);
-        hint_.reason.conclusion = {HintConclusionKind::Unsettled, digit, 0};
+        for (int x = 1; x <= kLastIndex; ++x) {
+            for (int y = 1; y <= kLastIndex; ++y) {
+                const int index = Board::Index(x, y);
+                if (!board_.IsOpen(index)) continue;
+                const int digit = AnswerAt(x, y);
+                Aim(HintRule::Trial, x, y, digit);
+                AddCell(x, y);
+                AddRunsThrough(index);
+                hint_.reason.conclusion = {HintConclusionKind::Unsettled, digit, 0};
+                return;
+            }
+        }
     }
 
     const GameState& state_;
     const NoteMasks* notes_;
     Hint hint_;
     GameState answer_;
-    GameState known_;
-    std::array<Reason, kCellCount> reasons_{};
-    std::vector<RuleStep> regions_;
+    RuleBoard board_;
+    std::bitset<kCellCount> noted_;
+    Option best_;
+    bool found_ = false;
 };
 
 }  // namespace

@@ -3,16 +3,16 @@
 //
 // A hint never decides more than the puzzle does. The puzzle's answer is the one the solver
 // finds from the clues alone; a player digit that differs from it is pointed out first, then
-// notes that leave out a cell's digit. Otherwise the hint looks, from the clues, the player's
-// digits and notes, for the simplest rule that places a digit (or, when the player keeps
-// notes, that removes a digit the notes still show), in the order of the table in HACKING.md.
-// Exclusions that lead to no placement are carried on silently until one does. When no rule
-// decides, a digit that is still possible is tried: the hint shows the shortest chain of
+// notes that leave out a cell's digit. Otherwise the hint reads the board as the player sees
+// it (every empty cell's notes, or without notes the digits that fit both its runs), finds
+// every step the rules allow there and gives the easiest (the measure is in HACKING.md): a
+// digit placed, or digits ruled out of one cell when no placement is as easy. When no rule
+// applies, a digit that is still possible is tried: the hint shows the shortest chain of
 // forced cells that ends in a contradiction and rules that digit out (placing the last digit
 // left, if only one is left). The answer is named outright only when not even that decides.
 //
 // A reason is kept as its parts (HintReason) and written in Japanese, the game's own language,
-// or in English. Everything works on scratch copies: the caller's state is only read.
+// or in English. The caller's state is only read.
 #pragma once
 
 #include <array>
@@ -67,6 +67,11 @@ struct Hint {
     std::array<HintRun, 2> runs{};
     int cellCount = 0;
     std::array<HintCell, kMaxHintCells> cells{};
+    // The candidates of each cell the hint's step relies on, as the player sees them then
+    // (the cell's notes, or without notes the digits that fit both its runs), and the digits
+    // it rules out of which cell: for a placed digit, the cell's other candidates.
+    std::vector<HintCellDigits> uses;
+    std::vector<HintCellDigits> rulesOut;
     // The area a region sum adds up, by board index (x * 11 + y), to outline.
     std::bitset<kCellCount> area;
     // The reason in parts, and written out in the language FindHint was asked for (UTF-8).

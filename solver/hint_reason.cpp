@@ -116,6 +116,9 @@ class Japanese {
             case HintConclusionKind::RemoveNotes:
                 return text + lead + "このマスのメモから " + HintDigitList(end.digits) +
                        " を消せます。";
+            case HintConclusionKind::KeepDigits:
+                return text + lead + "このマスに入るのは " + HintDigitList(end.digits) +
+                       " のどれかです。";
             case HintConclusionKind::Ruled:
                 return text + lead + "このマスに " + Number(reason.chain.digit) +
                        " は入りません。このマスに残るのは " + HintDigitList(end.digits) + " です。";
@@ -232,10 +235,11 @@ class Japanese {
         std::string text = "囲んだ部分の " + Arrow(fact.direction) + " の列の合計は " +
                            Total(fact.sums) + "。" + Arrow(cover) + " の列の合計 " +
                            Total(fact.coverSums) + " は";
-        if (!fact.inside.empty()) text += "囲みの中の " + CellList(fact.inside) + " を含まず";
-        if (!fact.inside.empty() && !fact.outside.empty()) text += "、";
-        if (!fact.outside.empty()) text += "囲みの外の " + CellList(fact.outside) + " を含み";
-        text += "ます。";
+        if (!fact.inside.empty()) {
+            text += "囲みの中の " + CellList(fact.inside) +
+                    (fact.outside.empty() ? " を含みません。" : " を含まず、");
+        }
+        if (!fact.outside.empty()) text += "囲みの外の " + CellList(fact.outside) + " を含みます。";
         text += fact.placedInside != 0 || fact.placedOutside != 0 ? "入っている数字を引くと、"
                                                                   : "なので、";
         return text + Equation(fact);
@@ -287,6 +291,9 @@ class English {
             case HintConclusionKind::RemoveNotes:
                 return text + lead + "You can remove " + HintDigitList(end.digits) +
                        " from this cell's notes.";
+            case HintConclusionKind::KeepDigits:
+                return text + lead + "This cell can only hold one of " + HintDigitList(end.digits) +
+                       ".";
             case HintConclusionKind::Ruled:
                 return text + lead + "So " + Number(reason.chain.digit) +
                        " does not go in this cell; it keeps " + HintDigitList(end.digits) + ".";

@@ -149,6 +149,7 @@ enum class HintConclusionKind : int {
     OnlyDigit,    // the cell can only hold `digit`
     OnlyCell,     // `digit` fits in this cell alone of the run
     RemoveNotes,  // `digits` can go from the cell's notes
+    KeepDigits,   // the cell, which has no notes, can only hold `digits`
     Ruled,        // the tried `digit` does not go in the cell; it keeps `digits`
     RuledToLast,  // the tried digit does not go in the cell, which keeps only `digit`
     Unsettled,    // neither the rules nor one trial decide; the cell holds `digit`

@@ -154,7 +154,7 @@ TEST(CliHint, WrongDigitAndOtherOutcomes) {
     EXPECT_NE(Cli("--help").out.find("hint FILE"), std::string::npos);
 }
 
-// A chain that only takes a digit away is printed, but a puzzle file cannot hold it: -o says
+// A step that only takes digits away is printed, but a puzzle file cannot hold it: -o says
 // so and writes nothing, neither a new file nor over an old one.
 TEST(CliHint, AHintThatOnlyRulesDigitsOutIsPrintedButNotSaved) {
     test::TempDir dir;
@@ -163,7 +163,7 @@ TEST(CliHint, AHintThatOnlyRulesDigitsOutIsPrintedButNotSaved) {
                                              "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
     const CliRun plain = Cli("hint " + Quoted(chain.string()));
     ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(plain.out.rfind("1 2 0 chain\n", 0), 0u) << plain.out;
+    EXPECT_EQ(plain.out.rfind("1 1 0 sum-bounds\n", 0), 0u) << plain.out;
 
     const auto fresh = dir / "fresh.sum";
     const auto old = dir / "old.sum";

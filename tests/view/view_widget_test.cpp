@@ -338,7 +338,7 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
 
 // A hint that only takes a digit away, asked for again, puts the notes it leaves in the cell.
 TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
-    // A chain takes the 8 away from (1, 2); 6 and 7 are left.
+    // 10/2 across: (2, 1) takes 7 to 9, so (1, 1) keeps 1 to 3.
     state.board = BoardFromText(Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
                                       "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
     state.GamePhase = Phase::Playing;
@@ -352,12 +352,13 @@ TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
 
     Command(view, ID_HINT);  // the same hint again: the cell's notes
     EXPECT_EQ(state.board, before);
-    EXPECT_EQ(view.Session().notes().at(1, 2), DigitBit(6) | DigitBit(7));
+    EXPECT_EQ(view.Session().notes().at(1, 1), DigitBit(1) | DigitBit(2) | DigitBit(3));
     const QImage shown = Shown();
-    EXPECT_TRUE(SameArea(
-        shown.copy(Px(1), Py(2), 25, 25),
-        AndOf(AndOf(SpriteImage(kEmptySrc), SpriteImage(MarkSrc(6))), SpriteImage(MarkSrc(7))),
-        kInterior));
+    EXPECT_TRUE(SameArea(shown.copy(Px(1), Py(1), 25, 25),
+                         AndOf(AndOf(AndOf(SpriteImage(kEmptySrc), SpriteImage(MarkSrc(1))),
+                                     SpriteImage(MarkSrc(2))),
+                               SpriteImage(MarkSrc(3))),
+                         kInterior));
     EXPECT_TRUE(AllOf(shown, panel, rgb::kGreen));  // it told of the notes as they were
 
     Command(view, ID_HINT);  // the next hint is another one
