@@ -32,6 +32,8 @@ constexpr std::array<std::string_view, kHintRuleCount> kRuleNames = {
 // A chain of this many forced cells or fewer is a rule a player follows; a longer one is
 // a trial, and only its first cells are told.
 constexpr std::size_t kChainSteps = 6;
+// Of a longer one, so many first steps are told: the rest would not fit the panel.
+constexpr std::size_t kTrialStepsTold = 4;
 
 // A player's digit, or 0 for anything else a white cell may hold.
 int DigitIn(const Cell& cell) {
@@ -577,11 +579,18 @@ class HintFinder {
         chain.steps = found.steps;
         if (!shortChain) {
             // The first cells, and how many more follow before the end.
-            chain.steps.resize(kChainSteps - 1);
+            chain.steps.resize(kTrialStepsTold);
             chain.omitted = static_cast<int>(found.steps.size() - chain.steps.size());
         }
         const RuleRun& end = RunOf(found.endRun);
         chain.endRun = board_.NameOf(end);
+        // Named by its first cell too where another run has the same clue, length and way.
+        const auto alike =
+            std::count_if(board_.runs.begin(), board_.runs.end(), [&](const RuleRun& run) {
+                return run.direction == end.direction && run.sum == end.sum &&
+                       run.length == end.length;
+            });
+        if (alike > 1) chain.endRun.start = CellAt(end.cells[0]);
         if (DigitCount(kept) == 1) {
             Aim(rule, tried.x, tried.y, SmallestDigit(kept));
             hint_.reason.conclusion = {HintConclusionKind::RuledToLast, SmallestDigit(kept), 0};

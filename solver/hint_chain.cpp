@@ -42,11 +42,12 @@ class Chain {
   private:
     static constexpr int kWork = 64;
 
-    int NewStep(int cell, DigitSet digits) {
+    int NewStep(int cell, DigitSet digits, int run = -1) {
         const int step = stepCount_++;
         Step& made = steps_[static_cast<std::size_t>(step)];
         made.cell = cell;
         made.digits = digits;
+        made.run = run;
         made.parentCount = restCount_;
         for (int p = 0; p < restCount_; ++p)
             made.parents[static_cast<std::size_t>(p)] = rests_[static_cast<std::size_t>(p)];
@@ -101,7 +102,7 @@ class Chain {
             const int cell = open[static_cast<std::size_t>(k)];
             const DigitSet kept = supported[static_cast<std::size_t>(k)];
             if (kept == candidates[static_cast<std::size_t>(k)]) continue;
-            NewStep(cell, kept);
+            NewStep(cell, kept, run);
             candidates_[static_cast<std::size_t>(cell)] = kept;
             if (DigitCount(kept) == 1) {
                 Place(cell, SmallestDigit(kept));
@@ -132,7 +133,8 @@ class Chain {
         for (int step = 1; step < stepCount_; ++step) {
             if (!needed[static_cast<std::size_t>(step)]) continue;
             const Step& s = steps_[static_cast<std::size_t>(step)];
-            found.steps.push_back({CellAt(s.cell), s.digits});
+            const RuleRun& by = board_.runs[static_cast<std::size_t>(s.run)];
+            found.steps.push_back({CellAt(s.cell), s.digits, true, board_.NameOf(by)});
         }
         found.endRun = run;
     }
@@ -141,6 +143,7 @@ class Chain {
     struct Step {
         int cell;
         DigitSet digits;
+        int run;  // the run that narrowed it; -1 for the tried digit
         int parentCount;
         std::array<std::int16_t, 9> parents;
     };

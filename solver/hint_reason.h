@@ -54,6 +54,8 @@ struct HintRunName {
     int sum = 0;
     int length = 0;
     DigitSet placed = 0;  // the digits already in it
+    // Its first cell, where the rest of the name fits another run too; (0, 0) otherwise.
+    HintCell start;
 };
 
 // A cell and digits that belong to it in a fact: its candidates, or the digits it keeps.
@@ -133,6 +135,8 @@ struct HintFact {
 struct HintChainStep {
     HintCell cell;
     DigitSet digits = 0;  // what the cell is left
+    bool hasRun = false;
+    HintRunName run;  // the run that leaves it that
 };
 
 struct HintChain {

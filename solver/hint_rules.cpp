@@ -454,7 +454,7 @@ int RuleBoard::OpenCells(const RuleRun& run, std::array<int, 9>& open) const {
 }
 
 HintRunName RuleBoard::NameOf(const RuleRun& run) const {
-    return {run.direction, run.sum, run.length, Placed(run)};
+    return {run.direction, run.sum, run.length, Placed(run), {}};
 }
 
 bool RunFillings(const DigitSet* candidates, int count, int sum, DigitSet used, DigitSet* supported,
@@ -733,6 +733,12 @@ bool EachSumBounds(const RuleBoard& board, const StepVisitor& visit) {
             HintFact fact;
             fact.kind = HintFactKind::SumBounds;
             fact.run = board.NameOf(run);
+            for (int other = 0; other < open.count; ++other) {
+                if (other != k)
+                    fact.cells.push_back(
+                        CellDigits(open.cells[static_cast<std::size_t>(other)],
+                                   open.candidates[static_cast<std::size_t>(other)]));
+            }
             fact.low = least;
             fact.high = most;
             fact.from = std::max(1, remaining - most);

@@ -62,10 +62,10 @@ const RuleCase kRuleCases[] = {
      2,
      4,
      HintRule::ForcedDigit,
-     "→ 合計 9 の 3 マス: 組み合わせ 126 は 6 が入るマスがなく、135 は 1, 3 が入るマスが (2, 2) "
-     "しかなく、使えません。残る組み合わせは 234 だけ。このマスに入るのは 4 だけです。",
-     "→ 9 in 3 cells: the combination 126 does not fit, since no cell can take 6; 135 does not "
-     "fit, since 1, 3 fit only in (2, 2), so only 234 is left. This cell can only hold 4."},
+     "→ 合計 9 の 3 マス: 6 が入るマスはなく、1, 3 が入るのは (2, 2) だけでそのうち 1 つしか"
+     "入らず、残る組み合わせは 234 だけ。このマスに入るのは 4 だけです。",
+     "→ 9 in 3 cells: no cell takes 6; 1, 3 fit only in (2, 2), which holds one of them, so only "
+     "234 is left. This cell can only hold 4."},
     // With the 2 in, 20/4 down needs three of the digits the crossing runs allow; 3 and 6 fit
     // nowhere, which rules out two combinations each, told together.
     {"forced digit, combinations told together",
@@ -101,8 +101,8 @@ const RuleCase kRuleCases[] = {
      1,
      1,
      HintRule::HiddenPair,
-     "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るマスは (2, 1) と "
-     "(2, 4) だけなので、そこにはほかの数字は入りません。このマスに入るのは 1 だけです。",
+     "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは (2, 1) と "
+     "(2, 4) だけなので、ほかの数字は入りません。このマスに入るのは 1 だけです。",
      "↓ 15 in 4 cells: every combination (1239 1347) needs 1, 3, and only (2, 1) and (2, 4) can "
      "take them, so they hold nothing else. This cell can only hold 1."},
     {"hidden triple",
@@ -111,9 +111,9 @@ const RuleCase kRuleCases[] = {
      1,
      6,
      HintRule::HiddenTriple,
-     "→ 合計 22 の 5 マス: どの組み合わせ（12469 12568）にも 1, 2, 6 が入り、入るマスは (3, 1) "
-     "と (4, 1) と (5, 1) だけなので、そこにはほかの数字は入りません。↓ 合計 14 の 2 マス: 5, "
-     "6, 8, 9 のどれか。このマスに入るのは 6 だけです。",
+     "→ 合計 22 の 5 マス: どの組み合わせ（12469 12568）にも 1, 2, 6 が入り、入るのは (3, 1) "
+     "と (4, 1) と (5, 1) だけなので、ほかの数字は入りません。↓ 合計 14 の 2 マス: 5, 6, 8, 9 "
+     "のどれか。このマスに入るのは 6 だけです。",
      "→ 22 in 5 cells: every combination (12469 12568) needs 1, 2, 6, and only (3, 1), (4, 1) "
      "and (5, 1) can take them, so they hold nothing else. ↓ 14 in 2 cells: one of 5, 6, 8, 9. "
      "This cell can only hold 6."},
@@ -138,8 +138,8 @@ const RuleCase kRuleCases[] = {
      HintRule::RegionSum,
      "囲んだ部分の → の列の合計は 9 + 12 = 21。↓ の列の合計 5 + 14 = 19 は囲みの中の (3, 3) "
      "を含みません。なので、(3, 3) = 2。このマスに入るのは 2 だけです。",
-     "The outlined area's across runs add up to 9 + 12 = 21. The down runs of 5 + 14 = 19 leave "
-     "out (3, 3) inside it. So (3, 3) = 2. This cell can only hold 2."},
+     "The outlined area's across runs add up to 9 + 12 = 21; its down runs, 5 + 14 = 19, leave "
+     "out (3, 3). So (3, 3) = 2. This cell can only hold 2."},
 };
 
 // Each board is walked by hints until its rule comes; the steps before it are easier ones.
@@ -242,9 +242,8 @@ TEST(HintRules, NotesNarrowWhatTheRulesStartFrom) {
     EXPECT_EQ(hint.x, 1);
     EXPECT_EQ(hint.y, 1);
     EXPECT_EQ(hint.digit, 7);
-    EXPECT_EQ(hint.text, "このマスのメモに残っているのは 7 だけ。このマスに入るのは 7 だけです。");
-    EXPECT_EQ(HintText(hint, HintLanguage::English),
-              "This cell's notes leave only 7. This cell can only hold 7.");
+    EXPECT_EQ(hint.text, "このマスのメモに残っているのは 7 だけです。");
+    EXPECT_EQ(HintText(hint, HintLanguage::English), "This cell's notes leave only 7.");
 }
 
 // The reasons of the rules of old in English; their Japanese is pinned in hint_test.cpp.
@@ -257,11 +256,11 @@ TEST(HintRules, TheOlderRulesReadInEnglish) {
         {{"# 16\\ 11\\", "\\17 . .", "\\10 . ."},
          "→ 17 in 2 cells: only 8, 9. ↓ 16 in 2 cells: only 7, 9. This cell can only hold 9."},
         {{"# 4\\ 6\\", "\\3 1 .", "\\7 . ."},
-         "↓ 4 in 2 cells (holding 1): the others only 3. This cell can only hold 3."},
+         "↓ 4 in 2 cells (holding 1): this last cell must be 3."},
         {{"# 14\\ 13\\ 17\\", "\\24 . . .", "\\20 . . ."},
          "→ 24 in 3 cells: only 7, 8, 9. Only this cell can take 7."},
         {{"# # 11\\ 13\\", "# \\8 . .", "# \\16 . ."},
-         "↓ 13 in 2 cells: no cell can take 4, 8, so only the combination 67 is left. → 16 in 2 "
+         "↓ 13 in 2 cells: no cell takes 4, 8, so only the combination 67 is left. → 16 in 2 "
          "cells: only 7, 9. This cell can only hold 7."},
         {{"# 4\\ 6\\", "\\3 2 .", "\\7 . ."}, "The digit in this cell is wrong."},
     };
@@ -426,9 +425,8 @@ const ChainCase kChainCases[] = {
      0,
      "67",
      true,
-     "試しにこのマスに 8 を入れると、(2, 2) は 7, 9 のどれか、(1, 1) は 1、(2, 1) は 8 となり、"
-     "→ 合計 10 の 2 マスが合計になりません。このマスに 8 は入りません。このマスに残るのは 6, 7 "
-     "です。"},
+     "このマスを 8 とすると、→ 35 で (2, 2) は 7 か 9、↓ 9 で (1, 1) は 1、↓ 24 で (2, 1) は 8 "
+     "となり、→ 合計 10 の 2 マスが合計になりません。このマスに 8 は入らず、残るのは 6, 7 です。"},
     // 2 in (3, 1) leaves 11 across in the second row without a cell for its 5.
     {"a chain that leaves one digit",
      {"# # # 9\\ 11\\", "# 4\\ 5\\3 . .", "\\11 . . . .", "\\15 . . . ."},
@@ -442,11 +440,11 @@ const ChainCase kChainCases[] = {
      1,
      "",
      true,
-     "試しにこのマスに 2 を入れると、(4, 1) は 1、(3, 2) は 1, 3 のどれか、(4, 2) は 2, 3 のどれ"
-     "かとなり、→ 合計 11 の 4 マスが合計になりません。このマスに 2 は入らないので、入るのは 1 "
+     "このマスを 2 とすると、→ 3 で (4, 1) は 1、↓ 9 で (3, 2) は 1 か 3、↓ 11 で (4, 2) は 2 か "
+     "3 となり、→ 合計 11 の 4 マスが合計になりません。このマスに 2 は入らないので、入るのは 1 "
      "だけです。"},
     // A five-star puzzle late in play, with the notes an earlier chain left: the shortest
-    // contradiction takes seven steps, so only its first five are told.
+    // contradiction takes seven steps, so only its first four are told.
     {"a trial",
      {"# # 11\\ 13\\ # # # 4\\ 6\\ #", "# 14\\11 2 9 # # 26\\4 3 1 14\\",
       "\\11 6 1 4 # 35\\12 3 1 2 6", "\\13 8 5 14\\ 17\\13 . . \\11 3 8",
@@ -457,15 +455,15 @@ const ChainCase kChainCases[] = {
      3,
      4,
      5,
-     {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}, {6, 5, "14"}},
-     2,
+     {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}},
+     3,
      0,
      "689",
      false,
-     "規則だけでは決まりません。試しにこのマスに 5 を入れると、(5, 4) は 6, 7, 9 のどれか、"
-     "(6, 4) は 1, 6, 7 のどれか、(3, 5) は 9、(5, 5) は 6, 7 のどれか、(6, 5) は 1, 4 のどれか、"
-     "さらに 2 手進むと、→ 合計 13 の 2 マスが合計になりません。このマスに 5 は入りません。この"
-     "マスに残るのは 6, 8, 9 です。"},
+     "規則では決まりません。このマスを 5 とすると、→ 22 で (5, 4) は 6, 7, 9 のどれか、(6, 4) は "
+     "1, 6, 7 のどれか、↓ 14 で (3, 5) は 9、→ 22 で (5, 5) は 6 か 7、さらに 3 手進むと、(5, 3) "
+     "からの → 合計 13 の 2 マスが合計になりません。このマスに 5 は入らず、残るのは 6, 8, 9 "
+     "です。"},
 };
 
 TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {

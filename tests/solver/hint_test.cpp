@@ -206,7 +206,9 @@ TEST(Hint, TheEasierStepWins) {
         EXPECT_EQ(hint.digit, c.digit) << hint.text;
         EXPECT_EQ(static_cast<int>(hint.area.count()), c.areaCells);
         // The first region in scan order is the larger one.
-        if (c.areaCells > 0) EXPECT_GT(step.area.count(), hint.area.count());
+        if (c.areaCells > 0) {
+            EXPECT_GT(step.area.count(), hint.area.count());
+        }
         EXPECT_TRUE(test::RestsOnWhatIsSeen(hint, played.board, notes, answer));
     }
 }
@@ -219,7 +221,7 @@ TEST(Hint, SentencesNameTheRunsAsThePlayerSeesThem) {
     const Hint wrong = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 2 .", "\\7 . ."})));
     EXPECT_EQ(wrong.text, "このマスの数字が違います。");
     const Hint placed = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 1 .", "\\7 . ."})));
-    EXPECT_NE(placed.text.find("↓ 合計 4 の 2 マス（1 は入っている）: 残りは 3 だけ"),
+    EXPECT_NE(placed.text.find("↓ 合計 4 の 2 マス（1 は入っている）: 残る 1 マスなので"),
               std::string::npos)
         << placed.text;
 }

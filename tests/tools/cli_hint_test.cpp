@@ -219,11 +219,9 @@ TEST(CliHint, JsonHasTheDocumentedForm) {
         "{\"outcome\": \"hint\", \"rule\": \"sum-bounds\", \"cell\": [1, 1], \"digit\": "
         "null, \"removes\": [4, 6, 7, 8], \"steps\": [{\"uses\": {\"1,1\": [1, 2, 3, 4, 6, "
         "7, 8], \"2,1\": [7, 8, 9]}, \"rules_out\": {\"1,1\": [4, 6, 7, 8]}, \"text\": \"→ "
-        "10 in 2 cells: the other empty cells add up to at least 7 and at most 9, so this "
-        "cell holds at least 1 and at most 3. This cell can only hold one of 1, 2, 3.\"}], "
-        "\"text\": \"→ 10 in 2 cells: the other empty cells add up to at least 7 and at most "
-        "9, so this cell holds at least 1 and at most 3. This cell can only hold one of 1, 2, "
-        "3.\"}\n");
+        "10 in 2 cells: the other empty cell holds 7 to 9, so this cell holds 1 to 3. This cell "
+        "can only hold one of 1, 2, 3.\"}], \"text\": \"→ 10 in 2 cells: the other empty cell "
+        "holds 7 to 9, so this cell holds 1 to 3. This cell can only hold one of 1, 2, 3.\"}\n");
     const CliRun digit = Cli("hint " + Quoted(SaveBoard(dir, "two.sum", test::kTwoByTwo).string()) +
                              " --json --lang en");
     ASSERT_EQ(digit.status, 0) << digit.err;
