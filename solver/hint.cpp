@@ -664,6 +664,63 @@ std::string HintText(const Hint& hint, HintLanguage language) {
                                              : std::string();
 }
 
+namespace {
+
+// A cell's name in a reason, "(x, y)", at `at`, and its length; 0 when none starts there.
+// The reasons write nothing else this way: lists have no parentheses, and the parentheses
+// around a run's digits hold words.
+std::size_t CellNameAt(std::string_view text, std::size_t at, HintCell& cell) {
+    const auto number = [&](std::size_t& i, int& value) {
+        const std::size_t first = i;
+        value = 0;
+        while (i < text.size() && i - first < 2 && text[i] >= '0' && text[i] <= '9')
+            value = value * 10 + (text[i++] - '0');
+        return i > first && value > 0;
+    };
+    std::size_t i = at;
+    if (i >= text.size() || text[i++] != '(') return 0;
+    if (!number(i, cell.x) || text.substr(i, 2) != ", ") return 0;
+    i += 2;
+    if (!number(i, cell.y) || i >= text.size() || text[i++] != ')') return 0;
+    return i - at;
+}
+
+constexpr int kCircledNumbers = 20;  // ① to ⑳
+
+}  // namespace
+
+std::vector<HintCell> NamedCells(std::string_view text) {
+    std::vector<HintCell> cells;
+    HintCell cell;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (CellNameAt(text, at, cell) &&
+            std::find(cells.begin(), cells.end(), cell) == cells.end())
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::string NumberNamedCells(std::string_view text, const std::vector<HintCell>& cells) {
+    std::string numbered;
+    HintCell cell;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t length = CellNameAt(text, at, cell);
+        const auto found = length != 0 ? std::find(cells.begin(), cells.end(), cell) : cells.end();
+        const auto number = static_cast<int>(found - cells.begin());
+        if (found == cells.end() || number >= kCircledNumbers) {
+            numbered += text[at];
+            continue;
+        }
+        // U+2460 + number, in UTF-8.
+        const int code = 0x2460 + number;
+        numbered += static_cast<char>(0xE0 | (code >> 12));
+        numbered += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        numbered += static_cast<char>(0x80 | (code & 0x3F));
+        at += length - 1;
+    }
+    return numbered;
+}
+
 bool EnterHintDigit(GameState& state, const Hint& hint) {
     if (!hint.placesDigit()) return false;
     Cell& cell = state.board.at(hint.x, hint.y);

@@ -100,6 +100,14 @@ Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
 // The hint's reason in a language; empty for an outcome that is no hint.
 std::string HintText(const Hint& hint, HintLanguage language);
 
+// The cells a reason names, "(x, y)", in the order it first names them: the window marks
+// them on the board with their numbers.
+std::vector<HintCell> NamedCells(std::string_view text);
+
+// The reason with each named cell written as its number in `cells`, circled (①, ②, ...), as
+// the window's marks show it; a cell beyond the twentieth keeps its "(x, y)".
+std::string NumberNamedCells(std::string_view text, const std::vector<HintCell>& cells);
+
 // The player's digits on `board` that differ from `solved` (the board a finished solve left),
 // column by column as the hint looks at them; the hint names the first.
 std::vector<HintCell> WrongDigits(const Board& board, const Board& solved);

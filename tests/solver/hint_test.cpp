@@ -213,6 +213,38 @@ TEST(Hint, TheEasierStepWins) {
     }
 }
 
+// The window writes the cells a reason names as the numbers it marks them with: in the order
+// the words first name them, each cell once, and nothing else taken for a cell.
+TEST(Hint, NamedCellsAreNumberedInTheOrderTheWordsNameThem) {
+    const struct {
+        const char* text;
+        std::vector<HintCell> cells;
+        const char* numbered;
+    } cases[] = {
+        {"→ 9 in 3 cells (holding 1, 3): with (2, 4) taking 1, 2 and (1, 2) taking 6, so (2, 4) "
+         "...",
+         {{2, 4}, {1, 2}},
+         "→ 9 in 3 cells (holding 1, 3): with ① taking 1, 2 and ② taking 6, so ① ..."},
+        {"↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは (2, 1) と "
+         "(12, 4) だけ",
+         {{2, 1}, {12, 4}},
+         "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは ① と ② だけ"},
+        {"This cell can only hold 7 (or 8, 9).", {}, "This cell can only hold 7 (or 8, 9)."},
+        {"(0, 3) (3, ) (4,5) (6, 7", {}, "(0, 3) (3, ) (4,5) (6, 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NamedCells(c.text), c.cells);
+        EXPECT_EQ(NumberNamedCells(c.text, NamedCells(c.text)), c.numbered);
+    }
+    // Past the twentieth the name stays as it is.
+    std::string many;
+    for (int n = 1; n <= 21; ++n)
+        many += "(" + std::to_string(n) + ", 1) ";
+    const std::string numbered = NumberNamedCells(many, NamedCells(many));
+    EXPECT_TRUE(numbered.ends_with("⑲ ⑳ (21, 1) ")) << numbered;
+}
+
 TEST(Hint, SentencesNameTheRunsAsThePlayerSeesThem) {
     const Hint single = FindHint(StateWithBoard(Grid({"# 16\\ 11\\", "\\17 . .", "\\10 . ."})));
     EXPECT_EQ(single.text,

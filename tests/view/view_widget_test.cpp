@@ -370,6 +370,42 @@ TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
     EXPECT_FALSE(view.Session().CanUndo());
 }
 
+// The cells a hint's words name are marked on the board with the numbers the words use, and
+// only while the hint shows. The hints are followed (each asked twice) until one names cells.
+TEST_F(ViewTest, AHintMarksTheCellsItNamesWithTheirNumbers) {
+    state.board =
+        BoardFromText(Grid({"# 14\\ 13\\ 18\\", "\\22 9 . .", "\\8 5 . .", "# \\15 . ."}));
+    state.GamePhase = Phase::Playing;
+    state.EmptyCount = CountEmptyCells(state.board);
+    view.update();
+    const QRgb navy = 0xFF000080;
+    // A disc in some corner of the cell, left of its number.
+    const auto discAt = [&](const QImage& shown, int x, int y) {
+        for (const int dx : {3, 16})
+            for (const int dy : {6, 19})
+                if (shown.pixel(Px(x) + dx, Py(y) + dy) == navy) return true;
+        return false;
+    };
+    const auto anyDisc = [&](const QImage& shown) {
+        return AnyOf(shown, QRect(Px(1), Py(1), 25 * 9, 25 * 9), navy);
+    };
+    ASSERT_FALSE(anyDisc(Shown()));
+    bool named = false;
+    for (int ask = 0; ask < 20 && !named; ++ask) {
+        Command(view, ID_HINT);
+        const QImage shown = Shown();
+        const std::vector<HintCell> cells = NamedCells(
+            HintText(FindHint(state, &view.Session().notes().masks()), HintLanguage::Japanese));
+        named = !cells.empty();
+        EXPECT_EQ(anyDisc(shown), named);
+        for (const HintCell& cell : cells)
+            EXPECT_TRUE(discAt(shown, cell.x, cell.y)) << cell.x << "," << cell.y;
+        Command(view, ID_HINT);  // followed: the marks go with the hint
+        EXPECT_FALSE(anyDisc(Shown()));
+    }
+    EXPECT_TRUE(named);
+}
+
 TEST_F(ViewTest, TheCheckFramesTheWrongDigitsOnly) {
     state.board = BoardFromText(kTwoByTwo);
     state.GamePhase = Phase::Playing;
