@@ -326,6 +326,8 @@ class RegionFinder {
         }
         const int cells = static_cast<int>(inside.size() + outside.size());
         if (cells == 0 || cells > most) return false;
+        // An area no cross run counts is a run of its own: the run rules say it better.
+        if (fact.coverSums.empty()) return false;
         const int difference = total - coverTotal - fact.placedInside + fact.placedOutside;
         fact.difference = difference;
         for (const int cell : inside)
