@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "hint/hint.h"
 #include "model/game_state.h"
 #include "play/game_flow.h"
 #include "play/move.h"
 #include "play/play_notes.h"
-#include "solver/hint.h"
 
 namespace tessarim {
 

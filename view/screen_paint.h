@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/game_state.h"
 #include "play/play_notes.h"
-#include "solver/hint_reason.h"
 #include "translations/language.h"
 
 class QPainter;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board_builders.h"
+#include "hint/hint.h"
 #include "hint_walk.h"
 #include "random_puzzles.h"
-#include "solver/hint.h"
 #include "support/brute_force.h"
 
 namespace tessarim {

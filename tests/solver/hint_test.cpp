@@ -1,4 +1,4 @@
-#include "solver/hint.h"
+#include "hint/hint.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "board_builders.h"
 #include "generator/generator.h"
+#include "hint/hint_rules.h"
 #include "hint_walk.h"
 #include "random_puzzles.h"
-#include "solver/hint_rules.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"

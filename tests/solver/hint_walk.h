@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
+#include "hint/hint.h"
 #include "model/game_state.h"
 #include "model/line_walk.h"
-#include "solver/hint.h"
 #include "solver/run_combinations.h"
 
 namespace tessarim::test {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cli_input.h"
+#include "hint/hint.h"
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
 #include "play/kept_game.h"
 #include "play/play_notes.h"
-#include "solver/hint.h"
 #include "translations/language.h"
 
 namespace tessarim::cli {

@@ -1,10 +1,10 @@
-#include "solver/hint.h"
+#include "hint/hint.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "solver/hint_chain.h"
-#include "solver/hint_rules.h"
+#include "hint/hint_chain.h"
+#include "hint/hint_rules.h"
 #include "solver/solver.h"
 
 namespace tessarim {

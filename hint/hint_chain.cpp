@@ -1,4 +1,4 @@
-#include "solver/hint_chain.h"
+#include "hint/hint_chain.h"
 
 #include <memory>
 

@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/cell.h"
 #include "model/line_walk.h"
 #include "solver/digit_sets.h"
-#include "solver/hint_reason.h"
 
 namespace tessarim {
 

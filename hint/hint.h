@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/game_state.h"
 #include "model/line_walk.h"
 #include "solver/digit_sets.h"
-#include "solver/hint_reason.h"
 
 namespace tessarim {
 

@@ -1,4 +1,4 @@
-#include "solver/hint_reason.h"
+#include "hint/hint_reason.h"
 
 #include <algorithm>
 

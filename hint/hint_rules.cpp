@@ -1,4 +1,4 @@
-#include "solver/hint_rules.h"
+#include "hint/hint_rules.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "solver/hint_rules.h"
+#include "hint/hint_rules.h"
 
 namespace tessarim {
 
