@@ -405,8 +405,8 @@ class HintFinder {
                     cases += DigitCount(other.digits);
                 return cases;
             }
-            default:  // a region sum: one subtraction, a second cell to pair
-                return 1 + static_cast<int>(fact.inside.size() + fact.outside.size()) - 1;
+            default:  // a region sum: the subtraction, and one more for a second cell
+                return static_cast<int>(fact.inside.size() + fact.outside.size());
         }
     }
 
@@ -601,6 +601,7 @@ class HintFinder {
             hint_.reason.conclusion = {HintConclusionKind::Ruled, 0, kept};
         }
         RulesOut(found.cell, DigitBit(found.digit));
+        hint_.chainEnd = found.endUses;
         hint_.uses.push_back({tried, CandidatesAt(found.cell)});
         for (const HintChainStep& step : found.steps) {
             const int index = Board::Index(step.cell.x, step.cell.y);
@@ -656,6 +657,25 @@ Hint FindHint(const GameState& state, const NoteMasks* notes, HintLanguage langu
     const auto finder = std::make_unique<HintFinder>(state, notes);
     Hint hint = finder->Find();
     hint.text = HintText(hint, language);
+    if (hint.outcome != HintOutcome::Hint) return hint;
+    if (!hint.reason.hasChain) {
+        hint.steps.push_back({hint.uses, hint.rulesOut, hint.text});
+        return hint;
+    }
+    const HintChain& chain = hint.reason.chain;
+    hint.steps.push_back({{hint.uses.front()}, {}, FormatChainStep({}, chain.digit, language)});
+    for (const HintChainStep& step : chain.steps) {
+        DigitSet before = 0;
+        for (const HintCellDigits& used : step.uses) {
+            if (used.cell == step.cell) before = used.digits;
+        }
+        hint.steps.push_back({step.uses,
+                              {{step.cell, static_cast<DigitSet>(before & ~step.digits)}},
+                              FormatChainStep(step, chain.digit, language)});
+    }
+    // The end: shown whole when no step is left out, and the tried digit goes.
+    hint.steps.push_back({chain.omitted == 0 ? hint.chainEnd : std::vector<HintCellDigits>{},
+                          hint.rulesOut, hint.text});
     return hint;
 }
 

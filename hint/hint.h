@@ -72,6 +72,16 @@ struct Hint {
     // it rules out of which cell: for a placed digit, the cell's other candidates.
     std::vector<HintCellDigits> uses;
     std::vector<HintCellDigits> rulesOut;
+    // The reasoning step by step, in the language of `text`: one step (these uses, what it
+    // rules out, the whole text) for a rule; for a chain the trial, each forced cell with the
+    // run's cells as it read them, and the end, which rules the tried digit out.
+    struct Step {
+        std::vector<HintCellDigits> uses;
+        std::vector<HintCellDigits> rulesOut;
+        std::string text;
+    };
+    std::vector<Step> steps;
+    std::vector<HintCellDigits> chainEnd;  // the run that cannot make its sum, as left
     // The area a region sum adds up, by board index (x * 11 + y), to outline.
     std::bitset<kCellCount> area;
     // The reason in parts, and written out in the language FindHint was asked for (UTF-8).

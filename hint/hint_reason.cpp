@@ -583,6 +583,23 @@ std::string HintDigitList(DigitSet digits) {
     return text;
 }
 
+std::string FormatChainStep(const HintChainStep& step, int triedDigit, HintLanguage language) {
+    const bool english = language == HintLanguage::English;
+    if (!step.hasRun) {
+        return english ? "Try " + Number(triedDigit) + " in this cell."
+                       : "このマスを " + Number(triedDigit) + " とします。";
+    }
+    const std::string run = Arrow(step.run.direction) + " " + Number(step.run.sum);
+    std::string digits = HintDigitList(step.digits);
+    if (english) {
+        const std::size_t last = digits.rfind(", ");
+        if (last != std::string::npos) digits.replace(last, 2, " or ");
+        return run + " leaves " + CellName(step.cell) + " " + digits + ".";
+    }
+    return run + " で " + CellName(step.cell) + " は " + digits +
+           (DigitCount(step.digits) > 1 ? " のどれか" : "") + "。";
+}
+
 std::string FormatHintReason(const HintReason& reason, HintLanguage language) {
     return language == HintLanguage::English ? English::Write(reason) : Japanese::Write(reason);
 }

@@ -136,7 +136,8 @@ struct HintChainStep {
     HintCell cell;
     DigitSet digits = 0;  // what the cell is left
     bool hasRun = false;
-    HintRunName run;  // the run that leaves it that
+    HintRunName run;                   // the run that leaves it that
+    std::vector<HintCellDigits> uses;  // that run's cells as the step reads them
 };
 
 struct HintChain {
@@ -175,6 +176,10 @@ struct HintReason {
 
 // The reason as one or a few sentences in UTF-8.
 std::string FormatHintReason(const HintReason& reason, HintLanguage language);
+
+// One step of a chain as a sentence of its own: "→ 35 leaves (2, 2) 7 or 9."; the trial
+// itself for a step with no run: "Try 8 in this cell."
+std::string FormatChainStep(const HintChainStep& step, int triedDigit, HintLanguage language);
 
 // "1, 2, 3": the one list separator of the reasons, in both languages.
 std::string HintDigitList(DigitSet digits);

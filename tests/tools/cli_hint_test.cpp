@@ -222,6 +222,25 @@ TEST(CliHint, JsonHasTheDocumentedForm) {
         "10 in 2 cells: the other empty cell holds 7 to 9, so this cell holds 1 to 3. This cell "
         "can only hold one of 1, 2, 3.\"}], \"text\": \"→ 10 in 2 cells: the other empty cell "
         "holds 7 to 9, so this cell holds 1 to 3. This cell can only hold one of 1, 2, 3.\"}\n");
+    // A chain on the notes the easier steps leave: the trial, each forced cell with the run's
+    // cells it read, and the end.
+    test::WriteFileBytes(
+        dir / "noted.sum",
+        test::ReadFileBytes(start) + "notes=11:14 12:448 32:20 42:48 52:896 53:896 62:60 63:56\n");
+    const CliRun chain = Cli("hint " + Quoted((dir / "noted.sum").string()) + " --json --lang en");
+    ASSERT_EQ(chain.status, 0) << chain.err;
+    EXPECT_NE(chain.out.find("\"rule\": \"chain\", \"cell\": [1, 2], \"digit\": null, "
+                             "\"removes\": [8], \"steps\": [{\"uses\": {\"1,2\": [6, 7, 8]}, "
+                             "\"rules_out\": {}, \"text\": \"Try 8 in this cell.\"}, {\"uses\": "),
+              std::string::npos)
+        << chain.out;
+    EXPECT_NE(
+        chain.out.find("\"rules_out\": {\"2,2\": [8]}, \"text\": \"→ 35 leaves (2, 2) 7 or 9.\"}"),
+        std::string::npos)
+        << chain.out;
+    EXPECT_NE(chain.out.find("\"rules_out\": {\"1,2\": [8]}, \"text\": \"Try 8 in this cell: then"),
+              std::string::npos)
+        << chain.out;
     const CliRun digit = Cli("hint " + Quoted(SaveBoard(dir, "two.sum", test::kTwoByTwo).string()) +
                              " --json --lang en");
     ASSERT_EQ(digit.status, 0) << digit.err;

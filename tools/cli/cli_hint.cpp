@@ -95,11 +95,14 @@ void PrintHintJson(const Hint& hint, std::ostream& out) {
     out << "{\"outcome\": \"hint\", \"rule\": " << JsonString(HintRuleName(hint.rule))
         << ", \"cell\": [" << hint.x << ", " << hint.y
         << "], \"digit\": " << (hint.digit != 0 ? std::to_string(hint.digit) : std::string("null"))
-        << ", \"removes\": " << JsonDigits(hint.removed)
-        << ", \"steps\": [{\"uses\": " << JsonCells(hint.uses)
-        << ", \"rules_out\": " << JsonCells(hint.rulesOut)
-        << ", \"text\": " << JsonString(hint.text) << "}], \"text\": " << JsonString(hint.text)
-        << "}\n";
+        << ", \"removes\": " << JsonDigits(hint.removed) << ", \"steps\": [";
+    for (std::size_t s = 0; s < hint.steps.size(); ++s) {
+        const Hint::Step& step = hint.steps[s];
+        out << (s > 0 ? ", " : "") << "{\"uses\": " << JsonCells(step.uses)
+            << ", \"rules_out\": " << JsonCells(step.rulesOut)
+            << ", \"text\": " << JsonString(step.text) << "}";
+    }
+    out << "], \"text\": " << JsonString(hint.text) << "}\n";
 }
 
 // The game of a puzzle file and the notes kept after it: a plain puzzle file has none.
