@@ -31,7 +31,7 @@ constexpr std::string_view kHintHelp =
     "\n"
     "  -o OUT       save the game with the hint followed: its digit entered (which takes\n"
     "               that digit out of the notes along its two runs), or the cell's notes\n"
-    "               set to the digits it sees less those the hint rules out (cleared for\n"
+    "               set to the digits it shows less those the hint rules out (cleared for\n"
     "               wrong-note); nothing changes for wrong-digit. The notes follow the\n"
     "               puzzle as 'notes=' lines, as in the game's kept game; a game without\n"
     "               notes is a plain puzzle file. The rest of the file stays as it was\n"
