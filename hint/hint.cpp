@@ -58,11 +58,13 @@ std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
 
 namespace {
 
+// A step that only removes digits is written down before it helps: it costs as much as a
+// run more.
+constexpr int kRemovalCost = 2;
+
 // A step the board allows, and how hard it is to follow (see "Hints, simplest first" in
 // HACKING.md): the cells whose candidates it reads, twice the runs whose sums it adds, and
 // the combinations or cases it weighs.
-constexpr int kRemovalCost = 2;
-
 struct Option {
     int cost = 0;
     bool places = false;
@@ -418,7 +420,6 @@ class HintFinder {
             option.places = DigitCount(left) == 1;
             option.digit = option.places ? SmallestDigit(left) : 0;
             option.uses = UsesOf(step, change);
-            // A removal is written down before it helps: it counts as much as another run.
             option.cost = static_cast<int>(option.uses.size()) + 2 * step.runsRead +
                           Weighs(step, change.fact) + (option.places ? 0 : kRemovalCost);
             option.rank = RankOf(step.rule, change.fact.kind == HintFactKind::RunDigits);
