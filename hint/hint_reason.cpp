@@ -448,8 +448,14 @@ class English {
             case HintFactKind::RunDigits:
                 if (LastCell(fact.run))
                     return run + "the last cell must be " + HintDigitList(fact.digits);
-                return run + (fact.run.placed != 0 ? "the others " : "") +
-                       (fact.oneCombination ? "only " : "one of ") + HintDigitList(fact.digits);
+                if (fact.run.placed != 0) {
+                    return run +
+                           (fact.oneCombination ? "the rest take only "
+                                                : "the rest are each one of ") +
+                           HintDigitList(fact.digits);
+                }
+                return run + (fact.oneCombination ? "only " : "one of ") +
+                       HintDigitList(fact.digits);
             case HintFactKind::Pair: {
                 std::string digits;
                 for (int d = 1; d <= 9; ++d) {
