@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "hint/hint.h"
 #include "model/game_state.h"
 #include "play/game_flow.h"
 #include "play/move.h"
 #include "play/play_notes.h"
 #include "play/puzzle_fault.h"
-#include "solver/hint.h"
 
 namespace tessarim {
 

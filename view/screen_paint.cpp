@@ -424,6 +424,41 @@ void PaintHintFrame(QPainter& painter, int column, int row) {
               Colour(palette::kHintFrame), 2);
 }
 
+void PaintNamedCellMarks(QPainter& painter, const std::vector<HintCell>& cells,
+                         const Notes& notes) {
+    constexpr std::size_t kCircled = 20;  // as the words number them
+    constexpr int kDisc = 11;
+    // The corners of a cell and the note each would hide: the first free one is taken.
+    constexpr struct {
+        int note, dx, dy;
+    } kCorners[] = {{1, 0, 0}, {3, 1, 0}, {7, 0, 1}, {9, 1, 1}};
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    for (std::size_t n = 0; n < cells.size() && n < kCircled; ++n) {
+        const QRect square = CellSquare(cells[n].x, cells[n].y);
+        const DigitSet noted = notes.at(cells[n].x, cells[n].y);
+        auto corner = kCorners[0];
+        for (const auto& candidate : kCorners) {
+            if (!Contains(noted, candidate.note)) {
+                corner = candidate;
+                break;
+            }
+        }
+        const QRect disc(square.left() + 1 + corner.dx * (square.width() - kDisc - 2),
+                         square.top() + 1 + corner.dy * (square.height() - kDisc - 2), kDisc,
+                         kDisc);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Colour(palette::kNavy));  // no other mark of the board is navy
+        painter.drawEllipse(disc);
+        painter.setPen(Colour(palette::kWhite));
+        painter.drawText(disc, Qt::AlignCenter, QString::number(n + 1));
+    }
+    painter.restore();
+}
+
 void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area) {
     const auto in = [&](int x, int y) {
         return x >= 0 && x < kClassicSide && y >= 0 && y < kClassicSide &&

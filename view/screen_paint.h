@@ -10,7 +10,9 @@
 #include <bitset>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/game_state.h"
 #include "play/play_notes.h"
 #include "translations/language.h"
@@ -71,6 +73,10 @@ void PaintHintFrame(QPainter& painter, int column, int row);
 // The outline of an area of cells (by board index, x * 11 + y): a purple line two pixels wide
 // along the pictures' edges where the area meets a cell outside it.
 void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area);
+// The cells a hint's reason names, numbered as its words name them (①, ②, ...): a small
+// navy disc with the number in a corner of the cell, the first whose note (1, 3, 7, 9) the
+// cell does not show. Drawn only while a hint shows.
+void PaintNamedCellMarks(QPainter& painter, const std::vector<HintCell>& cells, const Notes& notes);
 // The keyboard cursor: a blue frame two pixels wide over the cell's picture, its shared frame
 // lines included. Drawn after the helps' frames, so that none of them hides it.
 void PaintCursorFrame(QPainter& painter, int column, int row);

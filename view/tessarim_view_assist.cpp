@@ -103,14 +103,21 @@ QString FaultWords(const PuzzleFault& fault) {
 
 }  // namespace
 
+namespace {
+
+// The language the core words the hints' reasons in, as the panel's marker names it.
+HintLanguage HintPanelLanguage() {
+    return PanelLanguage() == QLatin1String("en") ? HintLanguage::English : HintLanguage::Japanese;
+}
+
+}  // namespace
+
 QString PanelWords(const AssistPanel& panel) {
     if (panel.kind == AssistPanel::Kind::Fault) return FaultWords(panel.fault);
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
-        // The hint's reason, as the core words it in the language installed; the translation
-        // of this marker names that language.
-        const bool english = PanelLanguage() == QLatin1String("en");
-        return QString::fromStdString(
-            HintText(panel.hint, english ? HintLanguage::English : HintLanguage::Japanese));
+        // The hint's reason, the cells it names written as the numbers marked on the board.
+        const std::string text = HintText(panel.hint, HintPanelLanguage());
+        return QString::fromStdString(NumberNamedCells(text, NamedCells(text)));
     }
     if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
         const int wrong = static_cast<int>(panel.wrong.size());
@@ -206,6 +213,9 @@ void CTessarimView::PaintAssist(QPainter& painter) {
             if (hint.area.any()) PaintAreaOutline(painter, hint.area);
             PaintHintFrame(painter, hint.x, hint.y);
             PaintHintMark(painter, hint.x, hint.y);
+            // Numbered in the order the panel's words name them.
+            PaintNamedCellMarks(painter, NamedCells(HintText(hint, HintPanelLanguage())),
+                                session_.notes());
         }
         for (const CellRef& cell : assist_.wrong) {
             PaintCellFrame(painter, cell.column, cell.row, palette::kRed, 2);

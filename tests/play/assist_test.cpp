@@ -79,10 +79,19 @@ TEST(Assist, ANoteStepAskedForAgainSetsTheCellsNotesInOneStep) {
         CellRef cell;
         DigitSet after;  // the cell's notes after the second ask
     } cases[] = {
-        {"a chain, without notes", kChain, {}, HintRule::Chain, {1, 2}, DigitsOf({6, 7})},
+        // 10/2 across: (2, 1) takes 7 to 9, so (1, 1) keeps 1 to 3.
+        {"a step without notes", kChain, {}, HintRule::SumBounds, {1, 1}, DigitsOf({1, 2, 3})},
+        // The notes the easier steps leave; then only a chain goes on.
         {"a chain, on the player's notes",
          kChain,
-         {{{1, 2}, DigitsOf({6, 7, 8})}},
+         {{{1, 1}, DigitsOf({1, 2, 3})},
+          {{1, 2}, DigitsOf({6, 7, 8})},
+          {{3, 2}, DigitsOf({2, 4})},
+          {{4, 2}, DigitsOf({4, 5})},
+          {{5, 2}, DigitsOf({7, 8, 9})},
+          {{5, 3}, DigitsOf({7, 8, 9})},
+          {{6, 2}, DigitsOf({2, 3, 4, 5})},
+          {{6, 3}, DigitsOf({3, 4, 5})}},
          HintRule::Chain,
          {1, 2},
          DigitsOf({6, 7})},

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "generator/by_stars.h"
+#include "hint/hint.h"
 #include "random_puzzles.h"
-#include "solver/hint.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"
 #include "support/sweep.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "board_builders.h"
+#include "hint/hint.h"
+#include "hint_walk.h"
 #include "random_puzzles.h"
-#include "solver/hint.h"
 #include "support/brute_force.h"
 
 namespace tessarim {
@@ -49,6 +50,8 @@ struct RuleCase {
     HintRule rule;
     const char* japanese;
     const char* english;
+    // Easier steps settle the board before the rule would come: no text to check.
+    bool decidedSooner = false;
 };
 
 const RuleCase kRuleCases[] = {
@@ -59,12 +62,10 @@ const RuleCase kRuleCases[] = {
      2,
      4,
      HintRule::ForcedDigit,
-     "→ 合計 9 の 3 マス: 組み合わせ 126 は 6 が入るマスがなく、135 は 1, 3 が入るマスが (2, 2) "
-     "しかなく、使えません。残る組み合わせは 234 だけ。↓ 合計 13 の 2 マス: 4, 5, 6, 7, 8, 9 "
-     "のどれか。このマスに入るのは 4 だけです。",
-     "→ 9 in 3 cells: the combination 126 does not fit, since no cell can take 6; 135 does not "
-     "fit, since 1, 3 fit only in (2, 2), so only 234 is left. ↓ 13 in 2 cells: one of 4, 5, 6, "
-     "7, 8, 9. This cell can only hold 4."},
+     "→ 合計 9 の 3 マス: 6 が入るマスはなく、1, 3 が入るのは (2, 2) だけでそのうち 1 つしか"
+     "入らず、残る組み合わせは 234 だけ。このマスに入るのは 4 だけです。",
+     "→ 9 in 3 cells: no cell takes 6; 1, 3 fit only in (2, 2), which holds one of them, so only "
+     "234 is left. This cell can only hold 4."},
     // With the 2 in, 20/4 down needs three of the digits the crossing runs allow; 3 and 6 fit
     // nowhere, which rules out two combinations each, told together.
     {"forced digit, combinations told together",
@@ -78,7 +79,8 @@ const RuleCase kRuleCases[] = {
      "だけ。このマスに入るのは 9 だけです。",
      "↓ 20 in 4 cells (holding 2): the combinations 369 378 do not fit, since no cell can take "
      "3; 468 567 do not fit, since no cell can take 6, so only 189 459 are left. → 16 in 2 "
-     "cells: only 7, 9. This cell can only hold 9."},
+     "cells: only 7, 9. This cell can only hold 9.",
+     true},
     {"naked triple",
      {"# # 25\\ 8\\", "# 7\\10 . .", "\\8 . . .", "\\6 4 2", "\\8 . . 8\\", "# \\7 . .",
       "# \\9 . ."},
@@ -91,28 +93,27 @@ const RuleCase kRuleCases[] = {
      "か。このマスに入るのは 1 だけです。",
      "↓ 25 in 6 cells (holding 2): the 3 cells (2, 1), (2, 4) and (2, 6) take only 4, 6, 7, so "
      "no other cell takes any of them. → 7 in 2 cells: one of 1, 2, 3, 4, 5, 6. This cell can "
-     "only hold 1."},
+     "only hold 1.",
+     true},
     {"hidden pair",
      {"# 29\\ 15\\", "\\9 . . 4\\", "\\10 . . 1", "\\19 . . 3", "\\10 . ."},
      2,
      1,
      1,
      HintRule::HiddenPair,
-     "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るマスは (2, 1) と "
-     "(2, 4) だけなので、そこにはほかの数字は入りません。→ 合計 9 の 2 マス: 1, 2, 3, 4, 5, 6, "
-     "7, 8 のどれか。このマスに入るのは 1 だけです。",
+     "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは (2, 1) と "
+     "(2, 4) だけなので、ほかの数字は入りません。このマスに入るのは 1 だけです。",
      "↓ 15 in 4 cells: every combination (1239 1347) needs 1, 3, and only (2, 1) and (2, 4) can "
-     "take them, so they hold nothing else. → 9 in 2 cells: one of 1, 2, 3, 4, 5, 6, 7, 8. This "
-     "cell can only hold 1."},
+     "take them, so they hold nothing else. This cell can only hold 1."},
     {"hidden triple",
      {"# 12\\ 17\\ 14\\ 6\\ 5\\", "\\22 . . . . .", "\\32 . . . . ."},
      3,
      1,
      6,
      HintRule::HiddenTriple,
-     "→ 合計 22 の 5 マス: どの組み合わせ（12469 12568）にも 1, 2, 6 が入り、入るマスは (3, 1) "
-     "と (4, 1) と (5, 1) だけなので、そこにはほかの数字は入りません。↓ 合計 14 の 2 マス: 5, "
-     "6, 8, 9 のどれか。このマスに入るのは 6 だけです。",
+     "→ 合計 22 の 5 マス: どの組み合わせ（12469 12568）にも 1, 2, 6 が入り、入るのは (3, 1) "
+     "と (4, 1) と (5, 1) だけなので、ほかの数字は入りません。↓ 合計 14 の 2 マス: 5, 6, 8, 9 "
+     "のどれか。このマスに入るのは 6 だけです。",
      "→ 22 in 5 cells: every combination (12469 12568) needs 1, 2, 6, and only (3, 1), (4, 1) "
      "and (5, 1) can take them, so they hold nothing else. ↓ 14 in 2 cells: one of 5, 6, 8, 9. "
      "This cell can only hold 6."},
@@ -124,31 +125,40 @@ const RuleCase kRuleCases[] = {
      5,
      HintRule::CrossingCombinations,
      "↓ 合計 13 の 3 マス: ほかの空いているマスは (2, 2) が 1, 2 で、(2, 3) が 6, 7 なので、合計"
-     "になるのはこのマスが 5 のときだけ。→ 合計 22 の 3 マス（9 は入っている）: 残りは 5, 6, 7, "
-     "8 のどれか。このマスに入るのは 5 だけです。",
+     "になるのはこのマスが 5 のときだけ。このマスに入るのは 5 だけです。",
      "↓ 13 in 3 cells: with (2, 2) taking 1, 2 and (2, 3) taking 6, 7, the run makes its sum "
-     "only with 5 in this cell. → 22 in 3 cells (holding 9): the others one of 5, 6, 7, 8. This "
-     "cell can only hold 5."},
-    // The top-left block adds up to 22 + 9 across; its three columns to 14 + 10 + 9, one cell
-    // more: that cell is the difference.
+     "only with 5 in this cell. This cell can only hold 5."},
+    // The bottom-right block adds up to 9 + 12 across; its two columns to 5 + 14, one cell
+    // less: that cell is the difference. (The top-left block decides it too, with five runs.)
     {"region sum, an outie",
      {"# 14\\ 10\\ 9\\", "\\22 . . .", "\\9 . . . 5\\ 14\\", "# # \\9 . . .", "# # # \\12 . ."},
      3,
      3,
      2,
      HintRule::RegionSum,
-     "囲んだ部分の → の列の合計は 22 + 9 = 31。↓ の列の合計 14 + 10 + 9 = 33 は囲みの外の "
-     "(3, 3) を含みます。なので、(3, 3) = 2。このマスに入るのは 2 だけです。",
-     "The outlined area's across runs add up to 22 + 9 = 31. The down runs of 14 + 10 + 9 = 33 "
-     "take in (3, 3) outside it. So (3, 3) = 2. This cell can only hold 2."},
+     "囲んだ部分の → の列の合計は 9 + 12 = 21。↓ の列の合計 5 + 14 = 19 は囲みの中の (3, 3) "
+     "を含みません。なので、(3, 3) = 2。このマスに入るのは 2 だけです。",
+     "The outlined area's across runs add up to 9 + 12 = 21; its down runs, 5 + 14 = 19, leave "
+     "out (3, 3). So (3, 3) = 2. This cell can only hold 2."},
 };
 
+// Each board is walked by hints until its rule comes; the steps before it are easier ones.
 TEST(HintRules, EachNamesItsRuleCellAndTheSolutionsDigit) {
     for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.name);
         const GameState state = StateWithBoard(Grid(c.rows));
         const Board solution = SolutionOf(state.board);
-        const Hint hint = FindHint(state);
+        if (c.decidedSooner) {
+            // Easier steps settle the board before the rule is needed.
+            const test::HintWalk walk = test::WalkByHints(state, solution);
+            EXPECT_TRUE(walk.finished);
+            EXPECT_EQ(walk.Count(c.rule), 0);
+            EXPECT_EQ(DigitOf(solution, c.x, c.y), c.digit);
+            continue;
+        }
+        GameState walked = state;
+        NoteMasks notes{};
+        const Hint hint = test::FirstHintOf(walked, c.rule, notes);
         ASSERT_EQ(hint.outcome, HintOutcome::Hint) << hint.text;
         EXPECT_EQ(HintRuleName(hint.rule), HintRuleName(c.rule)) << hint.text;
         EXPECT_EQ(hint.x, c.x);
@@ -177,15 +187,18 @@ TEST(HintRules, EachNamesItsRuleCellAndTheSolutionsDigit) {
 TEST(HintRules, ARegionIsOutlinedWholeAndOnlyThere) {
     const RuleCase& region = kRuleCases[std::size(kRuleCases) - 1];
     ASSERT_EQ(region.rule, HintRule::RegionSum);
-    const Hint hint = FindHint(StateWithBoard(Grid(region.rows)));
-    // The top-left two rows of three, not the cell that sticks out below them.
+    GameState state = StateWithBoard(Grid(region.rows));
+    NoteMasks notes{};
+    const Hint hint = test::FirstHintOf(state, HintRule::RegionSum, notes);
+    // The bottom-right block of two rows, whose four runs decide (3, 3); the top-left block
+    // would need five.
     std::string outlined;
     for (int y = 1; y <= 4; ++y) {
         for (int x = 1; x <= 5; ++x)
             outlined += hint.InArea(x, y) ? 'o' : '.';
         outlined += '\n';
     }
-    EXPECT_EQ(outlined, "ooo..\nooo..\n.....\n.....\n");
+    EXPECT_EQ(outlined, ".....\n.....\n..ooo\n...oo\n");
     EXPECT_FALSE(hint.InArea(-1, 0));
     EXPECT_FALSE(hint.InArea(11, 3));
 }
@@ -217,7 +230,7 @@ TEST(HintRules, NotesThatLeaveOutTheDigitAreWrongAndOthersCount) {
 
 TEST(HintRules, NotesNarrowWhatTheRulesStartFrom) {
     // Nothing but the crossing combinations decides (3, 1) here; with the notes of (1, 1) at
-    // 7, the across run 15/3 leaves (2, 1) only 3, and the notes are part of the reason.
+    // 7, the notes alone are the reason, the easiest there is.
     const GameState state = StateWithBoard(Grid({"# 16\\ 4\\ 12\\", "\\15 . . .", "\\17 . . ."}));
     const Board solution = SolutionOf(state.board);
     ASSERT_EQ(DigitOf(solution, 1, 1), 7);
@@ -229,12 +242,8 @@ TEST(HintRules, NotesNarrowWhatTheRulesStartFrom) {
     EXPECT_EQ(hint.x, 1);
     EXPECT_EQ(hint.y, 1);
     EXPECT_EQ(hint.digit, 7);
-    EXPECT_EQ(hint.text,
-              "→ 合計 15 の 3 マス: 1, 2, 3, 4, 5, 6, 7, 8, 9 のどれか。↓ 合計 16 の 2 マス: 7, 9 "
-              "だけ。このマスのメモに残っているのは 7 だけ。このマスに入るのは 7 だけです。");
-    EXPECT_EQ(HintText(hint, HintLanguage::English),
-              "→ 15 in 3 cells: one of 1, 2, 3, 4, 5, 6, 7, 8, 9. ↓ 16 in 2 cells: only 7, 9. This "
-              "cell's notes leave only 7. This cell can only hold 7.");
+    EXPECT_EQ(hint.text, "このマスのメモに残っているのは 7 だけです。");
+    EXPECT_EQ(HintText(hint, HintLanguage::English), "This cell's notes leave only 7.");
 }
 
 // The reasons of the rules of old in English; their Japanese is pinned in hint_test.cpp.
@@ -247,13 +256,12 @@ TEST(HintRules, TheOlderRulesReadInEnglish) {
         {{"# 16\\ 11\\", "\\17 . .", "\\10 . ."},
          "→ 17 in 2 cells: only 8, 9. ↓ 16 in 2 cells: only 7, 9. This cell can only hold 9."},
         {{"# 4\\ 6\\", "\\3 1 .", "\\7 . ."},
-         "→ 7 in 2 cells: one of 1, 2, 3, 4, 5, 6. ↓ 4 in 2 cells (holding 1): the others only "
-         "3. This cell can only hold 3."},
+         "↓ 4 in 2 cells (holding 1): this last cell must be 3."},
         {{"# 14\\ 13\\ 17\\", "\\24 . . .", "\\20 . . ."},
          "→ 24 in 3 cells: only 7, 8, 9. Only this cell can take 7."},
         {{"# # 11\\ 13\\", "# \\8 . .", "# \\16 . ."},
-         "↓ 11 in 2 cells: no cell can take 4, 8, so only the combinations 29 56 are left. → 16 "
-         "in 2 cells: only 7, 9. This cell can only hold 9."},
+         "↓ 13 in 2 cells: no cell takes 4, 8, so only the combination 67 is left. → 16 in 2 "
+         "cells: only 7, 9. This cell can only hold 7."},
         {{"# 4\\ 6\\", "\\3 2 .", "\\7 . ."}, "The digit in this cell is wrong."},
     };
     for (const Case& c : cases) {
@@ -417,9 +425,8 @@ const ChainCase kChainCases[] = {
      0,
      "67",
      true,
-     "試しにこのマスに 8 を入れると、(2, 2) は 7, 9 のどれか、(1, 1) は 1、(2, 1) は 8 となり、"
-     "→ 合計 10 の 2 マスが合計になりません。このマスに 8 は入りません。このマスに残るのは 6, 7 "
-     "です。"},
+     "このマスを 8 とすると、→ 35 で (2, 2) は 7 か 9、↓ 9 で (1, 1) は 1、↓ 24 で (2, 1) は 8 "
+     "となり、→ 合計 10 の 2 マスが合計になりません。このマスに 8 は入らず、残るのは 6, 7 です。"},
     // 2 in (3, 1) leaves 11 across in the second row without a cell for its 5.
     {"a chain that leaves one digit",
      {"# # # 9\\ 11\\", "# 4\\ 5\\3 . .", "\\11 . . . .", "\\15 . . . ."},
@@ -433,11 +440,11 @@ const ChainCase kChainCases[] = {
      1,
      "",
      true,
-     "試しにこのマスに 2 を入れると、(4, 1) は 1、(3, 2) は 1, 3 のどれか、(4, 2) は 2, 3 のどれ"
-     "かとなり、→ 合計 11 の 4 マスが合計になりません。このマスに 2 は入らないので、入るのは 1 "
+     "このマスを 2 とすると、→ 3 で (4, 1) は 1、↓ 9 で (3, 2) は 1 か 3、↓ 11 で (4, 2) は 2 か "
+     "3 となり、→ 合計 11 の 4 マスが合計になりません。このマスに 2 は入らないので、入るのは 1 "
      "だけです。"},
     // A five-star puzzle late in play, with the notes an earlier chain left: the shortest
-    // contradiction takes seven steps, so only its first five are told.
+    // contradiction takes seven steps, so only its first four are told.
     {"a trial",
      {"# # 11\\ 13\\ # # # 4\\ 6\\ #", "# 14\\11 2 9 # # 26\\4 3 1 14\\",
       "\\11 6 1 4 # 35\\12 3 1 2 6", "\\13 8 5 14\\ 17\\13 . . \\11 3 8",
@@ -448,26 +455,28 @@ const ChainCase kChainCases[] = {
      3,
      4,
      5,
-     {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}, {6, 5, "14"}},
-     2,
+     {{5, 4, "679"}, {6, 4, "167"}, {3, 5, "9"}, {5, 5, "67"}},
+     3,
      0,
      "689",
      false,
-     "規則だけでは決まりません。試しにこのマスに 5 を入れると、(5, 4) は 6, 7, 9 のどれか、"
-     "(6, 4) は 1, 6, 7 のどれか、(3, 5) は 9、(5, 5) は 6, 7 のどれか、(6, 5) は 1, 4 のどれか、"
-     "さらに 2 手進むと、→ 合計 13 の 2 マスが合計になりません。このマスに 5 は入りません。この"
-     "マスに残るのは 6, 8, 9 です。"},
+     "規則では決まりません。このマスを 5 とすると、→ 22 で (5, 4) は 6, 7, 9 のどれか、(6, 4) は "
+     "1, 6, 7 のどれか、↓ 14 で (3, 5) は 9、→ 22 で (5, 5) は 6 か 7、さらに 3 手進むと、(5, 3) "
+     "からの → 合計 13 の 2 マスが合計になりません。このマスに 5 は入らず、残るのは 6, 8, 9 "
+     "です。"},
 };
 
 TEST(HintChains, EachStepIsForcedAndTheTriedDigitIsWrong) {
+    // Each board is walked by hints until its chain comes.
     for (const ChainCase& c : kChainCases) {
         SCOPED_TRACE(c.name);
-        const GameState state = StateWithBoard(Grid(c.rows));
-        const Board solution = SolutionOf(state.board);
+        const GameState start = StateWithBoard(Grid(c.rows));
+        const Board solution = SolutionOf(start.board);
         NoteMasks notes{};
         for (const auto& [index, digits] : c.notes)
             notes[static_cast<std::size_t>(index)] = test::Digits(digits);
-        const Hint hint = FindHint(state, &notes);
+        GameState state = start;
+        const Hint hint = test::FirstHintOf(state, c.rule, notes);
         ASSERT_EQ(hint.outcome, HintOutcome::Hint);
         EXPECT_EQ(HintRuleName(hint.rule), HintRuleName(c.rule)) << hint.text;
         EXPECT_EQ(hint.x, c.x);

@@ -1,4 +1,4 @@
-#include "solver/hint.h"
+#include "hint/hint.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "board_builders.h"
 #include "generator/generator.h"
+#include "hint/hint_rules.h"
+#include "hint_walk.h"
 #include "random_puzzles.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
@@ -65,12 +67,14 @@ const RuleCase kRuleCases[] = {
      1,
      7,
      HintRule::RequiredDigit},
+    // (1, 2) and (7, 2) of 32/7 take 1 and 2: the pair rules them out of (2, 2), which keeps
+    // 3 to 6.
     {"pair",
      {"# 3\\ 9\\ # 9\\ 21\\", "\\7 . . 13\\11 . . 16\\ 9\\", "\\32 . . . . . . .",
       "# \\6 . . \\24 . . ."},
      2,
      2,
-     3,
+     0,
      HintRule::Pair},
     {"sum bounds",
      {"# 8\\ 18\\", "\\5 . . 3\\", "\\8 . . .", "\\16 . . ."},
@@ -78,12 +82,12 @@ const RuleCase kRuleCases[] = {
      3,
      5,
      HintRule::SumBounds},
-    // 11/2 down: nothing in the column allows 4 or 8, so only 2 + 9 and 5 + 6 are left.
+    // 13/2 down: nothing in the column allows 4 or 8, so only 6 + 7 is left.
     {"last candidate",
      {"# # 11\\ 13\\", "# \\8 . .", "# \\16 . ."},
+     3,
      2,
-     2,
-     9,
+     7,
      HintRule::LastCandidate},
     // 15/3 with 7 or 9 first and 1 or 3 second: 7 1 would need a second 7 and 9 3 a second 3,
     // so the last cell is 5 either way.
@@ -95,11 +99,14 @@ const RuleCase kRuleCases[] = {
      HintRule::CrossingCombinations},
 };
 
+// Each board is walked by hints until its rule comes; the steps before it are easier ones.
 TEST(Hint, EachRuleNamesItsCellDigitAndRule) {
     for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.name);
         const GameState state = StateWithBoard(Grid(c.rows));
-        const Hint hint = FindHint(state);
+        GameState walked = state;
+        NoteMasks notes{};
+        const Hint hint = test::FirstHintOf(walked, c.rule, notes);
         ASSERT_EQ(hint.outcome, HintOutcome::Hint) << hint.text;
         EXPECT_EQ(hint.x, c.x);
         EXPECT_EQ(hint.y, c.y);
@@ -115,7 +122,127 @@ TEST(Hint, EachRuleNamesItsCellDigitAndRule) {
         }
         EXPECT_TRUE(hinted);
         EXPECT_EQ(hint.runCount == 0, c.rule == HintRule::WrongDigit);
+        Board answer{};
+        EXPECT_EQ(test::CountSolutions(state.board, 2, &answer), 1);
+        EXPECT_TRUE(test::RestsOnWhatIsSeen(hint, walked.board, notes, answer));
     }
+}
+
+// Boards with a harder step before an easier one in scan order: the easier one is the hint,
+// and the harder one is really there to be passed over. Among region sums, the area with the
+// fewest runs wins.
+TEST(Hint, TheEasierStepWins) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string_view> rows;
+        std::vector<std::pair<HintCell, DigitSet>> notes;
+        bool (*harder)(const RuleBoard&, RuleStep&);  // a rule with a step there too
+        HintRule rule;
+        int x;
+        int y;
+        int digit;
+        int areaCells;  // a region's outlined cells
+    };
+    const Case cases[] = {
+        // The left block needs its crossing combinations; the right one's corner is 9 at a
+        // glance (17 = 8 + 9, 16 = 7 + 9).
+        {"a single combination right of a crossing",
+         {"# 16\\ 4\\ 12\\ # 16\\ 11\\", "\\15 . . . \\17 . .", "\\17 . . . \\10 . ."},
+         {},
+         FindCrossing,
+         HintRule::SingleCombination,
+         5,
+         1,
+         9,
+         0},
+        // A cell whose notes are down to one digit beats the runs of the corner before it.
+        {"notes down to one digit",
+         {"# 16\\ 11\\", "\\17 . .", "\\10 . ."},
+         {{{2, 2}, test::Digits("3")}},
+         FindCrossing,
+         HintRule::LastCandidate,
+         2,
+         2,
+         3,
+         0},
+        // The top-left block decides (3, 3) with five runs, the bottom-right one with four;
+        // the region is the first step the walk cannot do without.
+        {"the smaller region",
+         {"# 14\\ 10\\ 9\\", "\\22 . . .", "\\9 . . . 5\\ 14\\", "# # \\9 . . .", "# # # \\12 . ."},
+         {},  // the notes the easier steps before it leave
+         FindRegionSum,
+         HintRule::RegionSum,
+         3,
+         3,
+         2,
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameState state = StateWithBoard(Grid(c.rows));
+        Board answer{};
+        ASSERT_EQ(test::CountSolutions(state.board, 2, &answer), 1);
+        NoteMasks notes{};
+        for (const auto& [cell, digits] : c.notes)
+            notes[static_cast<std::size_t>(ClassicIndex(cell.x, cell.y))] = digits;
+        GameState played = state;
+        if (c.rule == HintRule::RegionSum) test::FirstHintOf(played, c.rule, notes);
+        // The board as the player sees it, for the harder rule.
+        RuleBoard seen = RuleBoard::From(played.board);
+        for (int x = 1; x <= kClassicField; ++x) {
+            for (int y = 1; y <= kClassicField; ++y) {
+                const auto i = static_cast<std::size_t>(ClassicIndex(x, y));
+                if (seen.digit[i] == 0)
+                    seen.candidates[i] = test::SeenDigits(played.board, notes, x, y);
+            }
+        }
+        RuleStep step;
+        EXPECT_TRUE(c.harder(seen, step));
+        const Hint hint = FindHint(played, &notes, HintLanguage::English);
+        ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+        EXPECT_EQ(HintRuleName(hint.rule), HintRuleName(c.rule)) << hint.text;
+        EXPECT_EQ(hint.x, c.x);
+        EXPECT_EQ(hint.y, c.y);
+        EXPECT_EQ(hint.digit, c.digit) << hint.text;
+        EXPECT_EQ(static_cast<int>(hint.area.count()), c.areaCells);
+        // The first region in scan order is the larger one.
+        if (c.areaCells > 0) {
+            EXPECT_GT(step.area.count(), hint.area.count());
+        }
+        EXPECT_TRUE(test::RestsOnWhatIsSeen(hint, played.board, notes, answer));
+    }
+}
+
+// The window writes the cells a reason names as the numbers it marks them with: in the order
+// the words first name them, each cell once, and nothing else taken for a cell.
+TEST(Hint, NamedCellsAreNumberedInTheOrderTheWordsNameThem) {
+    const struct {
+        const char* text;
+        std::vector<HintCell> cells;
+        const char* numbered;
+    } cases[] = {
+        {"→ 9 in 3 cells (holding 1, 3): with (2, 4) taking 1, 2 and (1, 2) taking 6, so (2, 4) "
+         "...",
+         {{2, 4}, {1, 2}},
+         "→ 9 in 3 cells (holding 1, 3): with ① taking 1, 2 and ② taking 6, so ① ..."},
+        {"↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは (2, 1) と "
+         "(12, 4) だけ",
+         {{2, 1}, {12, 4}},
+         "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは ① と ② だけ"},
+        {"This cell can only hold 7 (or 8, 9).", {}, "This cell can only hold 7 (or 8, 9)."},
+        {"(0, 3) (3, ) (4,5) (6, 7", {}, "(0, 3) (3, ) (4,5) (6, 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NamedCells(c.text), c.cells);
+        EXPECT_EQ(NumberNamedCells(c.text, NamedCells(c.text)), c.numbered);
+    }
+    // Past the twentieth the name stays as it is.
+    std::string many;
+    for (int n = 1; n <= 21; ++n)
+        many += "(" + std::to_string(n) + ", 1) ";
+    const std::string numbered = NumberNamedCells(many, NamedCells(many));
+    EXPECT_TRUE(numbered.ends_with("⑲ ⑳ (21, 1) ")) << numbered;
 }
 
 TEST(Hint, SentencesNameTheRunsAsThePlayerSeesThem) {
@@ -126,7 +253,7 @@ TEST(Hint, SentencesNameTheRunsAsThePlayerSeesThem) {
     const Hint wrong = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 2 .", "\\7 . ."})));
     EXPECT_EQ(wrong.text, "このマスの数字が違います。");
     const Hint placed = FindHint(StateWithBoard(Grid({"# 4\\ 6\\", "\\3 1 .", "\\7 . ."})));
-    EXPECT_NE(placed.text.find("↓ 合計 4 の 2 マス（1 は入っている）: 残りは 3 だけ"),
+    EXPECT_NE(placed.text.find("↓ 合計 4 の 2 マス（1 は入っている）: 残る 1 マスなので"),
               std::string::npos)
         << placed.text;
 }
@@ -168,7 +295,6 @@ TEST(Hint, NotesGetARemovalWhereNoDigitFollowsYet) {
     notes[static_cast<std::size_t>(ClassicIndex(1, 1))] = test::Digits("79");
     const Hint same = FindHint(state, &notes);
     const Hint plain = FindHint(state);
-    EXPECT_EQ(same.rule, HintRule::CrossingCombinations);
     EXPECT_EQ(same.rule, plain.rule);
     EXPECT_EQ(same.x, plain.x);
     EXPECT_EQ(same.y, plain.y);
@@ -353,6 +479,56 @@ TEST(Hint, WrongDigitsAndNotesOnGeneratedPuzzles) {
     EXPECT_GT(removals, 15);
 }
 
+// A required digit is the only cell of its run that can take it as the player sees the run:
+// no other empty cell of the run may still show the digit in its notes. The walk notes every
+// digit everywhere first, as a player who fills in all notes would, and follows the hints.
+TEST(Hint, RequiredDigitNeverOverlooksANote) {
+    const test::StillClock clock;  // no generation ends by the time
+    int required = 0;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        GameState state;
+        ResetGame(state, seed);
+        GeneratePuzzle(state, clock);
+        const Board answer = AnswerOf(state);
+        NoteMasks notes{};
+        ForEachFieldCell(state.board, [&](int x, int y, Cell& cell) {
+            if (!cell.isBlack()) notes[static_cast<std::size_t>(ClassicIndex(x, y))] = kAllDigits;
+            return true;
+        });
+        for (int step = 0; step < 81 * 10; ++step) {
+            const Hint hint = FindHint(state, &notes);
+            if (hint.outcome == HintOutcome::Complete) break;
+            ASSERT_EQ(hint.outcome, HintOutcome::Hint);
+            if (hint.rule == HintRule::RequiredDigit && hint.placesDigit()) {
+                ++required;
+                ASSERT_GE(hint.runCount, 1);
+                const HintRun& run = hint.runs[0];
+                const RunCells cells = WalkRun(state.board, run.clueX, run.clueY, run.direction);
+                for (int k = 0; k < cells.length; ++k) {
+                    const int index = static_cast<int>(&cells[k] - state.board.cells().data());
+                    if (index == ClassicIndex(hint.x, hint.y) || cells[k].value() != 0) continue;
+                    EXPECT_FALSE(Contains(notes[static_cast<std::size_t>(index)], hint.digit))
+                        << "cell " << index / kClassicSide << "," << index % kClassicSide
+                        << " still notes " << hint.digit << ": " << hint.text;
+                }
+            }
+            const int want = answer.at(hint.x, hint.y).value() - kDigitBase;
+            DigitSet& noted = notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
+            if (hint.placesDigit()) {
+                ASSERT_EQ(hint.digit, want) << hint.text;
+                EnterHintDigit(state, hint);
+                noted = 0;
+            } else {
+                ASSERT_FALSE(Contains(hint.removed, want)) << hint.text;
+                noted = static_cast<DigitSet>(noted & ~hint.removed);
+            }
+        }
+        EXPECT_EQ(DigitsOf(state.board), DigitsOf(answer));
+    }
+    EXPECT_GT(required, 20);
+}
+
 // Boards as a hand-made puzzle or a damaged file may hold them: small blocks whose clues are
 // mostly right and sometimes anything from 0 to 50, with stray player digits, right or not.
 // A hint is given only where the solver answers, its digit is the answer's, and its cells
@@ -390,9 +566,13 @@ TEST(Hint, HoldsOnArbitraryBoards) {
         const Cell& answer = solved.board.at(hint.x, hint.y);
         if (hint.rule == HintRule::WrongDigit) {
             EXPECT_NE(state.board.at(hint.x, hint.y).value(), answer.value());
-        } else {
+        } else if (hint.placesDigit()) {
             EXPECT_EQ(state.board.at(hint.x, hint.y).value(), 0);
             EXPECT_EQ(hint.digit + kDigitBase, answer.value());
+        } else {  // a step the player has not noted yet: it rules digits out
+            EXPECT_EQ(state.board.at(hint.x, hint.y).value(), 0);
+            EXPECT_NE(hint.removed, 0);
+            EXPECT_FALSE(Contains(hint.removed, answer.value() - kDigitBase));
         }
         for (int k = 0; k < hint.cellCount; ++k) {
             const HintCell& cell = hint.cells[static_cast<std::size_t>(k)];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -183,31 +184,105 @@ TEST(CliHint, TheNoAnswerLineSpeaksTheChosenLanguage) {
     }
 }
 
-// A chain that only takes a digit away is printed, but a puzzle file cannot hold it: -o says
-// so and writes nothing, neither a new file nor over an old one.
-TEST(CliHint, AHintThatOnlyRulesDigitsOutIsPrintedButNotSaved) {
+// A step that only takes digits away is saved as notes after the puzzle, as the kept game
+// keeps them; the next hint reads them back and moves on.
+TEST(CliHint, ANoteStepIsSavedAsNotesAndReadBack) {
     test::TempDir dir;
-    const auto chain = SaveBoard(dir, "chain.sum",
+    const auto start = SaveBoard(dir, "chain.sum",
                                  test::Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
                                              "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
-    const CliRun plain = Cli("hint " + Quoted(chain.string()));
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(plain.out.rfind("1 2 0 chain\n", 0), 0u) << plain.out;
+    const auto noted = dir / "noted.sum";
+    const CliRun first = Cli("hint " + Quoted(start.string()) + " -o " + Quoted(noted.string()));
+    ASSERT_EQ(first.status, 0) << first.err;
+    // 10/2 across: (2, 1) takes 7 to 9, so (1, 1) keeps 1, 2, 3.
+    EXPECT_EQ(first.out.rfind("1 1 0 sum-bounds\n", 0), 0u) << first.out;
+    const std::string puzzle = test::ReadFileBytes(start);
+    const std::string saved = test::ReadFileBytes(noted);
+    ASSERT_GT(saved.size(), kPuzzleFileSize);
+    EXPECT_EQ(saved.substr(0, kPuzzleFileSize), puzzle);        // the board as it was
+    EXPECT_EQ(saved.substr(kPuzzleFileSize), "notes=11:14\n");  // 1, 2, 3 in (1, 1)
+    const CliRun second = Cli("hint " + Quoted(noted.string()));
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out, first.out);
+    // Without the notes line the file is the plain puzzle and the hint is the first again.
+    EXPECT_EQ(Cli("hint " + Quoted(start.string())).out, first.out);
+}
 
-    const auto fresh = dir / "fresh.sum";
-    const auto old = dir / "old.sum";
-    test::WriteFileBytes(old, "kept as it was");
-    for (const auto& out : {fresh, old}) {
-        SCOPED_TRACE(out.string());
-        const bool existed = std::filesystem::exists(out);
-        const CliRun run = Cli("hint " + Quoted(chain.string()) + " -o " + Quoted(out.string()));
-        EXPECT_EQ(run.status, 5);
-        EXPECT_EQ(run.out, plain.out);  // the hint is printed all the same
-        EXPECT_NE(run.err.find(out.string() + " not saved"), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("no notes"), std::string::npos) << run.err;
-        EXPECT_EQ(std::filesystem::exists(out), existed);
+// Hints followed by the tool alone, each saved over the last, reach the end of puzzles of
+// four and five stars: every note step is kept and read back.
+TEST(CliHint, AWalkByTheToolAloneReachesTheEnd) {
+    test::TempDir dir;
+    for (const char* seed : {"11", "12"}) {
+        for (const char* stars : {"4", "5"}) {
+            SCOPED_TRACE(std::string("seed ") + seed + ", " + stars + " stars");
+            const auto game = dir / (std::string(seed) + "-" + stars + ".sum");
+            const CliRun made = Cli(std::string("new --seed ") + seed + " --stars " + stars +
+                                    " -o " + Quoted(game.string()));
+            ASSERT_EQ(made.status, 0) << made.err;
+            int hints = 0;
+            CliRun run;
+            for (; hints < 600; ++hints) {
+                run = Cli("hint " + Quoted(game.string()) + " -o " + Quoted(game.string()) +
+                          " --lang en");
+                if (run.status != 0) break;
+            }
+            EXPECT_EQ(run.status, 6) << run.out << run.err;  // complete and right
+            EXPECT_GT(hints, 20);
+            // The last save holds no notes: every cell has its digit.
+            EXPECT_EQ(test::ReadFileBytes(game).size(), kPuzzleFileSize);
+        }
     }
-    EXPECT_EQ(test::ReadFileBytes(old), "kept as it was");
+}
+
+// --json prints one object of the documented form: the rule, the cell, the digit or null,
+// the digits removed, the steps with what they use and rule out, and the text.
+TEST(CliHint, JsonHasTheDocumentedForm) {
+    test::TempDir dir;
+    const auto start = SaveBoard(dir, "chain.sum",
+                                 test::Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
+                                             "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
+    const CliRun removal = Cli("hint " + Quoted(start.string()) + " --json --lang en");
+    ASSERT_EQ(removal.status, 0) << removal.err;
+    EXPECT_EQ(
+        removal.out,
+        "{\"outcome\": \"hint\", \"rule\": \"sum-bounds\", \"cell\": [1, 1], \"digit\": "
+        "null, \"removes\": [4, 6, 7, 8], \"steps\": [{\"uses\": {\"1,1\": [1, 2, 3, 4, 6, "
+        "7, 8], \"2,1\": [7, 8, 9]}, \"rules_out\": {\"1,1\": [4, 6, 7, 8]}, \"text\": \"→ "
+        "10 in 2 cells: the other empty cell holds 7 to 9, so this cell holds 1 to 3. This cell "
+        "can only hold one of 1, 2, 3.\"}], \"text\": \"→ 10 in 2 cells: the other empty cell "
+        "holds 7 to 9, so this cell holds 1 to 3. This cell can only hold one of 1, 2, 3.\"}\n");
+    // A chain on the notes the easier steps leave: the trial, each forced cell with the run's
+    // cells it read, and the end.
+    test::WriteFileBytes(
+        dir / "noted.sum",
+        test::ReadFileBytes(start) + "notes=11:14 12:448 32:20 42:48 52:896 53:896 62:60 63:56\n");
+    const CliRun chain = Cli("hint " + Quoted((dir / "noted.sum").string()) + " --json --lang en");
+    ASSERT_EQ(chain.status, 0) << chain.err;
+    EXPECT_NE(chain.out.find("\"rule\": \"chain\", \"cell\": [1, 2], \"digit\": null, "
+                             "\"removes\": [8], \"steps\": [{\"uses\": {\"1,2\": [6, 7, 8]}, "
+                             "\"rules_out\": {}, \"text\": \"Try 8 in this cell.\"}, {\"uses\": "),
+              std::string::npos)
+        << chain.out;
+    EXPECT_NE(
+        chain.out.find("\"rules_out\": {\"2,2\": [8]}, \"text\": \"→ 35 leaves (2, 2) 7 or 9.\"}"),
+        std::string::npos)
+        << chain.out;
+    EXPECT_NE(chain.out.find("\"rules_out\": {\"1,2\": [8]}, \"text\": \"Try 8 in this cell: then"),
+              std::string::npos)
+        << chain.out;
+    const CliRun digit = Cli("hint " + Quoted(SaveBoard(dir, "two.sum", test::kTwoByTwo).string()) +
+                             " --json --lang en");
+    ASSERT_EQ(digit.status, 0) << digit.err;
+    EXPECT_NE(digit.out.find("\"digit\": "), std::string::npos);
+    EXPECT_EQ(digit.out.find("\"digit\": null"), std::string::npos) << digit.out;
+    EXPECT_NE(digit.out.find("\"removes\": []"), std::string::npos) << digit.out;
+    EXPECT_EQ(std::count(digit.out.begin(), digit.out.end(), '\n'), 1);
+    const CliRun complete = Cli(
+        "hint --json " +
+        Quoted(
+            SaveBoard(dir, "done.sum", test::Grid({"# 4\\ 6\\", "\\3 1 2", "\\7 3 4"})).string()));
+    EXPECT_EQ(complete.status, 6);
+    EXPECT_EQ(complete.out, "{\"outcome\": \"complete\"}\n");
 }
 
 // Seed 1234 makes a puzzle of two stars first, and one of four stars third: quick to make

@@ -338,7 +338,7 @@ TEST_F(ViewTest, AHintPointsAtACellAndAskedAgainEntersItsDigit) {
 
 // A hint that only takes a digit away, asked for again, puts the notes it leaves in the cell.
 TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
-    // A chain takes the 8 away from (1, 2); 6 and 7 are left.
+    // 10/2 across: (2, 1) takes 7 to 9, so (1, 1) keeps 1 to 3.
     state.board = BoardFromText(Grid({"# 9\\ 24\\ # 6\\ 19\\ 10\\", "\\10 . . 11\\6 . . .",
                                       "\\35 . . . . . .", "# \\16 . . \\12 . ."}));
     state.GamePhase = Phase::Playing;
@@ -352,12 +352,13 @@ TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
 
     Command(view, ID_HINT);  // the same hint again: the cell's notes
     EXPECT_EQ(state.board, before);
-    EXPECT_EQ(view.Session().notes().at(1, 2), DigitBit(6) | DigitBit(7));
+    EXPECT_EQ(view.Session().notes().at(1, 1), DigitBit(1) | DigitBit(2) | DigitBit(3));
     const QImage shown = Shown();
-    EXPECT_TRUE(SameArea(
-        shown.copy(Px(1), Py(2), 25, 25),
-        AndOf(AndOf(SpriteImage(kEmptySrc), SpriteImage(MarkSrc(6))), SpriteImage(MarkSrc(7))),
-        kInterior));
+    EXPECT_TRUE(SameArea(shown.copy(Px(1), Py(1), 25, 25),
+                         AndOf(AndOf(AndOf(SpriteImage(kEmptySrc), SpriteImage(MarkSrc(1))),
+                                     SpriteImage(MarkSrc(2))),
+                               SpriteImage(MarkSrc(3))),
+                         kInterior));
     EXPECT_TRUE(AllOf(shown, panel, rgb::kGreen));  // it told of the notes as they were
 
     Command(view, ID_HINT);  // the next hint is another one
@@ -367,6 +368,42 @@ TEST_F(ViewTest, ANoteStepAskedAgainSetsTheCellsNotesAndTheNextHintMovesOn) {
     Command(view, ID_EDIT_UNDO);  // one step, like any move
     EXPECT_TRUE(view.Session().notes().Empty());
     EXPECT_FALSE(view.Session().CanUndo());
+}
+
+// The cells a hint's words name are marked on the board with the numbers the words use, and
+// only while the hint shows. The hints are followed (each asked twice) until one names cells.
+TEST_F(ViewTest, AHintMarksTheCellsItNamesWithTheirNumbers) {
+    state.board =
+        BoardFromText(Grid({"# 14\\ 13\\ 18\\", "\\22 9 . .", "\\8 5 . .", "# \\15 . ."}));
+    state.GamePhase = Phase::Playing;
+    state.EmptyCount = CountEmptyCells(state.board);
+    view.update();
+    const QRgb navy = 0xFF000080;
+    // A disc in some corner of the cell, left of its number.
+    const auto discAt = [&](const QImage& shown, int x, int y) {
+        for (const int dx : {3, 16})
+            for (const int dy : {6, 19})
+                if (shown.pixel(Px(x) + dx, Py(y) + dy) == navy) return true;
+        return false;
+    };
+    const auto anyDisc = [&](const QImage& shown) {
+        return AnyOf(shown, QRect(Px(1), Py(1), 25 * 9, 25 * 9), navy);
+    };
+    ASSERT_FALSE(anyDisc(Shown()));
+    bool named = false;
+    for (int ask = 0; ask < 20 && !named; ++ask) {
+        Command(view, ID_HINT);
+        const QImage shown = Shown();
+        const std::vector<HintCell> cells = NamedCells(
+            HintText(FindHint(state, &view.Session().notes().masks()), HintLanguage::Japanese));
+        named = !cells.empty();
+        EXPECT_EQ(anyDisc(shown), named);
+        for (const HintCell& cell : cells)
+            EXPECT_TRUE(discAt(shown, cell.x, cell.y)) << cell.x << "," << cell.y;
+        Command(view, ID_HINT);  // followed: the marks go with the hint
+        EXPECT_FALSE(anyDisc(Shown()));
+    }
+    EXPECT_TRUE(named);
 }
 
 TEST_F(ViewTest, TheCheckFramesTheWrongDigitsOnly) {

@@ -30,3 +30,7 @@ tessarim_add_test(play_window_tests
 tessarim_add_test(accessibility_tests
   SOURCES accessibility_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
+# Every hint text of a long walk, fitted into the panel: a sweep of its own.
+tessarim_add_test(hint_panel_tests
+  SOURCES hint_panel_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets)

@@ -1,34 +1,48 @@
 #include "cli_hint.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "cli_input.h"
+#include "hint/hint.h"
+#include "model/puzzle_file.h"
 #include "model/status_text.h"
-#include "solver/hint.h"
+#include "play/kept_game.h"
+#include "play/play_notes.h"
+#include "translations/language.h"
 
 namespace tessarim::cli {
 namespace {
 
 constexpr std::string_view kHintHelp =
-    "usage: tessarim-cli hint FILE [-o OUT] [--lang ja|en]\n"
+    "usage: tessarim-cli hint FILE [-o OUT] [--lang ja|en] [--json]\n"
     "\n"
     "Loads a puzzle file (standard input for '-') in set-up or in play (the digits on its\n"
-    "board are the player's) and prints the hint the game gives: first a line 'C R D RULE'\n"
-    "(column and row of the cell, the digit it must hold, or 0 when the digit there is wrong\n"
-    "or the hint only rules digits out, and the rule), then the reason. The rules:\n"
-    "wrong-digit, wrong-note, single-combination, required-digit, pair, sum-bounds,\n"
+    "board are the player's, and notes kept after it, as -o and the game's kept game write\n"
+    "them, are the player's notes) and prints the hint the game gives: first a line\n"
+    "'C R D RULE' (column and row of the cell, the digit it must hold, or 0 when the digit\n"
+    "there is wrong or the hint only rules digits out, and the rule), then the reason. The\n"
+    "rules: wrong-digit, wrong-note, single-combination, required-digit, pair, sum-bounds,\n"
     "last-candidate, forced-digit, naked-triple, hidden-pair, hidden-triple,\n"
     "crossing-combinations, region-sum, chain, trial.\n"
     "\n"
-    "  -o OUT       save the game with the hint's digit entered (nothing is entered for\n"
-    "               wrong-digit); the rest of the file stays as it was. A hint that only\n"
-    "               rules digits out cannot be saved, as the file holds no notes: OUT is\n"
-    "               left alone and the status is 5\n"
+    "  -o OUT       save the game with the hint followed: its digit entered (which takes\n"
+    "               that digit out of the notes along its two runs), or the cell's notes\n"
+    "               set to the digits it shows less those the hint rules out (cleared for\n"
+    "               wrong-note); nothing changes for wrong-digit. The notes follow the\n"
+    "               puzzle as 'notes=' lines, as in the game's kept game; a game without\n"
+    "               notes is a plain puzzle file. The rest of the file stays as it was\n"
     "  --lang LANG  the reason and the outcome in Japanese (ja) or English (en); without\n"
     "               it, the locale's language: Japanese under ja and the C locale, English\n"
     "               otherwise\n"
+    "  --json       print the hint as one JSON object instead (see the manual page)\n"
     "\n"
     "Exit status:\n";
+
+// A kept game's aids are at most this long; the puzzle comes first.
+constexpr std::size_t kAidsLimit = 16 * 1024;
 
 // The hint as the tool prints it: the line of numbers and the rule, then the reason.
 void PrintHint(const Hint& hint, std::ostream& out) {
@@ -36,9 +50,115 @@ void PrintHint(const Hint& hint, std::ostream& out) {
         << hint.text << "\n";
 }
 
+std::string JsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 15];
+        } else {
+            quoted += c;  // UTF-8 passes as it is
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string JsonDigits(DigitSet digits) {
+    std::string list = "[";
+    for (int d = 1; d <= 9; ++d) {
+        if (!Contains(digits, d)) continue;
+        if (list.size() > 1) list += ", ";
+        list += static_cast<char>('0' + d);
+    }
+    return list + "]";
+}
+
+// {"x,y": [digits], ...}
+std::string JsonCells(const std::vector<HintCellDigits>& cells) {
+    std::string object = "{";
+    for (const HintCellDigits& cell : cells) {
+        if (object.size() > 1) object += ", ";
+        object += JsonString(std::to_string(cell.cell.x) + "," + std::to_string(cell.cell.y)) +
+                  ": " + JsonDigits(cell.digits);
+    }
+    return object + "}";
+}
+
+// The hint as one JSON object, as the manual page lays it out.
+void PrintHintJson(const Hint& hint, std::ostream& out) {
+    out << "{\"outcome\": \"hint\", \"rule\": " << JsonString(HintRuleName(hint.rule))
+        << ", \"cell\": [" << hint.x << ", " << hint.y
+        << "], \"digit\": " << (hint.digit != 0 ? std::to_string(hint.digit) : std::string("null"))
+        << ", \"removes\": " << JsonDigits(hint.removed) << ", \"steps\": [";
+    for (std::size_t s = 0; s < hint.steps.size(); ++s) {
+        const Hint::Step& step = hint.steps[s];
+        out << (s > 0 ? ", " : "") << "{\"uses\": " << JsonCells(step.uses)
+            << ", \"rules_out\": " << JsonCells(step.rulesOut)
+            << ", \"text\": " << JsonString(step.text) << "}";
+    }
+    out << "], \"text\": " << JsonString(hint.text) << "}\n";
+}
+
+// The game of a puzzle file and the notes kept after it: a plain puzzle file has none.
+int LoadWithNotes(std::string_view source, GameState& state, Readiness& storedReady, KeptAids& aids,
+                  Notes& notes) {
+    ResetGame(state, 0);
+    ReadBytes read;
+    if (Result result = ReadSource(source, kMostPuzzleFileReadSize + 2 + kAidsLimit, read); !result)
+        return Fail(kExitUnreadable, result.message);
+    const std::string_view bytes = read.bytes;
+    // The puzzle file at the start, of whichever size; the aids after it.
+    const std::size_t length = PuzzleFileLength(bytes);
+    const std::string_view puzzle = length > 2 ? bytes.substr(0, length - 2) : bytes;
+    if (Result decoded = DecodePuzzleFile(puzzle, state, storedReady); !decoded) {
+        return Fail(kExitUnreadable, PuzzleLoadFailure(source, read, decoded).message);
+    }
+    if (length > 0 && bytes.size() > length) {
+        GameState scratch;
+        if (DecodeKeptGame(bytes, scratch, aids)) notes = NotesFromText(aids["notes"], state.board);
+    }
+    return 0;
+}
+
+// What following the hint does to the notes, as the window does it.
+void FollowInNotes(const Hint& hint, const Board& board, Notes& notes) {
+    if (hint.rule == HintRule::WrongNote) {
+        notes.Set(hint.x, hint.y, 0);
+    } else if (hint.placesDigit()) {
+        RemoveAlongRuns(board, notes, hint.x, hint.y, hint.digit);
+        notes.Set(hint.x, hint.y, 0);
+    } else {
+        NoteMasks masks = notes.masks();
+        if (FollowHintNotes(masks, hint)) {
+            notes.Set(hint.x, hint.y,
+                      masks[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))]);
+        }
+    }
+}
+
+int SaveWithNotes(std::string_view out, const GameState& state, KeptAids aids, const Notes& notes) {
+    aids.erase("notes");
+    if (!notes.Empty()) aids["notes"] = NotesText(notes);
+    const Result saved = aids.empty()
+                             ? WritePuzzleFile(state, std::string(out))
+                             : WriteFileReplacing(std::string(out), EncodeKeptGame(state, aids));
+    if (!saved) return Fail(kExitNotSaved, saved.message);
+    return 0;
+}
+
 }  // namespace
 
-int RunHint(const Arguments& args) {
+int RunHint(std::vector<std::string_view> words) {
+    const auto json = std::find(words.begin(), words.end(), "--json");
+    const bool asJson = json != words.end();
+    if (asJson) words.erase(json);
+    const Arguments args(words, {"-o", "--lang"});
     if (args.help()) {
         std::cout << kHintHelp
                   << ExitStatusTable({kExitDone, kExitMalformed, kExitStuck, kExitUnreadable,
@@ -47,12 +167,15 @@ int RunHint(const Arguments& args) {
     }
     args.ExpectPositional(1, "one puzzle file");
     const auto out = args.output();
-    const Language words = ToolLanguage(args);
+    const Language speech = ToolLanguage(args);
     const HintLanguage language =
-        words == Language::English ? HintLanguage::English : HintLanguage::Japanese;
+        speech == Language::English ? HintLanguage::English : HintLanguage::Japanese;
     GameState state;
     Readiness storedReady{};
-    if (const int loaded = LoadFrom(args.positional()[0], state, storedReady); loaded != 0) {
+    KeptAids aids;
+    Notes notes;
+    if (const int loaded = LoadWithNotes(args.positional()[0], state, storedReady, aids, notes);
+        loaded != 0) {
         return loaded;
     }
     if (!state.board.IsClassic()) {
@@ -61,33 +184,41 @@ int RunHint(const Arguments& args) {
                                     std::to_string(state.board.height()) +
                                     "; 'solve' shows its answer");
     }
-    const Hint hint = FindHint(state, nullptr, language);
+    const Hint hint = FindHint(state, &notes.masks(), language);
     switch (hint.outcome) {
         case HintOutcome::Complete:
-            std::cout
-                << (words == Language::English
-                        ? "The board is complete and every digit is right: there is no "
-                          "hint to give.\n"
-                        : "盤は全部埋まっていて、数字は全部正しいので、ヒントはありません。\n");
+            if (asJson) {
+                std::cout << "{\"outcome\": \"complete\"}\n";
+            } else {
+                std::cout
+                    << (speech == Language::English
+                            ? "The board is complete and every digit is right: there is no "
+                              "hint to give.\n"
+                            : "盤は全部埋まっていて、数字は全部正しいので、ヒントはありません。\n");
+            }
             return kExitComplete;
         case HintOutcome::NoAnswer:
-            std::cout << OutcomeWords(hint.solverStatus, words) << "\n";
+            if (asJson) {
+                std::cout << "{\"outcome\": \"no-answer\", \"status\": "
+                          << JsonString(OutcomeWords(hint.solverStatus, speech)) << "}\n";
+            } else {
+                std::cout << OutcomeWords(hint.solverStatus, speech) << "\n";
+            }
             return hint.solverStatus == Status::Contradiction ? kExitMalformed : kExitStuck;
         case HintOutcome::Hint:
             break;
     }
-    PrintHint(hint, std::cout);
-    if (out && !hint.placesDigit() && hint.removed != 0) {
-        // Saving the board unchanged would look like progress, and the next hint on it would
-        // be this one again.
-        return Fail(kExitNotSaved, std::string(*out) +
-                                       " not saved: the hint only rules digits out, and a "
-                                       "puzzle file holds no notes");
+    if (asJson) {
+        PrintHintJson(hint, std::cout);
+    } else {
+        PrintHint(hint, std::cout);
     }
+    if (!out) return kExitDone;
     // A load marks the puzzle ready; the saved copy keeps what the file itself said.
     state.PuzzleReady = storedReady;
+    FollowInNotes(hint, state.board, notes);
     EnterHintDigit(state, hint);
-    if (const int saved = SaveTo(out, state); saved != 0) return saved;
+    if (const int saved = SaveWithNotes(*out, state, aids, notes); saved != 0) return saved;
     return kExitDone;
 }
 

@@ -30,8 +30,13 @@ Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& st
     }
     Result decoded = DecodePuzzleFile(read.bytes, state, storedReady);
     if (decoded) return decoded;
+    return PuzzleLoadFailure(source, read, decoded);
+}
+
+Result PuzzleLoadFailure(std::string_view source, const ReadBytes& read, const Result& decoded) {
     // A board in text form is a common mistake: name the command that reads it.
-    if (Board board{}; !read.more && ParseBoard(read.bytes, board)) {
+    if (Board board{};
+        !read.more && ParseBoard(read.bytes, board, SumRange::Palette, BoardSizes::Any)) {
         const std::string name = source == "-" ? std::string("-") : std::string(source);
         return Failure(SourceName(source) +
                        " holds a board in text form, not a puzzle file; 'tessarim-cli import " +

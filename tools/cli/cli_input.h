@@ -23,6 +23,10 @@ Result ReadSource(std::string_view source, std::size_t limit, ReadBytes& out);
 // StatusCode.
 Result LoadPuzzleSource(std::string_view source, GameState& state, Readiness& storedReady);
 
+// Why `read`, from `source`, is no puzzle file: the decoder's message, or, for a board in text
+// form, the command that reads one.
+Result PuzzleLoadFailure(std::string_view source, const ReadBytes& read, const Result& decoded);
+
 // Parses a board's text; a text longer than kTextLimit is refused without reading it all.
 Result LoadBoardSource(std::string_view source, Board& board);
 

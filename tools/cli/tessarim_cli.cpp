@@ -44,7 +44,8 @@ constexpr std::string_view kUsage =
     "                                         the puzzle of the day\n"
     "  solve FILE [-o OUT] [--lang ja|en]     solve a puzzle file as \"see the answer\" does\n"
     "  show FILE [--lang ja|en]               print a puzzle file's board and game state\n"
-    "  hint FILE [-o OUT] [--lang ja|en]      the next step of a game, with its reason\n"
+    "  hint FILE [-o OUT] [--lang ja|en] [--json]\n"
+    "                                         the next step of a game, with its reason\n"
     "  import TEXT -o FILE                    turn a board in text form into a puzzle file\n"
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
@@ -367,7 +368,7 @@ int Run(std::vector<std::string_view> args) {
     }
     if (command == "solve") return Solve(Arguments(args, {"-o", "--lang"}));
     if (command == "show") return Show(Arguments(args, {"--lang"}));
-    if (command == "hint") return RunHint(Arguments(args, {"-o", "--lang"}));
+    if (command == "hint") return RunHint(args);
     if (command == "records") return RunRecords(args);
     if (command == "book") return RunBook(args);
     if (command == "import") return Import(Arguments(args, {"-o"}));

@@ -1,4 +1,4 @@
-#include "solver/hint_chain.h"
+#include "hint/hint_chain.h"
 
 #include <memory>
 
@@ -42,11 +42,20 @@ class Chain {
   private:
     static constexpr int kWork = 64;
 
-    int NewStep(int cell, DigitSet digits) {
+    // A cell of a run and its digits, as a step read them.
+    struct SeenCell {
+        std::int16_t cell;
+        DigitSet digits;
+    };
+
+    int NewStep(int cell, DigitSet digits, int run = -1) {
         const int step = stepCount_++;
         Step& made = steps_[static_cast<std::size_t>(step)];
         made.cell = cell;
         made.digits = digits;
+        made.run = run;
+        made.seenCount = seenCount_;
+        made.seen = seen_;
         made.parentCount = restCount_;
         for (int p = 0; p < restCount_; ++p)
             made.parents[static_cast<std::size_t>(p)] = rests_[static_cast<std::size_t>(p)];
@@ -94,6 +103,7 @@ class Chain {
                 candidates_[static_cast<std::size_t>(cell)];
         }
         if (count == 0) return remaining_[r] == 0;
+        Look(run);
         if (!RunFillings(candidates.data(), count, remaining_[r], placed_[r], supported.data()))
             return false;
         // Every step made here rests on the run as it was, not on each other.
@@ -101,7 +111,7 @@ class Chain {
             const int cell = open[static_cast<std::size_t>(k)];
             const DigitSet kept = supported[static_cast<std::size_t>(k)];
             if (kept == candidates[static_cast<std::size_t>(k)]) continue;
-            NewStep(cell, kept);
+            NewStep(cell, kept, run);
             candidates_[static_cast<std::size_t>(cell)] = kept;
             if (DigitCount(kept) == 1) {
                 Place(cell, SmallestDigit(kept));
@@ -115,8 +125,30 @@ class Chain {
         return true;
     }
 
+    // The run's cells as the chain has them now: what its next steps read.
+    void Look(int run) {
+        const RuleRun& cells = board_.runs[static_cast<std::size_t>(run)];
+        seenCount_ = 0;
+        for (int k = 0; k < cells.length; ++k) {
+            const auto cell = static_cast<std::size_t>(cells.cells[static_cast<std::size_t>(k)]);
+            if (board_.digit[cell] != 0) continue;  // placed before the trial
+            const DigitSet digits = digit_[cell] != 0 ? DigitBit(digit_[cell]) : candidates_[cell];
+            seen_[static_cast<std::size_t>(seenCount_++)] = {static_cast<std::int16_t>(cell),
+                                                             digits};
+        }
+    }
+
+    std::vector<HintCellDigits> CellsSeen(const std::array<SeenCell, 9>& seen, int count) const {
+        std::vector<HintCellDigits> cells;
+        for (int k = 0; k < count; ++k) {
+            const SeenCell& one = seen[static_cast<std::size_t>(k)];
+            cells.push_back({CellAt(one.cell), one.digits});
+        }
+        return cells;
+    }
+
     // The steps the end rests on, followed back to the tried digit.
-    void Explain(int run, ChainFound& found) const {
+    void Explain(int run, ChainFound& found) {
         std::vector<bool> needed(static_cast<std::size_t>(stepCount_));
         for (int p = 0; p < restCount_; ++p)
             needed[static_cast<std::size_t>(rests_[static_cast<std::size_t>(p)])] = true;
@@ -132,15 +164,22 @@ class Chain {
         for (int step = 1; step < stepCount_; ++step) {
             if (!needed[static_cast<std::size_t>(step)]) continue;
             const Step& s = steps_[static_cast<std::size_t>(step)];
-            found.steps.push_back({CellAt(s.cell), s.digits});
+            const RuleRun& by = board_.runs[static_cast<std::size_t>(s.run)];
+            found.steps.push_back({CellAt(s.cell), s.digits, true, board_.NameOf(by),
+                                   CellsSeen(s.seen, s.seenCount)});
         }
         found.endRun = run;
+        Look(run);
+        found.endUses = CellsSeen(seen_, seenCount_);
     }
 
     // A cell narrowed to `digits`, resting on the steps before it that its run had seen.
     struct Step {
+        std::array<SeenCell, 9> seen;  // the run's cells as the step read them
+        int seenCount;
         int cell;
         DigitSet digits;
+        int run;  // the run that narrowed it; -1 for the tried digit
         int parentCount;
         std::array<std::int16_t, 9> parents;
     };
@@ -158,6 +197,9 @@ class Chain {
     // What the steps being made rest on.
     std::array<std::int16_t, 9> rests_{};
     int restCount_ = 0;
+    // The run being narrowed, as its steps read it.
+    std::array<SeenCell, 9> seen_{};
+    int seenCount_ = 0;
     // Written before they are read: left uninitialised, as they are large.
     std::array<Step, kMaxSteps> steps_;
     int stepCount_ = 0;

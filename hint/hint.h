@@ -3,16 +3,16 @@
 //
 // A hint never decides more than the puzzle does. The puzzle's answer is the one the solver
 // finds from the clues alone; a player digit that differs from it is pointed out first, then
-// notes that leave out a cell's digit. Otherwise the hint looks, from the clues, the player's
-// digits and notes, for the simplest rule that places a digit (or, when the player keeps
-// notes, that removes a digit the notes still show), in the order of the table in HACKING.md.
-// Exclusions that lead to no placement are carried on silently until one does. When no rule
-// decides, a digit that is still possible is tried: the hint shows the shortest chain of
+// notes that leave out a cell's digit. Otherwise the hint reads the board as the player sees
+// it (every empty cell's notes, or without notes the digits that fit both its runs), finds
+// every step the rules allow there and gives the easiest (the measure is in HACKING.md): a
+// digit placed, or digits ruled out of one cell when no placement is as easy. When no rule
+// applies, a digit that is still possible is tried: the hint shows the shortest chain of
 // forced cells that ends in a contradiction and rules that digit out (placing the last digit
 // left, if only one is left). The answer is named outright only when not even that decides.
 //
 // A reason is kept as its parts (HintReason) and written in Japanese, the game's own language,
-// or in English. Everything works on scratch copies: the caller's state is only read.
+// or in English. The caller's state is only read.
 #pragma once
 
 #include <array>
@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/game_state.h"
 #include "model/line_walk.h"
 #include "solver/digit_sets.h"
-#include "solver/hint_reason.h"
 
 namespace tessarim {
 
@@ -67,6 +67,21 @@ struct Hint {
     std::array<HintRun, 2> runs{};
     int cellCount = 0;
     std::array<HintCell, kMaxHintCells> cells{};
+    // The candidates of each cell the hint's step relies on, as the player sees them then
+    // (the cell's notes, or without notes the digits that fit both its runs), and the digits
+    // it rules out of which cell: for a placed digit, the cell's other candidates.
+    std::vector<HintCellDigits> uses;
+    std::vector<HintCellDigits> rulesOut;
+    // The reasoning step by step, in the language of `text`: one step (these uses, what it
+    // rules out, the whole text) for a rule; for a chain the trial, each forced cell with the
+    // run's cells as it read them, and the end, which rules the tried digit out.
+    struct Step {
+        std::vector<HintCellDigits> uses;
+        std::vector<HintCellDigits> rulesOut;
+        std::string text;
+    };
+    std::vector<Step> steps;
+    std::vector<HintCellDigits> chainEnd;  // the run that cannot make its sum, as left
     // The area a region sum adds up, by board index (x * 11 + y), to outline.
     std::bitset<kClassicCellCount> area;
     // The reason in parts, and written out in the language FindHint was asked for (UTF-8).
@@ -94,6 +109,14 @@ Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
 
 // The hint's reason in a language; empty for an outcome that is no hint.
 std::string HintText(const Hint& hint, HintLanguage language);
+
+// The cells a reason names, "(x, y)", in the order it first names them: the window marks
+// them on the board with their numbers.
+std::vector<HintCell> NamedCells(std::string_view text);
+
+// The reason with each named cell written as its number in `cells`, circled (①, ②, ...), as
+// the window's marks show it; a cell beyond the twentieth keeps its "(x, y)".
+std::string NumberNamedCells(std::string_view text, const std::vector<HintCell>& cells);
 
 // The player's digits on `board` that differ from `solved` (the board a finished solve left),
 // column by column as the hint looks at them; the hint names the first.

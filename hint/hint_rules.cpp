@@ -1,4 +1,4 @@
-#include "solver/hint_rules.h"
+#include "hint/hint_rules.h"
 
 #include <algorithm>
 #include <bit>
@@ -171,7 +171,7 @@ struct CrossPart {
 
 class RegionFinder {
   public:
-    RegionFinder(const RuleBoard& board, RuleStep& step) : board_(board), step_(step) {}
+    RegionFinder(const RuleBoard& board, const StepVisitor& visit) : board_(board), visit_(visit) {}
 
     // Single cells first, then pairs: a single cell is the easier sum to follow.
     bool Find() {
@@ -326,6 +326,8 @@ class RegionFinder {
         }
         const int cells = static_cast<int>(inside.size() + outside.size());
         if (cells == 0 || cells > most) return false;
+        // An area no cross run counts is a run of its own: the run rules say it better.
+        if (fact.coverSums.empty()) return false;
         const int difference = total - coverTotal - fact.placedInside + fact.placedOutside;
         fact.difference = difference;
         for (const int cell : inside)
@@ -362,22 +364,23 @@ class RegionFinder {
                 }
             }
         }
-        step_ = RuleStep{};
-        step_.rule = HintRule::RegionSum;
+        RuleStep step;
+        step.rule = HintRule::RegionSum;
         for (int i = 0; i < n; ++i) {
             const int c = cell[static_cast<std::size_t>(i)];
             const auto lost = static_cast<DigitSet>(board_.candidates[static_cast<std::size_t>(c)] &
                                                     ~keep[static_cast<std::size_t>(i)]);
-            if (lost != 0) step_.changes.push_back({c, lost, fact});
+            if (lost != 0) step.changes.push_back({c, lost, fact});
         }
-        if (step_.changes.empty()) return false;
-        step_.area = area.cells;
-        step_.covered = std::move(covered);
-        return true;
+        if (step.changes.empty()) return false;
+        step.area = area.cells;
+        step.covered = std::move(covered);
+        step.runsRead = static_cast<int>(own.size() + fact.coverSums.size());
+        return visit_(step);
     }
 
     const RuleBoard& board_;
-    RuleStep& step_;
+    const StepVisitor& visit_;
 };
 
 }  // namespace
@@ -453,7 +456,7 @@ int RuleBoard::OpenCells(const RuleRun& run, std::array<int, 9>& open) const {
 }
 
 HintRunName RuleBoard::NameOf(const RuleRun& run) const {
-    return {run.direction, run.sum, run.length, Placed(run)};
+    return {run.direction, run.sum, run.length, Placed(run), {}};
 }
 
 bool RunFillings(const DigitSet* candidates, int count, int sum, DigitSet used, DigitSet* supported,
@@ -502,7 +505,7 @@ bool RunFillings(const DigitSet* candidates, int count, int sum, DigitSet used, 
     return back[0].test(0);
 }
 
-bool FindNakedSubset(const RuleBoard& board, RuleStep& step) {
+bool EachNakedSubset(const RuleBoard& board, const StepVisitor& visit) {
     for (const int size : {2, 3}) {
         for (std::size_t r = 0; r < board.runs.size(); ++r) {
             const RuleRun& run = board.runs[r];
@@ -526,10 +529,10 @@ bool FindNakedSubset(const RuleBoard& board, RuleStep& step) {
                     fact.cells.push_back(CellDigits(open.cells[static_cast<std::size_t>(k)],
                                                     open.candidates[static_cast<std::size_t>(k)]));
                 }
-                step =
+                RuleStep step =
                     StepOn(size == 2 ? HintRule::Pair : HintRule::NakedTriple, static_cast<int>(r));
                 RemoveFromOthers(open, digits, chosen, fact, step);
-                return !step.changes.empty();
+                return !step.changes.empty() && visit(step);
             });
             if (found) return true;
         }
@@ -537,7 +540,7 @@ bool FindNakedSubset(const RuleBoard& board, RuleStep& step) {
     return false;
 }
 
-bool FindHiddenSubset(const RuleBoard& board, RuleStep& step) {
+bool EachHiddenSubset(const RuleBoard& board, const StepVisitor& visit) {
     for (const int size : {2, 3}) {
         for (std::size_t r = 0; r < board.runs.size(); ++r) {
             const RuleRun& run = board.runs[r];
@@ -580,12 +583,12 @@ bool FindHiddenSubset(const RuleBoard& board, RuleStep& step) {
                                        open.candidates[static_cast<std::size_t>(k)]));
                     }
                 }
-                step = StepOn(size == 2 ? HintRule::HiddenPair : HintRule::HiddenTriple,
-                              static_cast<int>(r));
+                RuleStep step = StepOn(size == 2 ? HintRule::HiddenPair : HintRule::HiddenTriple,
+                                       static_cast<int>(r));
                 // The chosen cells lose everything else; the others keep theirs.
                 RemoveFromOthers(open, static_cast<DigitSet>(kAllDigits & ~chosen), ~where, fact,
                                  step);
-                return !step.changes.empty();
+                return !step.changes.empty() && visit(step);
             });
             if (found) return true;
         }
@@ -593,7 +596,7 @@ bool FindHiddenSubset(const RuleBoard& board, RuleStep& step) {
     return false;
 }
 
-bool FindBlockedSets(const RuleBoard& board, RuleStep& step) {
+bool EachBlockedSets(const RuleBoard& board, const StepVisitor& visit) {
     for (std::size_t r = 0; r < board.runs.size(); ++r) {
         const RuleRun& run = board.runs[r];
         const OpenCells open = OpenCellsOf(board, run);
@@ -615,14 +618,14 @@ bool FindBlockedSets(const RuleBoard& board, RuleStep& step) {
         }
         const auto removed = static_cast<DigitSet>(lost & ~kept);
         if (fact.sets.empty() || removed == 0) continue;
-        step = StepOn(HintRule::ForcedDigit, static_cast<int>(r));
+        RuleStep step = StepOn(HintRule::ForcedDigit, static_cast<int>(r));
         RemoveFromOthers(open, removed, 0, fact, step);
-        if (!step.changes.empty()) return true;
+        if (!step.changes.empty() && visit(step)) return true;
     }
     return false;
 }
 
-bool FindCrossing(const RuleBoard& board, RuleStep& step) {
+bool EachCrossing(const RuleBoard& board, const StepVisitor& visit) {
     for (std::size_t r = 0; r < board.runs.size(); ++r) {
         const RuleRun& run = board.runs[r];
         const OpenCells open = OpenCellsOf(board, run);
@@ -632,7 +635,7 @@ bool FindCrossing(const RuleBoard& board, RuleStep& step) {
                          board.Placed(run), supported.data())) {
             continue;
         }
-        step = StepOn(HintRule::CrossingCombinations, static_cast<int>(r));
+        RuleStep step = StepOn(HintRule::CrossingCombinations, static_cast<int>(r));
         for (int k = 0; k < open.count; ++k) {
             const DigitSet had = open.candidates[static_cast<std::size_t>(k)];
             const auto lost = static_cast<DigitSet>(had & ~supported[static_cast<std::size_t>(k)]);
@@ -649,13 +652,144 @@ bool FindCrossing(const RuleBoard& board, RuleStep& step) {
             step.changes.push_back(
                 {open.cells[static_cast<std::size_t>(k)], lost, std::move(fact)});
         }
-        if (!step.changes.empty()) return true;
+        if (!step.changes.empty() && visit(step)) return true;
     }
     return false;
 }
 
+std::vector<DigitSet> OpenSetsOf(const RuleBoard& board, const RuleRun& run) {
+    std::array<int, 9> open{};
+    return OpenSets(board, run, board.OpenCells(run, open));
+}
+
+bool EachRunFit(const RuleBoard& board, const StepVisitor& visit) {
+    for (std::size_t r = 0; r < board.runs.size(); ++r) {
+        const RuleRun& run = board.runs[r];
+        const OpenCells open = OpenCellsOf(board, run);
+        if (open.count == 0) continue;
+        const std::vector<DigitSet> sets = OpenSets(board, run, open.count);
+        DigitSet fit = 0;
+        for (const DigitSet set : sets)
+            fit |= set;
+        HintFact fact;
+        fact.kind = HintFactKind::RunDigits;
+        fact.run = board.NameOf(run);
+        fact.digits = fit;
+        fact.oneCombination = sets.size() == 1;
+        RuleStep step =
+            StepOn(sets.size() == 1 ? HintRule::SingleCombination : HintRule::LastCandidate,
+                   static_cast<int>(r));
+        RemoveFromOthers(open, static_cast<DigitSet>(kAllDigits & ~fit), 0, fact, step);
+        if (!step.changes.empty() && visit(step)) return true;
+    }
+    return false;
+}
+
+bool EachAbsentDigit(const RuleBoard& board, const StepVisitor& visit) {
+    for (std::size_t r = 0; r < board.runs.size(); ++r) {
+        const RuleRun& run = board.runs[r];
+        const OpenCells open = OpenCellsOf(board, run);
+        if (open.count < 2) continue;
+        DigitSet allowed = 0;
+        for (int k = 0; k < open.count; ++k)
+            allowed |= open.candidates[static_cast<std::size_t>(k)];
+        const std::vector<DigitSet> sets = OpenSets(board, run, open.count);
+        DigitSet any = 0;
+        for (const DigitSet set : sets)
+            any |= set;
+        const auto absent = static_cast<DigitSet>(any & ~allowed);
+        if (absent == 0) continue;
+        HintFact fact;
+        fact.kind = HintFactKind::AbsentDigits;
+        fact.run = board.NameOf(run);
+        fact.digits = absent;
+        DigitSet left = 0;
+        for (const DigitSet set : sets) {
+            if ((set & absent) != 0) continue;
+            fact.sets.push_back(set);
+            left |= set;
+        }
+        if (fact.sets.empty()) continue;
+        RuleStep step = StepOn(HintRule::LastCandidate, static_cast<int>(r));
+        RemoveFromOthers(open, static_cast<DigitSet>(kAllDigits & ~left), 0, fact, step);
+        if (!step.changes.empty() && visit(step)) return true;
+    }
+    return false;
+}
+
+bool EachSumBounds(const RuleBoard& board, const StepVisitor& visit) {
+    for (std::size_t r = 0; r < board.runs.size(); ++r) {
+        const RuleRun& run = board.runs[r];
+        const OpenCells open = OpenCellsOf(board, run);
+        if (open.count < 2) continue;
+        const int remaining = run.sum - board.PlacedTotal(run);
+        for (int k = 0; k < open.count; ++k) {
+            int least = 0;
+            int most = 0;
+            for (int other = 0; other < open.count; ++other) {
+                const DigitSet candidates = open.candidates[static_cast<std::size_t>(other)];
+                if (other == k || candidates == 0) continue;
+                least += SmallestDigit(candidates);
+                most += LargestDigit(candidates);
+            }
+            HintFact fact;
+            fact.kind = HintFactKind::SumBounds;
+            fact.run = board.NameOf(run);
+            for (int other = 0; other < open.count; ++other) {
+                if (other != k)
+                    fact.cells.push_back(
+                        CellDigits(open.cells[static_cast<std::size_t>(other)],
+                                   open.candidates[static_cast<std::size_t>(other)]));
+            }
+            fact.low = least;
+            fact.high = most;
+            fact.from = std::max(1, remaining - most);
+            fact.to = std::min(9, remaining - least);
+            DigitSet within = 0;
+            for (int d = fact.from; d <= fact.to; ++d)
+                within |= DigitBit(d);
+            const auto lost =
+                static_cast<DigitSet>(open.candidates[static_cast<std::size_t>(k)] & ~within);
+            if (lost == 0) continue;
+            RuleStep step = StepOn(HintRule::SumBounds, static_cast<int>(r));
+            step.changes.push_back({open.cells[static_cast<std::size_t>(k)], lost, fact});
+            if (visit(step)) return true;
+        }
+    }
+    return false;
+}
+
+bool EachRegionSum(const RuleBoard& board, const StepVisitor& visit) {
+    return RegionFinder(board, visit).Find();
+}
+
+namespace {
+
+// The first step a rule visits.
+bool FirstStep(bool (*each)(const RuleBoard&, const StepVisitor&), const RuleBoard& board,
+               RuleStep& step) {
+    return each(board, [&](RuleStep& found) {
+        step = std::move(found);
+        return true;
+    });
+}
+
+}  // namespace
+
+bool FindNakedSubset(const RuleBoard& board, RuleStep& step) {
+    return FirstStep(EachNakedSubset, board, step);
+}
+bool FindHiddenSubset(const RuleBoard& board, RuleStep& step) {
+    return FirstStep(EachHiddenSubset, board, step);
+}
+bool FindBlockedSets(const RuleBoard& board, RuleStep& step) {
+    return FirstStep(EachBlockedSets, board, step);
+}
+bool FindCrossing(const RuleBoard& board, RuleStep& step) {
+    return FirstStep(EachCrossing, board, step);
+}
 bool FindRegionSum(const RuleBoard& board, RuleStep& step) {
-    return RegionFinder(board, step).Find();
+    return FirstStep(EachRegionSum, board, step);
 }
 
 }  // namespace tessarim

@@ -7,15 +7,16 @@
 #include <array>
 #include <vector>
 
-#include "solver/hint_rules.h"
+#include "hint/hint_rules.h"
 
 namespace tessarim {
 
 struct ChainFound {
     int cell = 0;  // board index of the tried cell
     int digit = 0;
-    std::vector<HintChainStep> steps;  // every step the end rests on, in order
-    int endRun = 0;                    // index of the run that cannot make its sum
+    std::vector<HintChainStep> steps;     // every step the end rests on, in order
+    int endRun = 0;                       // index of the run that cannot make its sum
+    std::vector<HintCellDigits> endUses;  // its cells as the chain leaves them
 };
 
 // Whether `digit` in the open cell `cell` of `board` leads to a contradiction; `chain`

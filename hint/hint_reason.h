@@ -54,6 +54,8 @@ struct HintRunName {
     int sum = 0;
     int length = 0;
     DigitSet placed = 0;  // the digits already in it
+    // Its first cell, where the rest of the name fits another run too; (0, 0) otherwise.
+    HintCell start;
 };
 
 // A cell and digits that belong to it in a fact: its candidates, or the digits it keeps.
@@ -133,6 +135,9 @@ struct HintFact {
 struct HintChainStep {
     HintCell cell;
     DigitSet digits = 0;  // what the cell is left
+    bool hasRun = false;
+    HintRunName run;                   // the run that leaves it that
+    std::vector<HintCellDigits> uses;  // that run's cells as the step reads them
 };
 
 struct HintChain {
@@ -149,6 +154,7 @@ enum class HintConclusionKind : int {
     OnlyDigit,    // the cell can only hold `digit`
     OnlyCell,     // `digit` fits in this cell alone of the run
     RemoveNotes,  // `digits` can go from the cell's notes
+    KeepDigits,   // the cell, which has no notes, can only hold `digits`
     Ruled,        // the tried `digit` does not go in the cell; it keeps `digits`
     RuledToLast,  // the tried digit does not go in the cell, which keeps only `digit`
     Unsettled,    // neither the rules nor one trial decide; the cell holds `digit`
@@ -170,6 +176,10 @@ struct HintReason {
 
 // The reason as one or a few sentences in UTF-8.
 std::string FormatHintReason(const HintReason& reason, HintLanguage language);
+
+// One step of a chain as a sentence of its own: "→ 35 leaves (2, 2) 7 or 9."; the trial
+// itself for a step with no run: "Try 8 in this cell."
+std::string FormatChainStep(const HintChainStep& step, int triedDigit, HintLanguage language);
 
 // "1, 2, 3": the one list separator of the reasons, in both languages.
 std::string HintDigitList(DigitSet digits);

@@ -6,12 +6,13 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <vector>
 
+#include "hint/hint_reason.h"
 #include "model/cell.h"
 #include "model/line_walk.h"
 #include "solver/digit_sets.h"
-#include "solver/hint_reason.h"
 
 namespace tessarim {
 
@@ -69,7 +70,28 @@ struct RuleStep {
     std::vector<RuleChange> changes;
     std::bitset<kClassicCellCount> area;  // the outlined region of a region sum
     std::vector<int> covered;             // and the cells of the cross runs it counts
+    int runsRead = 1;                     // the runs whose sums it adds up
 };
+
+// Called for each step a rule finds, in scan order; returns true to stop the search.
+using StepVisitor = std::function<bool(RuleStep&)>;
+
+// Every step of a rule, each handed to `visit`; true when `visit` stopped the search. Beside
+// the rules above, those the solver has, read off the candidates as they stand: a digit no
+// combination of its run holds (`EachRunFit`), combinations that need a digit no cell takes
+// (`EachAbsentDigit`), and the bounds the other cells' digits set (`EachSumBounds`).
+bool EachRunFit(const RuleBoard& board, const StepVisitor& visit);
+bool EachAbsentDigit(const RuleBoard& board, const StepVisitor& visit);
+bool EachSumBounds(const RuleBoard& board, const StepVisitor& visit);
+bool EachNakedSubset(const RuleBoard& board, const StepVisitor& visit);
+bool EachHiddenSubset(const RuleBoard& board, const StepVisitor& visit);
+bool EachBlockedSets(const RuleBoard& board, const StepVisitor& visit);
+bool EachCrossing(const RuleBoard& board, const StepVisitor& visit);
+bool EachRegionSum(const RuleBoard& board, const StepVisitor& visit);
+
+// The digit sets the run's open cells can be filled with: as many distinct digits as open
+// cells, adding up to what the run still needs, none of them placed already.
+std::vector<DigitSet> OpenSetsOf(const RuleBoard& board, const RuleRun& run);
 
 // Each finds the first step of its rule in scan order; false when the rule has nothing to
 // take anywhere.
