@@ -242,8 +242,8 @@ Result ParseBoard(std::string_view text, Board& board, SumRange sums, BoardSizes
     return {};
 }
 
-std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& board,
-                                                 SumRange sums, BoardSizes sizes) {
+std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& board, SumRange sums,
+                                                 BoardSizes sizes) {
     // Editors on some systems start a UTF-8 text with one.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<Line> lines = Lines(text);
@@ -258,7 +258,8 @@ std::optional<BoardTextFault> ParseBoardDetailed(std::string_view text, Board& b
         return any ? count >= kMinField + 1 && count <= kMaxField + 1
                    : count == kClassicVisibleSide;
     };
-    if (lines.empty()) return BoardTextFault{.kind = BoardTextFaultKind::Empty, .expected = expected};
+    if (lines.empty())
+        return BoardTextFault{.kind = BoardTextFaultKind::Empty, .expected = expected};
     if (!fits(lines.size())) {
         return BoardTextFault{.kind = BoardTextFaultKind::LineCount,
                               .value = static_cast<int>(lines.size()),

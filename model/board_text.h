@@ -7,7 +7,8 @@
 //   D\A    a black cell with down sum D and across sum A; either may be left out (\16, 23\)
 //   .      an empty white cell
 //   1..9   a white cell holding that digit
-// The wall (the row and column after the last) is implied. Only the cell values and the sums are carried.
+// The wall (the row and column after the last) is implied. Only the cell values and the sums are
+// carried.
 //
 // The labelled lines tessarim-cli prints around a board ("seed: ", "trials: ", the outcome
 // of a solve before it; "difficulty: " and show's header values after it) are skipped where

@@ -80,7 +80,8 @@ Result ReadKeptGame(const std::filesystem::path& path, GameState& state, KeptAid
         return Failure(path.string() + ": not a regular file");
     }
     ReadBytes read;
-    if (Result result = ReadFileBounded(path, kMostPuzzleFileReadSize + 2 + kAidsLimit, read); !result) {
+    if (Result result = ReadFileBounded(path, kMostPuzzleFileReadSize + 2 + kAidsLimit, read);
+        !result) {
         state.StatusCode = Status::Unreadable;
         return result;
     }

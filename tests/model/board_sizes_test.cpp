@@ -17,7 +17,7 @@ struct Size {
 };
 
 // The extremes and a few published sizes, the classic among them.
-const std::vector<Size> kSizes = {{2, 2}, {31, 31}, {31, 2}, {2, 31}, {9, 9},
+const std::vector<Size> kSizes = {{2, 2},   {31, 31}, {31, 2}, {2, 31}, {9, 9},
                                   {12, 12}, {15, 11}, {3, 17}, {10, 9}};
 
 // A board with every kind of cell: a black cell with both sums in the field, white cells with
@@ -194,7 +194,7 @@ TEST(BoardSizes, ADamagedSizedFileIsRefusedWhole) {
         {header("tessarim-board 1 12 10"), "not whole"},
         {good.substr(0, good.size() - 3), "the file ends after"},
         {with(body + 5, '0'), "cell (0, 0) of the frame is not black"},
-        {with(body + 5 + 11 * 13, '0' + 7), "has an unknown value"},       // cell (1, 1)
+        {with(body + 5 + 11 * 13, '0' + 7), "has an unknown value"},  // cell (1, 1)
         {with(body, 9), "game phase out of range"},
     };
     for (const Case& c : cases) {

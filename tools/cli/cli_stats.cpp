@@ -73,8 +73,8 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
 }
 
 // With `byStars` a sample is one delivered puzzle and the generations it took.
-void Report(std::ostream& out, const char* title, const std::vector<Sample>& samples,
-            bool byStars, const StatsOptions& options) {
+void Report(std::ostream& out, const char* title, const std::vector<Sample>& samples, bool byStars,
+            const StatsOptions& options) {
     if (samples.empty()) return;
     std::vector<double> times;
     std::map<int, int, std::greater<>> stars;  // the most stars first
