@@ -25,9 +25,11 @@ bool CTessarimView::ClockActive() const {
 }
 
 bool CTessarimView::BoardHidden() const {
-    // The window that only lost the focus shows the game as it always has (its clock says
-    // that it stands).
-    return paused_ && state_.GamePhase == Phase::Playing;
+    if (state_.GamePhase != Phase::Playing) return false;
+    // Paused by the command, or, for a player who times the game by the clock shown, while
+    // the clock stands because the window is inactive or minimised: the board is then no
+    // help against the clock. Without the clock the window shows the game as it always has.
+    return paused_ || (showClock_ && records_.clock().Running() && !ClockActive());
 }
 
 QString CTessarimView::PausedText() const {

@@ -63,8 +63,10 @@ bool CTessarimView::eventFilter(QObject* watched, QEvent* event) {
 
 void CTessarimView::UpdateClockActivity() {
     const bool wasPaused = records_.clock().Paused();
+    const bool wasHidden = BoardHidden();
     records_.SetActive(ClockActive());
     if (records_.clock().Paused() != wasPaused) clockFace_.clear();  // it says so
+    if (BoardHidden() != wasHidden) update();
     TickClock();
 }
 

@@ -152,6 +152,17 @@ TEST_F(RecordsViewTest, TheClockShowsTheTimePausesWhileInactiveAndStopsAtTheEnd)
     Play();
     time.Advance(83'400);
     EXPECT_TRUE(Repainted() == OldPicture());
+    {
+        // Without the clock an inactive window shows the game as it always has.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_TRUE(Repainted() == OldPicture());
+        other.hide();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    }
 
     const QRect clockArea = Rect(layout::kClockRect);
     const auto withClock = [&](const QString& face) {
@@ -164,13 +175,16 @@ TEST_F(RecordsViewTest, TheClockShowsTheTimePausesWhileInactiveAndStopsAtTheEnd)
     EXPECT_TRUE(Repainted() == withClock(QStringLiteral("1:23")));
     EXPECT_TRUE(settings_.value(QStringLiteral("View/ShowClock")).toBool());
 
-    // Another window comes to the front: the clock holds and says so.
+    // Another window comes to the front: the clock holds and says so, and the board it times
+    // is hidden while it stands.
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     time.Advance(600'000);
-    EXPECT_TRUE(Repainted() == withClock(QStringLiteral("1:23 停止中")));
+    const QImage inactive = Repainted();
+    EXPECT_TRUE(SameArea(inactive, withClock(QStringLiteral("1:23 停止中")), clockArea));
+    EXPECT_FALSE(SameArea(inactive, OldPicture(), Rect(layout::kBoardRect)));
     other.hide();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
