@@ -139,8 +139,9 @@ bool BasicSolveContext<Capacity>::FillInSolution(
         const auto k = static_cast<std::size_t>(open.count);
         slot[i] = static_cast<typename Capacity::CellId>(k);
         open.candidates[k] = marks_.candidates[i];
-        open.across[k] = lines_[0][i].bookkeeping;
-        open.down[k] = lines_[1][i].bookkeeping;
+        // The classic capacity's line ids are bytes already (this runs for it alone).
+        open.across[k] = static_cast<std::uint8_t>(lines_[0][i].bookkeeping);
+        open.down[k] = static_cast<std::uint8_t>(lines_[1][i].bookkeeping);
         ++open.count;
     }
     for (std::size_t line = 0; line < static_cast<std::size_t>(lineCount_); ++line) {
