@@ -85,7 +85,7 @@ void CheckPuzzle(std::string_view bytes, Kind kind) {
     GameState expected, loaded;
     ResetGame(expected, 1);
     ResetGame(loaded, 1);
-    const Result direct = DecodePuzzleFile(bytes.substr(0, kPuzzleFileReadSize), expected);
+    const Result direct = DecodePuzzleFile(bytes.substr(0, kMostPuzzleFileReadSize), expected);
     auto storedReady = static_cast<Readiness>(-1);
     const Source source(bytes, kind);
     const Result read = cli::LoadPuzzleSource(source.name(), loaded, storedReady);
@@ -94,13 +94,16 @@ void CheckPuzzle(std::string_view bytes, Kind kind) {
         loaded.StatusCode != expected.StatusCode) {
         std::abort();
     }
-    if (read.ok && static_cast<int>(storedReady) != static_cast<unsigned char>(bytes[3])) {
+    // The ready byte: the fourth of the fields, after a sized file's first line.
+    const std::size_t fields = bytes.starts_with(kSizedFileTag) ? bytes.find('\n') + 1 : 0;
+    if (read.ok && static_cast<int>(storedReady) != static_cast<unsigned char>(bytes[fields + 3])) {
         std::abort();
     }
     // An empty pipe is refused as such, a board's text as one (naming the command that reads
     // it), anything else as the bytes themselves are.
     Board text{};
-    const bool isText = bytes.size() <= kPuzzleFileReadSize && ParseBoard(bytes, text).ok;
+    const bool isText = bytes.size() <= kMostPuzzleFileReadSize &&
+                        ParseBoard(bytes, text, SumRange::Palette, BoardSizes::Any).ok;
     const std::string why = bytes.empty() && kind == Kind::Pipe ? "nothing to read"
                             : isText                            ? "'tessarim-cli import "
                                                                 : direct.message;
@@ -116,7 +119,7 @@ void CheckText(std::string_view bytes, Kind kind) {
         if (read.ok || read.message.find("longer than") == std::string::npos) std::abort();
         return;
     }
-    const Result direct = ParseBoard(bytes, expected);
+    const Result direct = ParseBoard(bytes, expected, SumRange::Palette, BoardSizes::Any);
     if (read.ok != direct.ok || !(parsed == expected)) std::abort();
 }
 
