@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace tessarim {
 
@@ -65,7 +66,27 @@ int StarCount(std::int16_t trialCount) {
 
 StarThresholds StarThresholdsFor(int width, int height) {
     if (width == kClassicField && height == kClassicField) return {3, 6, 9, 12};
-    return {3, 6, 9, 12};
+    // Measured with `tessarim-cli stats --size` over the seeds 1 to 1000 at each size (the
+    // puzzles that did not give up): each threshold is where the trial counts pass 30, 50,
+    // 70 and 85% of the puzzles, so that every level holds 12 to 40% of them. A size not
+    // measured takes the measured size nearest to it in cells.
+    struct Measured {
+        int cells;
+        StarThresholds thresholds;
+    };
+    static constexpr std::array<Measured, 5> kMeasured = {{
+        {6 * 6, {2, 3, 5, 8}},
+        {8 * 8, {3, 6, 9, 16}},
+        {10 * 10, {5, 9, 14, 23}},
+        {12 * 12, {8, 14, 22, 33}},
+        {15 * 15, {14, 21, 32, 45}},
+    }};
+    const int cells = width * height;
+    const Measured* nearest = &kMeasured[0];
+    for (const Measured& m : kMeasured) {
+        if (std::abs(m.cells - cells) < std::abs(nearest->cells - cells)) nearest = &m;
+    }
+    return nearest->thresholds;
 }
 
 int StarCount(std::int16_t trialCount, int width, int height) {

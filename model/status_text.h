@@ -24,7 +24,7 @@ inline constexpr std::string_view kDifficultyLabel = "難易度＝\u3000";
 // one more for every three trials, five from 12 on.
 int StarCount(std::int16_t trialCount);
 // The same for a puzzle of a field of that size: the classic thresholds at 9 x 9, and at other
-// sizes the thresholds measured for them (StarThresholds).
+// sizes those measured at the nearest measured size (StarThresholdsFor).
 int StarCount(std::int16_t trialCount, int width, int height);
 
 // The smallest trial counts of 2, 3, 4 and 5 stars for a field of that size.

@@ -9,6 +9,7 @@
 #include "generator/generator.h"
 #include "generator/layout.h"
 #include "model/board_text.h"
+#include "model/status_text.h"
 #include "solver/solver.h"
 #include "support/brute_force.h"
 #include "support/clocks.h"
@@ -210,6 +211,28 @@ TEST(SizedPuzzles, TheFastSolveAgreesWithThePlainOneOnLargerBoards) {
                 << static_cast<int>(plain.StatusCode) << " " << plain.TrialCount;
         }
     }
+}
+
+}  // namespace
+}  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+TEST(SizedStars, TheClassicKeepsItsThresholdsAndEveryLevelComesUpAtOtherSizes) {
+    for (std::int16_t trials = 0; trials <= 60; ++trials)
+        EXPECT_EQ(StarCount(trials, 9, 9), StarCount(trials)) << trials;
+    // Seeds of the measured 6 x 6: every level at least 5% of them (the thresholds were set
+    // from the seeds 1 to 1000; these are the first 120).
+    std::array<int, 6> levels{};
+    const int seeds = 120;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        const GameState made = Generated(6, 6, seed);
+        ASSERT_NE(made.StatusCode, Status::TryAgain) << seed;
+        ++levels[static_cast<std::size_t>(StarCount(made.TrialCount, 6, 6))];
+    }
+    for (int stars = 1; stars <= 5; ++stars)
+        EXPECT_GE(levels[static_cast<std::size_t>(stars)] * 20, seeds) << stars << " stars";
 }
 
 }  // namespace
