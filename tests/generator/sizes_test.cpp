@@ -213,12 +213,6 @@ TEST(SizedPuzzles, TheFastSolveAgreesWithThePlainOneOnLargerBoards) {
     }
 }
 
-}  // namespace
-}  // namespace tessarim
-
-namespace tessarim {
-namespace {
-
 TEST(SizedStars, TheClassicKeepsItsThresholdsAndEveryLevelComesUpAtOtherSizes) {
     for (std::int16_t trials = 0; trials <= 60; ++trials)
         EXPECT_EQ(StarCount(trials, 9, 9), StarCount(trials)) << trials;
