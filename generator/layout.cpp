@@ -211,11 +211,7 @@ bool IsValidLayout(const Board& board) {
         if (cell.isBlack() != partner.isBlack()) valid = false;
         if (cell.isBlack()) return;
         for (const auto [dx, dy] : {std::array{1, 0}, {0, 1}}) {
-            int length = 1;
-            for (int k = 1; !board.at(x - k * dx, y - k * dy).isBlack(); ++k)
-                ++length;
-            for (int k = 1; !board.at(x + k * dx, y + k * dy).isBlack(); ++k)
-                ++length;
+            const int length = RunThrough(board, x, y, dx, dy);
             if (length < 2 || length > kMaxRunLength) valid = false;
         }
     });
