@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -95,8 +96,23 @@ struct LimitedRun {
 // after two minutes is stopped (status 128 + SIGALRM).
 inline LimitedRun RunProgramWithoutThreads(const std::string& program,
                                            const std::vector<std::string>& args,
-                                           const std::filesystem::path& folder, rlim_t extra = 0) {
+                                           const std::filesystem::path& folder, rlim_t extra = 0,
+                                           const std::vector<std::string>& companions = {}) {
     ::chmod(folder.c_str(), 0777);
+    // As root the child runs as a uid of its own, which may not reach into the build tree (a
+    // checkout in a private folder): it runs a copy of the program, and of the programs that
+    // the program finds beside itself, from the test's own folder.
+    const std::filesystem::path bin = folder / ".bin";
+    std::filesystem::create_directory(bin);
+    ::chmod(bin.c_str(), 0755);
+    for (const std::string& file : companions) {
+        std::filesystem::copy_file(file, bin / std::filesystem::path(file).filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const std::string copy = (bin / std::filesystem::path(program).filename()).string();
+    std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& entry : std::filesystem::directory_iterator(bin))
+        ::chmod(entry.path().c_str(), 0755);
     const std::string out = (folder / ".stdout").string(), err = (folder / ".stderr").string();
     LimitedRun run;
     run.status = RunWithoutThreads(
@@ -114,13 +130,13 @@ inline LimitedRun RunProgramWithoutThreads(const std::string& program,
             const std::string options =
                 std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0";
             ::setenv("ASAN_OPTIONS", options.c_str(), 1);
-            std::vector<std::string> words = {program};
+            std::vector<std::string> words = {copy};
             words.insert(words.end(), args.begin(), args.end());
             std::vector<char*> argv;
             for (std::string& word : words)
                 argv.push_back(word.data());
             argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
+            ::execv(copy.c_str(), argv.data());
             return 123;
         },
         extra);
@@ -128,6 +144,7 @@ inline LimitedRun RunProgramWithoutThreads(const std::string& program,
     run.err = ReadFileBytes(err);
     std::filesystem::remove(out);
     std::filesystem::remove(err);
+    std::filesystem::remove_all(bin);
     return run;
 }
 

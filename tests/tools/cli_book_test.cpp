@@ -241,8 +241,9 @@ TEST(CliBook, WithoutThreadsTheBookIsTheSame) {
     free.push_back((dir / "free.pdf").string());
     limited.push_back("limited.pdf");
     ASSERT_EQ(Cli(free).status, 0);
-    const test::LimitedRun run =
-        test::RunProgramWithoutThreads(TESSARIM_CLI, limited, dir.path(), 1);
+    const test::LimitedRun run = test::RunProgramWithoutThreads(
+        TESSARIM_CLI, limited, dir.path(), 1,
+        {(std::filesystem::path(TESSARIM_CLI).parent_path() / "tessarim-book").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::ReadFileBytes(dir / "limited.pdf"), test::ReadFileBytes(dir / "free.pdf"));
 }
