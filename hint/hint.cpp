@@ -653,7 +653,7 @@ std::string_view HintRuleName(HintRule rule) {
     return index < kRuleNames.size() ? kRuleNames[index] : std::string_view{};
 }
 
-Hint FindHint(const GameState& state, const NoteMasks* notes, HintLanguage language) {
+Hint FindHint(const GameState& state, const NoteMasks* notes, const HintTexts& language) {
     // The rules' tables are those of the classic board; another board gets no hint.
     if (!state.board.IsClassic()) return Hint{};
     // The scratch states are large; they live on the heap for the one call, not per step.
@@ -682,7 +682,7 @@ Hint FindHint(const GameState& state, const NoteMasks* notes, HintLanguage langu
     return hint;
 }
 
-std::string HintText(const Hint& hint, HintLanguage language) {
+std::string HintText(const Hint& hint, const HintTexts& language) {
     return hint.outcome == HintOutcome::Hint ? FormatHintReason(hint.reason, language)
                                              : std::string();
 }

@@ -11,8 +11,8 @@
 // forced cells that ends in a contradiction and rules that digit out (placing the last digit
 // left, if only one is left). The answer is named outright only when not even that decides.
 //
-// A reason is kept as its parts (HintReason) and written in Japanese, the game's own language,
-// or in English. The caller's state is only read.
+// A reason is kept as its parts (HintReason) and written from the templates of a language
+// (HintTexts): Japanese, the game's own, by default. The caller's state is only read.
 #pragma once
 
 #include <array>
@@ -105,10 +105,10 @@ using NoteMasks = std::array<DigitSet, kClassicCellCount>;
 // white cell counts as empty. `notes` may be null (no notes at all); notes that keep a cell's
 // digit count as the player's knowledge. Works in any phase; the state is not changed.
 Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
-              HintLanguage language = HintLanguage::Japanese);
+              const HintTexts& language = HintLanguage::Japanese);
 
 // The hint's reason in a language; empty for an outcome that is no hint.
-std::string HintText(const Hint& hint, HintLanguage language);
+std::string HintText(const Hint& hint, const HintTexts& language);
 
 // The cells a reason names, "(x, y)", in the order it first names them: the window marks
 // them on the board with their numbers.

@@ -1,15 +1,24 @@
 #include "hint/hint_reason.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
+
+#include "hint/hint_catalogues.h"
+#include "hint/hint_templates.h"
 
 namespace tessarim {
 
 namespace {
 
+using Id = HintTemplateId;
+
 std::string Number(int n) {
     return std::to_string(n);
 }
 
+// The cells' names are the same in every language: the window finds them in the text to
+// write them as the numbered marks it shows (NamedCells).
 std::string CellName(const HintCell& cell) {
     return "(" + Number(cell.x) + ", " + Number(cell.y) + ")";
 }
@@ -23,14 +32,12 @@ std::string SetText(DigitSet set) {
     return text;
 }
 
-// "479 56": the combinations of a run, as the player reads them.
-std::string SetsText(const std::vector<DigitSet>& sets) {
-    std::string text;
-    for (const DigitSet set : sets) {
-        if (!text.empty()) text += ' ';
-        text += SetText(set);
+std::vector<std::string> Digits(DigitSet digits) {
+    std::vector<std::string> list;
+    for (int d = 1; d <= 9; ++d) {
+        if (Contains(digits, d)) list.push_back(Number(d));
     }
-    return text;
+    return list;
 }
 
 // A crossing lists the other cells' digits up to this many; beyond, the framed cells show
@@ -131,483 +138,359 @@ std::string Equation(const HintFact& fact) {
     return text + " = " + Number(value);
 }
 
-class Japanese {
+// Writes a reason with the templates of one language. Which facts are told, in what order,
+// and which template tells each is the same for every language; the words are the texts'.
+class Writer {
   public:
-    static std::string Write(const HintReason& reason) {
+    explicit Writer(const HintTexts& texts) : texts_(texts) {}
+
+    std::string Reason(const HintReason& reason) const {
         const HintConclusion& end = reason.conclusion;
         switch (end.kind) {
             case HintConclusionKind::WrongDigit:
-                return "このマスの数字が違います。";
+                return Fill(Id::WrongDigit, {});
             case HintConclusionKind::WrongNote:
-                return "このマスのメモには、入るはずの数字がありません。";
+                return Fill(Id::WrongNote, {});
             case HintConclusionKind::Unsettled:
-                return "規則でも試行錯誤でも決まりません。このマスは " + Number(end.digit) +
-                       " です。";
+                return Fill(Id::Unsettled, {Number(end.digit)});
             default:
                 break;
         }
         if (const HintFact* alone = OneFactDecides(reason)) {
             if (alone->kind == HintFactKind::Notes)
-                return "このマスのメモに残っているのは " + Number(end.digit) + " だけです。";
-            return RunName(alone->run) + ": 残る 1 マスなので、このマスに入るのは " +
-                   Number(end.digit) + " だけです。";
+                return Fill(Id::AloneNotes, {Number(end.digit)});
+            return Fill(Id::AloneLastCell, {RunName(alone->run), Number(end.digit)});
         }
-        std::string text = reason.beyondRules ? "規則では決まりません。" : "";
-        if (reason.hasChain) text += Chain(reason.chain);
-        text += Facts(reason.facts);
-        const std::string lead = text.empty() || text.ends_with("。") ? "" : "。";
+        // The parts before the conclusion: whole sentences (the trial's note, the chain) and
+        // clauses (the facts), each joined to what follows as its kind wants.
+        std::string text;
+        bool sentence = false;
+        const auto add = [&](const std::string& part, bool wholeSentence) {
+            text = text.empty() ? part : Join(text, sentence, part);
+            sentence = wholeSentence;
+        };
+        if (reason.beyondRules) add(Fill(Id::BeyondRules, {}), true);
+        if (reason.hasChain) add(Chain(reason.chain), true);
+        for (const HintFact& fact : reason.facts)
+            add(Fact(fact), false);
         const bool needsJoined = !reason.facts.empty() &&
                                  reason.facts.back().kind == HintFactKind::EveryCombinationNeeds;
-        switch (end.kind) {
-            case HintConclusionKind::OnlyDigit:
-                return text + lead + "このマスに入るのは " + Number(end.digit) + " だけです。";
-            case HintConclusionKind::OnlyCell:
-                if (needsJoined) return text + "、入るのはこのマスだけです。";
-                return text + lead + Number(end.digit) + " が入るのはこのマスだけです。";
-            case HintConclusionKind::RemoveNotes:
-                return text + lead + "このマスのメモから " + HintDigitList(end.digits) +
-                       " を消せます。";
-            case HintConclusionKind::KeepDigits:
-                return text + lead + "このマスに入るのは " + HintDigitList(end.digits) +
-                       " のどれかです。";
-            case HintConclusionKind::Ruled:
-                return text + lead + "このマスに " + Number(reason.chain.digit) +
-                       " は入らず、残るのは " + HintDigitList(end.digits) + " です。";
-            default:  // RuledToLast
-                return text + lead + "このマスに " + Number(reason.chain.digit) +
-                       " は入らないので、入るのは " + Number(end.digit) + " だけです。";
+        if (end.kind == HintConclusionKind::OnlyCell && needsJoined)
+            return Fill(Id::OnlyCellJoined, {text});
+        const std::string conclusion = Conclusion(reason);
+        return text.empty() ? conclusion : Join(text, sentence, conclusion);
+    }
+
+    std::string ChainStep(const HintChainStep& step, int triedDigit) const {
+        if (!step.hasRun) return Fill(Id::StepTry, {Number(triedDigit)});
+        const std::vector<std::string> digits = Digits(step.digits);
+        std::string choice;
+        if (digits.size() > 1) {
+            choice = Fill(Id::StepChoice, {AllButLast(digits), digits.back()});
+        } else if (!digits.empty()) {
+            choice = digits.front();
         }
+        return Fill(Id::StepRun, {ShortRun(step.run), CellName(step.cell), choice});
+    }
+
+    // "1, 2, 3".
+    std::string DigitList(DigitSet digits) const {
+        return List(Digits(digits), Id::DigitsJoin, Id::DigitsJoin);
     }
 
   private:
-    static std::string RunName(const HintRunName& run) {
-        std::string text = Arrow(run.direction) + " 合計 " + Number(run.sum) + " の " +
-                           Number(run.length) + " マス";
-        if (run.start.x != 0) text = CellName(run.start) + " からの " + text;
-        if (run.placed != 0) text += "（" + HintDigitList(run.placed) + " は入っている）";
-        return text;
+    std::string Fill(Id id, std::initializer_list<std::string_view> args) const {
+        return FillHintTemplate(texts_.Text(id), args);
     }
 
-    // "5", "7 か 9", "1, 3, 5 のどれか": one digit of a few.
-    static std::string Choice(DigitSet digits) {
-        if (DigitCount(digits) == 2) {
-            const int first = SmallestDigit(digits);
-            return Number(first) + " か " + Number(LargestDigit(digits));
-        }
-        return HintDigitList(digits) + (DigitCount(digits) > 1 ? " のどれか" : "");
+    std::string Join(const std::string& before, bool sentence, const std::string& after) const {
+        return Fill(sentence ? Id::JoinAfterSentence : Id::JoinAfterClause, {before, after});
     }
 
-    // "↓ 15": the run a chain's step rests on.
-    static std::string ShortRun(const HintRunName& run) {
-        return Arrow(run.direction) + " " + Number(run.sum);
-    }
-
-    static std::string Cells(const std::vector<HintCellDigits>& cells) {
+    // The items one after the other: each joined to the list so far by `join`, the last one
+    // by `last`.
+    std::string List(const std::vector<std::string>& items, Id join, Id last) const {
         std::string text;
-        for (const HintCellDigits& cell : cells) {
-            if (!text.empty()) text += " と ";
-            text += CellName(cell.cell);
-        }
+        for (std::size_t i = 0; i < items.size(); ++i)
+            text = i == 0 ? items[i] : Fill(i + 1 == items.size() ? last : join, {text, items[i]});
         return text;
     }
 
-    static std::string CellList(const std::vector<HintCell>& cells) {
-        std::string text;
-        for (const HintCell& cell : cells) {
-            if (!text.empty()) text += " と ";
-            text += CellName(cell);
-        }
-        return text;
+    std::string AllButLast(const std::vector<std::string>& digits) const {
+        return List(std::vector<std::string>(digits.begin(), digits.end() - 1), Id::DigitsJoin,
+                    Id::DigitsJoin);
     }
 
-    static std::string Facts(const std::vector<HintFact>& facts) {
-        std::string text;
-        for (const HintFact& fact : facts) {
-            if (!text.empty()) text += "。";
-            text += Fact(fact);
-        }
-        return text;
+    std::string CellList(const std::vector<HintCell>& cells) const {
+        std::vector<std::string> names;
+        for (const HintCell& cell : cells)
+            names.push_back(CellName(cell));
+        return List(names, Id::CellsJoin, Id::CellsLast);
     }
 
-    static std::string Fact(const HintFact& fact) {
-        const std::string run = RunName(fact.run) + ": ";
-        switch (fact.kind) {
-            case HintFactKind::RunDigits:
-                if (LastCell(fact.run)) return run + "残る 1 マスは " + HintDigitList(fact.digits);
-                return run + (fact.run.placed != 0 ? "残りは " : "") + HintDigitList(fact.digits) +
-                       (fact.oneCombination ? " だけ" : " のどれか");
-            case HintFactKind::Pair: {
-                std::string digits;
-                for (int d = 1; d <= 9; ++d) {
-                    if (!Contains(fact.digits, d)) continue;
-                    if (!digits.empty()) digits += " と ";
-                    digits += Number(d);
-                }
-                return run + Cells(fact.cells) + " には " + digits +
-                       " が入るので、ほかのマスには入りません";
-            }
-            case HintFactKind::SumBounds:
-                return run +
-                       (fact.cells.size() == 1 ? "もう 1 つの空いているマスは "
-                                               : "ほかの空いているマスの合計は ") +
-                       Range(fact.low, fact.high) + "なので、このマスは " +
-                       Range(fact.from, fact.to) + "です";
-            case HintFactKind::AbsentDigits:
-                return run + "どのマスにも " + HintDigitList(fact.digits) +
-                       " は入らないので、組み合わせは " + SetsText(fact.sets) + " だけ";
-            case HintFactKind::EveryCombinationNeeds:
-                return run + "どの組み合わせにも " + Number(fact.digit) + " が入り";
-            case HintFactKind::Notes:
-                return "このマスのメモに残っているのは " + HintDigitList(fact.digits) + " だけ";
-            case HintFactKind::NakedSubset:
-                return run + Number(static_cast<int>(fact.cells.size())) + " マス " +
-                       Cells(fact.cells) + " に入るのは " + HintDigitList(fact.digits) +
-                       " だけなので、ほかのマスにはどれも入りません";
-            case HintFactKind::HiddenSubset:
-                return run + "どの組み合わせ（" + SetsText(fact.sets) + "）にも " +
-                       HintDigitList(fact.digits) + " が入り、入るのは " + Cells(fact.cells) +
-                       " だけなので、ほかの数字は入りません";
-            case HintFactKind::BlockedSets:
-                return run + Blocked(fact.blocked) + "残る組み合わせは " + SetsText(fact.sets) +
-                       " だけ";
-            case HintFactKind::Crossing:
-                return run +
-                       (fact.cells.size() > kListedCells ? "ほかのマスの数字では、"
-                                                         : Others(fact.cells)) +
-                       "合計になるのはこのマスが " + HintDigitList(fact.digits) + " のときだけ";
-            case HintFactKind::Region:
-                return Region(fact);
-        }
-        return {};
-    }
-
-    // "6 が入るマスはなく、1, 3 が入るのは (2, 2) だけでそのうち 1 つしか入らず、"
-    static std::string Blocked(const std::vector<HintBlockedSet>& blocked) {
-        std::string text;
-        const std::vector<CellsGroup> groups = GroupByCells(blocked);
-        for (const CellsGroup& group : groups) {
-            if (group.cells.empty()) {
-                text += HintDigitList(group.digits) + " が入るマスはなく、";
-            } else if (CountedGroups(groups) == 1) {
-                text += HintDigitList(group.digits) + " が入るのは " + CellList(group.cells) +
-                        " だけでそのうち " + Number(static_cast<int>(group.cells.size())) +
-                        " つしか入らず、";
-            } else {
-                text += HintDigitList(group.digits) + " は " + CellList(group.cells) +
-                        (&group == &groups.back() ? " だけなので、" : " だけ、");
-            }
-        }
-        return text;
-    }
-
-    // "7 以上 9 以下", or "5 " when both are the same.
-    static std::string Range(int from, int to) {
-        return from == to ? Number(from) + " " : Number(from) + " 以上 " + Number(to) + " 以下";
-    }
-
-    static std::string Others(const std::vector<HintCellDigits>& cells) {
-        std::string text = "ほかの空いているマスは ";
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            text += CellName(cells[c].cell) + " が " + HintDigitList(cells[c].digits);
-            text += c + 1 < cells.size() ? " で、" : " なので、";
-        }
-        return text;
-    }
-
-    static std::string Region(const HintFact& fact) {
-        const Direction cover =
-            fact.direction == Direction::Across ? Direction::Down : Direction::Across;
-        std::string text = "囲んだ部分の " + Arrow(fact.direction) + " の列の合計は " +
-                           Total(fact.sums) + "。" + Arrow(cover) + " の列の合計 " +
-                           Total(fact.coverSums) + " は";
-        if (!fact.inside.empty()) {
-            text += "囲みの中の " + CellList(fact.inside) +
-                    (fact.outside.empty() ? " を含みません。" : " を含まず、");
-        }
-        if (!fact.outside.empty()) text += "囲みの外の " + CellList(fact.outside) + " を含みます。";
-        text += fact.placedInside != 0 || fact.placedOutside != 0 ? "入っている数字を引くと、"
-                                                                  : "なので、";
-        return text + Equation(fact);
-    }
-
-    static std::string Chain(const HintChain& chain) {
-        std::string text = "このマスを " + Number(chain.digit) + " とすると、";
-        for (std::size_t s = 0; s < chain.steps.size(); ++s) {
-            const HintChainStep& step = chain.steps[s];
-            text += (NewRun(chain, s) ? ShortRun(step.run) + " で " : "") + CellName(step.cell) +
-                    " は " + Choice(step.digits) + "、";
-        }
-        if (chain.omitted > 0) text += "さらに " + Number(chain.omitted) + " 手進むと、";
-        if (!chain.steps.empty() && chain.omitted == 0) {
-            // "…は 5 となり、", "…は 7 か 9 となり、", "…のどれかとなり、"
-            const bool number = DigitCount(chain.steps.back().digits) <= 2;
-            text.replace(text.size() - 3, 3, number ? " となり、" : "となり、");
-        }
-        return text + RunName(chain.endRun) + "が合計になりません。";
-    }
-};
-
-class English {
-  public:
-    static std::string Write(const HintReason& reason) {
-        const HintConclusion& end = reason.conclusion;
-        switch (end.kind) {
-            case HintConclusionKind::WrongDigit:
-                return "The digit in this cell is wrong.";
-            case HintConclusionKind::WrongNote:
-                return "This cell's notes leave out the digit it needs.";
-            case HintConclusionKind::Unsettled:
-                return "Neither the rules nor a trial decide. This cell holds " +
-                       Number(end.digit) + ".";
-            default:
-                break;
-        }
-        if (const HintFact* alone = OneFactDecides(reason)) {
-            if (alone->kind == HintFactKind::Notes)
-                return "This cell's notes leave only " + Number(end.digit) + ".";
-            return RunName(alone->run) + ": this last cell must be " + Number(end.digit) + ".";
-        }
-        std::string text = reason.beyondRules ? "No rule decides. " : "";
-        if (reason.hasChain) text += Chain(reason.chain);
-        text += Facts(reason.facts);
-        const bool needsJoined = !reason.facts.empty() &&
-                                 reason.facts.back().kind == HintFactKind::EveryCombinationNeeds;
-        const std::string lead = text.empty() ? "" : text.ends_with(".") ? " " : ". ";
-        switch (end.kind) {
-            case HintConclusionKind::OnlyDigit:
-                return text + lead + "This cell can only hold " + Number(end.digit) + ".";
-            case HintConclusionKind::OnlyCell:
-                if (needsJoined) return text + ", and only this cell can take it.";
-                return text + lead + "Only this cell can take " + Number(end.digit) + ".";
-            case HintConclusionKind::RemoveNotes:
-                return text + lead + "You can remove " + HintDigitList(end.digits) +
-                       " from this cell's notes.";
-            case HintConclusionKind::KeepDigits:
-                return text + lead + "This cell can only hold one of " + HintDigitList(end.digits) +
-                       ".";
-            case HintConclusionKind::Ruled:
-                return text + lead + "So this cell is not " + Number(reason.chain.digit) +
-                       "; it keeps " + HintDigitList(end.digits) + ".";
-            default:  // RuledToLast
-                return text + lead + "So this cell is not " + Number(reason.chain.digit) +
-                       " and can only hold " + Number(end.digit) + ".";
-        }
-    }
-
-  private:
-    static std::string RunName(const HintRunName& run) {
-        std::string text =
-            Arrow(run.direction) + " " + Number(run.sum) + " in " + Number(run.length) + " cells";
-        if (run.start.x != 0) text += " from " + CellName(run.start);
-        if (run.placed != 0) text += " (holding " + HintDigitList(run.placed) + ")";
-        return text;
-    }
-
-    // "7, 8 or 9": one digit of a few.
-    static std::string Choice(DigitSet digits) {
-        std::string text = HintDigitList(digits);
-        const std::size_t last = text.rfind(", ");
-        return last == std::string::npos ? text : text.replace(last, 2, " or ");
-    }
-
-    // "7 to 9", "7 or 8", or "5" when both are the same.
-    static std::string Range(int from, int to) {
-        if (from == to) return Number(from);
-        return Number(from) + (to == from + 1 ? " or " : " to ") + Number(to);
-    }
-
-    // "(1, 2)", "(1, 2) and (1, 3)", "(1, 2), (1, 3) and (1, 4)".
-    static std::string CellList(const std::vector<HintCell>& cells) {
-        std::string text;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0) text += c + 1 == cells.size() ? " and " : ", ";
-            text += CellName(cells[c]);
-        }
-        return text;
-    }
-
-    static std::string Cells(const std::vector<HintCellDigits>& cells) {
+    std::string CellList(const std::vector<HintCellDigits>& cells) const {
         std::vector<HintCell> plain;
         for (const HintCellDigits& cell : cells)
             plain.push_back(cell.cell);
         return CellList(plain);
     }
 
-    static std::string Facts(const std::vector<HintFact>& facts) {
-        std::string text;
-        for (const HintFact& fact : facts) {
-            if (!text.empty()) text += text.ends_with(".") ? " " : ". ";
-            text += Fact(fact);
-        }
+    // "479 56": the combinations of a run, as the player reads them.
+    std::string Sets(const std::vector<DigitSet>& sets) const {
+        std::vector<std::string> texts;
+        for (const DigitSet set : sets)
+            texts.push_back(SetText(set));
+        return List(texts, Id::SetsJoin, Id::SetsJoin);
+    }
+
+    std::string RunName(const HintRunName& run) const {
+        std::string text =
+            Fill(Id::Run, {Arrow(run.direction), Number(run.sum), Number(run.length)});
+        if (run.start.x != 0) text = Fill(Id::RunFrom, {CellName(run.start), text});
+        if (run.placed != 0) text = Fill(Id::RunHolding, {text, DigitList(run.placed)});
         return text;
     }
 
-    static std::string Fact(const HintFact& fact) {
-        const std::string run = RunName(fact.run) + ": ";
+    // "↓ 15": the run a chain's step rests on.
+    std::string ShortRun(const HintRunName& run) const {
+        return Fill(Id::RunShort, {Arrow(run.direction), Number(run.sum)});
+    }
+
+    // "5", "7 か 9", "1, 3, 5 のどれか": one digit of a few.
+    std::string Choice(DigitSet digits) const {
+        const std::vector<std::string> list = Digits(digits);
+        if (list.size() == 2) return Fill(Id::ChoiceTwo, {list.front(), list.back()});
+        if (list.size() > 2) return Fill(Id::ChoiceMany, {AllButLast(list), list.back()});
+        return list.empty() ? std::string() : list.front();
+    }
+
+    // "7 以上 9 以下", "7 to 9", or one number when both are the same.
+    std::string Range(int from, int to) const {
+        if (from == to) return Fill(Id::RangeOne, {Number(from)});
+        return Fill(to == from + 1 ? Id::RangeTwo : Id::RangeMany, {Number(from), Number(to)});
+    }
+
+    std::string Conclusion(const HintReason& reason) const {
+        const HintConclusion& end = reason.conclusion;
+        switch (end.kind) {
+            case HintConclusionKind::OnlyDigit:
+                return Fill(Id::OnlyDigit, {Number(end.digit)});
+            case HintConclusionKind::OnlyCell:
+                return Fill(Id::OnlyCell, {Number(end.digit)});
+            case HintConclusionKind::RemoveNotes:
+                return Fill(Id::RemoveNotes, {DigitList(end.digits)});
+            case HintConclusionKind::KeepDigits:
+                return Fill(Id::KeepDigits, {DigitList(end.digits)});
+            case HintConclusionKind::Ruled:
+                return Fill(Id::Ruled, {Number(reason.chain.digit), DigitList(end.digits)});
+            default:  // RuledToLast
+                return Fill(Id::RuledToLast, {Number(reason.chain.digit), Number(end.digit)});
+        }
+    }
+
+    std::string Fact(const HintFact& fact) const {
+        const std::string run = RunName(fact.run);
+        const std::string digits = DigitList(fact.digits);
+        const bool one = fact.sets.size() == 1;
         switch (fact.kind) {
             case HintFactKind::RunDigits:
-                if (LastCell(fact.run))
-                    return run + "the last cell must be " + HintDigitList(fact.digits);
-                if (fact.run.placed != 0) {
-                    return run +
-                           (fact.oneCombination ? "the rest take only "
-                                                : "the rest are each one of ") +
-                           HintDigitList(fact.digits);
-                }
-                return run + (fact.oneCombination ? "only " : "one of ") +
-                       HintDigitList(fact.digits);
+                if (LastCell(fact.run)) return Fill(Id::FactLastCell, {run, digits});
+                if (fact.run.placed != 0)
+                    return Fill(fact.oneCombination ? Id::FactRestOnly : Id::FactRestOneOf,
+                                {run, digits});
+                return Fill(fact.oneCombination ? Id::FactOnly : Id::FactOneOf, {run, digits});
             case HintFactKind::Pair: {
-                std::string digits;
-                for (int d = 1; d <= 9; ++d) {
-                    if (!Contains(fact.digits, d)) continue;
-                    if (!digits.empty()) digits += " and ";
-                    digits += Number(d);
-                }
-                return run + Cells(fact.cells) + " hold " + digits +
-                       " between them, so no other cell does";
+                std::string pair;
+                for (const std::string& digit : Digits(fact.digits))
+                    pair = pair.empty() ? digit : Fill(Id::PairDigits, {pair, digit});
+                return Fill(Id::FactPair, {run, CellList(fact.cells), pair});
             }
             case HintFactKind::SumBounds:
-                return run +
-                       (fact.cells.size() == 1 ? "the other empty cell holds "
-                                               : "the other empty cells add up to ") +
-                       Range(fact.low, fact.high) + ", so this cell holds " +
-                       Range(fact.from, fact.to);
+                return Fill(fact.cells.size() == 1 ? Id::FactBoundsOne : Id::FactBoundsMany,
+                            {run, Range(fact.low, fact.high), Range(fact.from, fact.to)});
             case HintFactKind::AbsentDigits:
-                return run + "no cell takes " + HintDigitList(fact.digits) +
-                       (fact.sets.size() == 1 ? ", so only the combination "
-                                              : ", so only the combinations ") +
-                       SetsText(fact.sets) + (fact.sets.size() == 1 ? " is left" : " are left");
+                return Fill(one ? Id::FactAbsentOne : Id::FactAbsentMany,
+                            {run, digits, Sets(fact.sets)});
             case HintFactKind::EveryCombinationNeeds:
-                return run + "every combination needs " + Number(fact.digit);
+                return Fill(Id::FactEveryCombinationNeeds, {run, Number(fact.digit)});
             case HintFactKind::Notes:
-                return "This cell's notes leave only " + HintDigitList(fact.digits);
+                return Fill(Id::FactNotes, {digits});
             case HintFactKind::NakedSubset:
-                return run + "the " + Number(static_cast<int>(fact.cells.size())) + " cells " +
-                       Cells(fact.cells) + " take only " + HintDigitList(fact.digits) +
-                       ", so no other cell takes any of them";
+                return Fill(Id::FactNakedSubset, {run, Number(static_cast<int>(fact.cells.size())),
+                                                  CellList(fact.cells), digits});
             case HintFactKind::HiddenSubset:
-                return run + "every combination (" + SetsText(fact.sets) + ") needs " +
-                       HintDigitList(fact.digits) + ", and only " + Cells(fact.cells) +
-                       " can take them, so they hold nothing else";
+                return Fill(Id::FactHiddenSubset,
+                            {run, Sets(fact.sets), digits, CellList(fact.cells)});
             case HintFactKind::BlockedSets:
-                return run + Blocked(fact.blocked) + ", so only " + SetsText(fact.sets) +
-                       (fact.sets.size() == 1 ? " is left" : " are left");
+                return Fill(one ? Id::FactBlockedOne : Id::FactBlockedMany,
+                            {run, Blocked(fact.blocked), Sets(fact.sets)});
             case HintFactKind::Crossing:
-                return run +
-                       (fact.cells.size() > kListedCells
-                            ? std::string("with what the other cells take")
-                            : Others(fact.cells)) +
-                       ", the run makes its sum only with " + HintDigitList(fact.digits) +
-                       " in this cell";
+                return Fill(Id::FactCrossing,
+                            {run,
+                             fact.cells.size() > kListedCells ? Fill(Id::CrossingUnlisted, {})
+                                                              : Others(fact.cells),
+                             digits});
             case HintFactKind::Region:
                 return Region(fact);
         }
         return {};
     }
 
-    // "no cell takes 6, and 1, 3 fit only in (2, 2), which holds one of them"
-    static std::string Blocked(const std::vector<HintBlockedSet>& blocked) {
-        std::string text;
+    // "6 が入るマスはなく、1, 3 が入るのは (2, 2) だけでそのうち 1 つしか入らず"
+    std::string Blocked(const std::vector<HintBlockedSet>& blocked) const {
         const std::vector<CellsGroup> groups = GroupByCells(blocked);
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const CellsGroup& group = groups[g];
-            if (g > 0) text += "; ";
+        std::vector<std::string> parts;
+        for (const CellsGroup& group : groups) {
+            const std::string digits = DigitList(group.digits);
             const int cells = static_cast<int>(group.cells.size());
             if (cells == 0) {
-                text += "no cell takes " + HintDigitList(group.digits);
-            } else {
-                text += HintDigitList(group.digits) + " fit only in " + CellList(group.cells);
+                parts.push_back(Fill(Id::BlockedNone, {digits}));
+            } else if (CountedGroups(groups) == 1) {
                 // The count, said when one group has cells; with more the list is the
                 // argument, and the words would not fit.
-                if (CountedGroups(groups) == 1) {
-                    text += cells == 1 ? ", which holds one of them"
-                                       : ", which hold " + Number(cells) + " of them at most";
-                }
+                parts.push_back(cells == 1
+                                    ? Fill(Id::BlockedCountedOne, {digits, CellList(group.cells)})
+                                    : Fill(Id::BlockedCountedMany,
+                                           {digits, CellList(group.cells), Number(cells)}));
+            } else {
+                parts.push_back(Fill(&group == &groups.back() ? Id::BlockedFitLast : Id::BlockedFit,
+                                     {digits, CellList(group.cells)}));
             }
         }
-        return text;
+        return List(parts, Id::BlockedJoin, Id::BlockedJoin);
     }
 
-    static std::string Others(const std::vector<HintCellDigits>& cells) {
-        std::string text = "with ";
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0) text += c + 1 == cells.size() ? " and " : ", ";
-            text += CellName(cells[c].cell) + " taking " + HintDigitList(cells[c].digits);
+    std::string Others(const std::vector<HintCellDigits>& cells) const {
+        std::vector<std::string> parts;
+        for (const HintCellDigits& cell : cells)
+            parts.push_back(Fill(Id::CrossingCell, {CellName(cell.cell), DigitList(cell.digits)}));
+        return Fill(Id::CrossingListed, {List(parts, Id::CrossingJoin, Id::CrossingLast)});
+    }
+
+    std::string Region(const HintFact& fact) const {
+        std::string rest = Fill(
+            fact.placedInside != 0 || fact.placedOutside != 0 ? Id::RegionLessPlaced : Id::RegionSo,
+            {Equation(fact)});
+        if (!fact.inside.empty() && !fact.outside.empty()) {
+            rest = Fill(Id::RegionInsideOutside,
+                        {CellList(fact.inside), CellList(fact.outside), rest});
+        } else if (!fact.inside.empty()) {
+            rest = Fill(Id::RegionInside, {CellList(fact.inside), rest});
+        } else if (!fact.outside.empty()) {
+            rest = Fill(Id::RegionOutside, {CellList(fact.outside), rest});
         }
-        return text;
+        return Fill(fact.direction == Direction::Across ? Id::RegionAcross : Id::RegionDown,
+                    {Total(fact.sums), Total(fact.coverSums), rest});
     }
 
-    static std::string Runs(Direction direction) {
-        return direction == Direction::Across ? "across runs" : "down runs";
-    }
-
-    static std::string Region(const HintFact& fact) {
-        const Direction cover =
-            fact.direction == Direction::Across ? Direction::Down : Direction::Across;
-        std::string text = "The outlined area's " + Runs(fact.direction) + " add up to " +
-                           Total(fact.sums) + "; its " + Runs(cover) + ", " +
-                           Total(fact.coverSums) + ",";
-        if (!fact.inside.empty()) text += " leave out " + CellList(fact.inside);
-        if (!fact.outside.empty()) {
-            text += fact.inside.empty() ? " take in " : " and take in ";
-            text += CellList(fact.outside);
-        }
-        text += fact.placedInside != 0 || fact.placedOutside != 0 ? ". Less the placed digits, "
-                                                                  : ". So ";
-        return text + Equation(fact);
-    }
-
-    static std::string Chain(const HintChain& chain) {
-        std::string text = "Try " + Number(chain.digit) + " in this cell: then ";
-        // Semicolons between the steps: a step's digits are a list of their own.
-        for (std::size_t s = 0; s < chain.steps.size(); ++s) {
-            const HintChainStep& step = chain.steps[s];
-            text +=
-                CellName(step.cell) + " is " + Choice(step.digits) +
-                (NewRun(chain, s) ? " by " + Arrow(step.run.direction) + " " + Number(step.run.sum)
-                                  : "") +
-                "; ";
-        }
+    std::string Chain(const HintChain& chain) const {
+        std::string rest = Fill(Id::ChainEnd, {RunName(chain.endRun)});
         if (chain.omitted > 0) {
-            text += Number(chain.omitted) +
-                    (chain.omitted == 1 ? " more step follows; " : " more steps follow; ");
+            rest = Fill(chain.omitted == 1 ? Id::ChainOmittedOne : Id::ChainOmittedMany,
+                        {Number(chain.omitted), rest});
         }
-        if (!chain.steps.empty() || chain.omitted > 0) text += "and ";
-        return text + RunName(chain.endRun) + " cannot make its sum.";
+        // From the last step back: each step leads to the rest.
+        for (std::size_t s = chain.steps.size(); s-- > 0;) {
+            const HintChainStep& step = chain.steps[s];
+            const std::string cell = CellName(step.cell);
+            const std::string choice = Choice(step.digits);
+            const std::string told =
+                NewRun(chain, s) ? Fill(Id::ChainStepRun, {ShortRun(step.run), cell, choice})
+                                 : Fill(Id::ChainStep, {cell, choice});
+            Id join = Id::ChainThen;
+            if (s + 1 == chain.steps.size() && chain.omitted == 0)
+                join = DigitCount(step.digits) <= 2 ? Id::ChainLast : Id::ChainLastOneOf;
+            rest = Fill(join, {told, rest});
+        }
+        return Fill(Id::ChainTry, {Number(chain.digit), rest});
     }
+
+    const HintTexts& texts_;
 };
+
+// The compiled catalogues, each resolved once into a text per template.
+const std::vector<std::string>* ResolvedCatalogue(std::string_view language) {
+    static const std::vector<std::vector<std::string>> resolved = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const HintCatalogue& catalogue : HintCatalogues()) {
+            std::vector<std::string> texts;
+            for (const HintTemplateEntry& entry : kHintTemplates) {
+                std::string text = entry.text.source;
+                // As Qt finds a translation: by the source text and the key both, so that a
+                // catalogue whose source text is out of date gives the source, in the window too.
+                for (const HintCatalogueEntry& message : catalogue.entries) {
+                    if (message.key == entry.text.key && message.source == entry.text.source)
+                        text = message.text;
+                }
+                texts.push_back(std::move(text));
+            }
+            all.push_back(std::move(texts));
+        }
+        return all;
+    }();
+    const std::span<const HintCatalogue> catalogues = HintCatalogues();
+    for (std::size_t c = 0; c < catalogues.size(); ++c) {
+        if (catalogues[c].language == language) return &resolved[c];
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-std::string HintDigitList(DigitSet digits) {
-    std::string text;
-    for (int d = 1; d <= 9; ++d) {
-        if (!Contains(digits, d)) continue;
-        if (!text.empty()) text += ", ";
-        text += static_cast<char>('0' + d);
-    }
-    return text;
+HintTexts::HintTexts(HintLanguage language)
+    : compiled_(language == HintLanguage::English ? ResolvedCatalogue("en") : nullptr) {}
+
+HintTexts::HintTexts(Lookup lookup) : lookup_(std::move(lookup)) {}
+
+HintTexts HintTexts::Compiled(std::string_view language) {
+    HintTexts texts;
+    texts.compiled_ = ResolvedCatalogue(language);
+    return texts;
 }
 
-std::string FormatChainStep(const HintChainStep& step, int triedDigit, HintLanguage language) {
-    const bool english = language == HintLanguage::English;
-    if (!step.hasRun) {
-        return english ? "Try " + Number(triedDigit) + " in this cell."
-                       : "このマスを " + Number(triedDigit) + " とします。";
-    }
-    const std::string run = Arrow(step.run.direction) + " " + Number(step.run.sum);
-    std::string digits = HintDigitList(step.digits);
-    if (english) {
-        const std::size_t last = digits.rfind(", ");
-        if (last != std::string::npos) digits.replace(last, 2, " or ");
-        return run + " leaves " + CellName(step.cell) + " " + digits + ".";
-    }
-    return run + " で " + CellName(step.cell) + " は " + digits +
-           (DigitCount(step.digits) > 1 ? " のどれか" : "") + "。";
+std::vector<std::string_view> HintTexts::CompiledLanguages() {
+    std::vector<std::string_view> languages;
+    for (const HintCatalogue& catalogue : HintCatalogues())
+        languages.push_back(catalogue.language);
+    return languages;
 }
 
-std::string FormatHintReason(const HintReason& reason, HintLanguage language) {
-    return language == HintLanguage::English ? English::Write(reason) : Japanese::Write(reason);
+std::string HintTexts::Text(HintTemplateId id) const {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= kHintTemplateCount) return {};
+    if (compiled_ != nullptr) return (*compiled_)[index];
+    if (lookup_) return lookup_(kHintTemplates[index].text);
+    return kHintTemplates[index].text.source;
+}
+
+std::string FillHintTemplate(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n =
+            i + 1 < text.size() && text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9'
+                ? static_cast<std::size_t>(text[i + 1] - '1')
+                : args.size();
+        if (n < args.size()) {
+            filled += *(args.begin() + n);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+std::string HintDigitList(DigitSet digits, const HintTexts& texts) {
+    return Writer(texts).DigitList(digits);
+}
+
+std::string FormatChainStep(const HintChainStep& step, int triedDigit, const HintTexts& texts) {
+    return Writer(texts).ChainStep(step, triedDigit);
+}
+
+std::string FormatHintReason(const HintReason& reason, const HintTexts& texts) {
+    return Writer(texts).Reason(reason);
 }
 
 }  // namespace tessarim

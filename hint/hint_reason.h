@@ -1,9 +1,11 @@
 // Why a hint says what it says, kept as its parts (the rule's facts, the runs and cells they
-// name, the digits) and written out as sentences by one formatter per language. The facts are
-// values taken when the hint was found, so a reason can be written again in another language
-// without the board it was found on.
+// name, the digits) and written out as sentences from templates (hint/hint_templates.h) in
+// the language of the texts it is given. The facts are values taken when the hint was found,
+// so a reason can be written again in another language without the board it was found on.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +40,44 @@ inline constexpr int kHintRuleCount = 15;
 // "hidden-triple", "crossing-combinations", "region-sum", "chain".
 std::string_view HintRuleName(HintRule rule);
 
-// The languages a reason can be written in. Japanese is the game's own.
+// The languages of the texts compiled in: Japanese, the game's own (the templates' source
+// texts), and English (translations/tessarim_en.ts).
 enum class HintLanguage : int { Japanese = 0, English = 1 };
+
+// One template of a reason's sentences, as QT_TRANSLATE_NOOP3 gives it: its Japanese source
+// text and its key, the catalogues' disambiguation. The context is kHintContext.
+struct HintTemplate {
+    const char* source = "";
+    const char* key = "";
+};
+inline constexpr const char* kHintContext = "tessarim::Hint";
+
+enum class HintTemplateId : int;
+
+// The templates in one language. The window looks them up in its translations (Qt's
+// translate with kHintContext); the tool takes a catalogue compiled in at build time from the
+// same translation files, so both say the same.
+class HintTexts {
+  public:
+    // A template's text in the language, in UTF-8.
+    using Lookup = std::function<std::string(const HintTemplate&)>;
+
+    // The texts compiled in: the source texts for Japanese, the English catalogue for English.
+    HintTexts(HintLanguage language = HintLanguage::Japanese);  // NOLINT: a language is its texts
+    explicit HintTexts(Lookup lookup);
+    // The catalogue compiled from translations/tessarim_<language>.ts ("en"); the source texts
+    // for "ja" and for a language without a catalogue. A template the catalogue has no
+    // finished text for keeps its source text, as Qt's lookup does.
+    static HintTexts Compiled(std::string_view language);
+    // The languages compiled in besides Japanese, as their files name them.
+    static std::vector<std::string_view> CompiledLanguages();
+
+    std::string Text(HintTemplateId id) const;
+
+  private:
+    const std::vector<std::string>* compiled_ = nullptr;  // by HintTemplateId; null: the sources
+    Lookup lookup_;
+};
 
 struct HintCell {
     int x = 0;  // column 1..9
@@ -175,13 +213,17 @@ struct HintReason {
 };
 
 // The reason as one or a few sentences in UTF-8.
-std::string FormatHintReason(const HintReason& reason, HintLanguage language);
+std::string FormatHintReason(const HintReason& reason, const HintTexts& texts);
 
 // One step of a chain as a sentence of its own: "→ 35 leaves (2, 2) 7 or 9."; the trial
 // itself for a step with no run: "Try 8 in this cell."
-std::string FormatChainStep(const HintChainStep& step, int triedDigit, HintLanguage language);
+std::string FormatChainStep(const HintChainStep& step, int triedDigit, const HintTexts& texts);
 
-// "1, 2, 3": the one list separator of the reasons, in both languages.
-std::string HintDigitList(DigitSet digits);
+// "1, 2, 3": a list of digits as the reasons write it.
+std::string HintDigitList(DigitSet digits, const HintTexts& texts = {});
+
+// A template with its placeholders %1 .. %9 replaced by `args` in one pass (a "%" that is not
+// followed by the number of an argument stays as it is).
+std::string FillHintTemplate(std::string_view text, std::initializer_list<std::string_view> args);
 
 }  // namespace tessarim

@@ -474,6 +474,461 @@ Click or press a key to go on</translation>
     </message>
 </context>
 <context>
+    <name>tessarim::Hint</name>
+    <message>
+        <source>このマスの数字が違います。</source>
+        <comment>wrong-digit</comment>
+        <translation>The digit in this cell is wrong.</translation>
+    </message>
+    <message>
+        <source>このマスのメモには、入るはずの数字がありません。</source>
+        <comment>wrong-note</comment>
+        <translation>This cell&apos;s notes leave out the digit it needs.</translation>
+    </message>
+    <message>
+        <source>規則でも試行錯誤でも決まりません。このマスは %1 です。</source>
+        <comment>unsettled</comment>
+        <extracomment>%1 the cell&apos;s digit</extracomment>
+        <translation>Neither the rules nor a trial decide. This cell holds %1.</translation>
+    </message>
+    <message>
+        <source>このマスのメモに残っているのは %1 だけです。</source>
+        <comment>alone-notes</comment>
+        <extracomment>%1 the one digit left in the notes</extracomment>
+        <translation>This cell&apos;s notes leave only %1.</translation>
+    </message>
+    <message>
+        <source>%1: 残る 1 マスなので、このマスに入るのは %2 だけです。</source>
+        <comment>alone-last-cell</comment>
+        <extracomment>%1 the run, %2 the digit of its last empty cell</extracomment>
+        <translation>%1: this last cell must be %2.</translation>
+    </message>
+    <message>
+        <source>規則では決まりません。</source>
+        <comment>beyond-rules</comment>
+        <translation>No rule decides.</translation>
+    </message>
+    <message>
+        <source>このマスに入るのは %1 だけです。</source>
+        <comment>only-digit</comment>
+        <extracomment>%1 the digit</extracomment>
+        <translation>This cell can only hold %1.</translation>
+    </message>
+    <message>
+        <source>%1 が入るのはこのマスだけです。</source>
+        <comment>only-cell</comment>
+        <extracomment>%1 the digit</extracomment>
+        <translation>Only this cell can take %1.</translation>
+    </message>
+    <message>
+        <source>%1、入るのはこのマスだけです。</source>
+        <comment>only-cell-joined</comment>
+        <extracomment>%1 the reason so far, which ends in &quot;every combination needs the digit&quot;</extracomment>
+        <translation>%1, and only this cell can take it.</translation>
+    </message>
+    <message>
+        <source>このマスのメモから %1 を消せます。</source>
+        <comment>remove-notes</comment>
+        <extracomment>%1 the digits</extracomment>
+        <translation>You can remove %1 from this cell&apos;s notes.</translation>
+    </message>
+    <message>
+        <source>このマスに入るのは %1 のどれかです。</source>
+        <comment>keep-digits</comment>
+        <extracomment>%1 the digits</extracomment>
+        <translation>This cell can only hold one of %1.</translation>
+    </message>
+    <message>
+        <source>このマスに %1 は入らず、残るのは %2 です。</source>
+        <comment>ruled</comment>
+        <extracomment>%1 the digit tried, %2 the digits the cell keeps</extracomment>
+        <translation>So this cell is not %1; it keeps %2.</translation>
+    </message>
+    <message>
+        <source>このマスに %1 は入らないので、入るのは %2 だけです。</source>
+        <comment>ruled-to-last</comment>
+        <extracomment>%1 the digit tried, %2 the one digit left</extracomment>
+        <translation>So this cell is not %1 and can only hold %2.</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>join-after-clause</comment>
+        <extracomment>%1 a clause with no full stop of its own, %2 what follows it</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>join-after-sentence</comment>
+        <extracomment>%1 a whole sentence, %2 what follows it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 合計 %2 の %3 マス</source>
+        <comment>run</comment>
+        <extracomment>%1 the arrow (→ across, ↓ down), %2 the run&apos;s sum, %3 its cells</extracomment>
+        <translation>%1 %2 in %3 cells</translation>
+    </message>
+    <message>
+        <source>%1 からの %2</source>
+        <comment>run-from</comment>
+        <extracomment>%1 the run&apos;s first cell, %2 the run; where another run has the same name</extracomment>
+        <translation>%2 from %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 は入っている）</source>
+        <comment>run-holding</comment>
+        <extracomment>%1 the run, %2 the digits already in it</extracomment>
+        <translation>%1 (holding %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>run-short</comment>
+        <extracomment>%1 the arrow, %2 the run&apos;s sum: a run in a chain&apos;s step</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>digits-join</comment>
+        <extracomment>a list of digits: %1 the digits so far, %2 the next</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <comment>cells-join</comment>
+        <extracomment>a list of cells: %1 the cells so far, %2 the next but the last</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <comment>cells-last</comment>
+        <extracomment>a list of cells: %1 the cells so far, %2 the last</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 か %2</source>
+        <comment>choice-two</comment>
+        <extracomment>one of two digits: %1 and %2</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 のどれか</source>
+        <comment>choice-many</comment>
+        <extracomment>one of three digits or more: %1 the list of all but the last, %2 the last</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <comment>pair-digits</comment>
+        <extracomment>the two digits of a pair, %1 and %2</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sets-join</comment>
+        <extracomment>a list of combinations (&quot;479 56&quot;): %1 those so far, %2 the next</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 </source>
+        <comment>range-one</comment>
+        <extracomment>a range that is one number, %1</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 以上 %2 以下</source>
+        <comment>range-two</comment>
+        <extracomment>a range of two numbers in a row, %1 and %2</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 以上 %2 以下</source>
+        <comment>range-many</comment>
+        <extracomment>a range from %1 to %2</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: 残る 1 マスは %2</source>
+        <comment>fact-last-cell</comment>
+        <extracomment>%2 the digit of the run&apos;s last empty cell</extracomment>
+        <translation>%1: the last cell must be %2</translation>
+    </message>
+    <message>
+        <source>%1: 残りは %2 だけ</source>
+        <comment>fact-rest-only</comment>
+        <extracomment>%2 the digits its empty cells take, one combination&apos;s</extracomment>
+        <translation>%1: the rest take only %2</translation>
+    </message>
+    <message>
+        <source>%1: 残りは %2 のどれか</source>
+        <comment>fact-rest-one-of</comment>
+        <extracomment>%2 the digits its empty cells take, each one of them</extracomment>
+        <translation>%1: the rest are each one of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 だけ</source>
+        <comment>fact-only</comment>
+        <extracomment>%2 the digits of the run&apos;s one combination</extracomment>
+        <translation>%1: only %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 のどれか</source>
+        <comment>fact-one-of</comment>
+        <extracomment>%2 the digits the run&apos;s cells take, each one of them</extracomment>
+        <translation>%1: one of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 には %3 が入るので、ほかのマスには入りません</source>
+        <comment>fact-pair</comment>
+        <extracomment>%2 the two cells, %3 the two digits</extracomment>
+        <translation>%1: %2 hold %3 between them, so no other cell does</translation>
+    </message>
+    <message>
+        <source>%1: もう 1 つの空いているマスは %2なので、このマスは %3です</source>
+        <comment>fact-bounds-one</comment>
+        <extracomment>%2 the range of the one other empty cell, %3 the range of this cell</extracomment>
+        <translation>%1: the other empty cell holds %2, so this cell holds %3</translation>
+    </message>
+    <message>
+        <source>%1: ほかの空いているマスの合計は %2なので、このマスは %3です</source>
+        <comment>fact-bounds-many</comment>
+        <extracomment>%2 the range of the other empty cells&apos; total, %3 the range of this cell</extracomment>
+        <translation>%1: the other empty cells add up to %2, so this cell holds %3</translation>
+    </message>
+    <message>
+        <source>%1: どのマスにも %2 は入らないので、組み合わせは %3 だけ</source>
+        <comment>fact-absent-one</comment>
+        <extracomment>%2 the digits no cell takes, %3 the one combination left</extracomment>
+        <translation>%1: no cell takes %2, so only the combination %3 is left</translation>
+    </message>
+    <message>
+        <source>%1: どのマスにも %2 は入らないので、組み合わせは %3 だけ</source>
+        <comment>fact-absent-many</comment>
+        <extracomment>%2 the digits no cell takes, %3 the combinations left</extracomment>
+        <translation>%1: no cell takes %2, so only the combinations %3 are left</translation>
+    </message>
+    <message>
+        <source>%1: どの組み合わせにも %2 が入り</source>
+        <comment>fact-every-combination-needs</comment>
+        <extracomment>%2 the digit; the conclusion that only this cell takes it may follow (only-cell-joined)</extracomment>
+        <translation>%1: every combination needs %2</translation>
+    </message>
+    <message>
+        <source>このマスのメモに残っているのは %1 だけ</source>
+        <comment>fact-notes</comment>
+        <extracomment>%1 the digits left in the notes (no run)</extracomment>
+        <translation>This cell&apos;s notes leave only %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 マス %3 に入るのは %4 だけなので、ほかのマスにはどれも入りません</source>
+        <comment>fact-naked-subset</comment>
+        <extracomment>%2 how many cells, %3 the cells, %4 the digits they take</extracomment>
+        <translation>%1: the %2 cells %3 take only %4, so no other cell takes any of them</translation>
+    </message>
+    <message>
+        <source>%1: どの組み合わせ（%2）にも %3 が入り、入るのは %4 だけなので、ほかの数字は入りません</source>
+        <comment>fact-hidden-subset</comment>
+        <extracomment>%2 the combinations, %3 the digits they all need, %4 the cells that take them</extracomment>
+        <translation>%1: every combination (%2) needs %3, and only %4 can take them, so they hold nothing else</translation>
+    </message>
+    <message>
+        <source>%1: %2、残る組み合わせは %3 だけ</source>
+        <comment>fact-blocked-one</comment>
+        <extracomment>%2 why some combinations cannot be placed (the blocked- templates), %3 the one left</extracomment>
+        <translation>%1: %2, so only %3 is left</translation>
+    </message>
+    <message>
+        <source>%1: %2、残る組み合わせは %3 だけ</source>
+        <comment>fact-blocked-many</comment>
+        <extracomment>%2 why some combinations cannot be placed (the blocked- templates), %3 those left</extracomment>
+        <translation>%1: %2, so only %3 are left</translation>
+    </message>
+    <message>
+        <source>%1 が入るマスはなく</source>
+        <comment>blocked-none</comment>
+        <extracomment>%1 digits no cell of the run takes</extracomment>
+        <translation>no cell takes %1</translation>
+    </message>
+    <message>
+        <source>%1 が入るのは %2 だけでそのうち 1 つしか入らず</source>
+        <comment>blocked-counted-one</comment>
+        <extracomment>%1 digits, %2 the one cell that takes them</extracomment>
+        <translation>%1 fit only in %2, which holds one of them</translation>
+    </message>
+    <message>
+        <source>%1 が入るのは %2 だけでそのうち %3 つしか入らず</source>
+        <comment>blocked-counted-many</comment>
+        <extracomment>%1 digits, %2 the cells that take them, %3 how many cells</extracomment>
+        <translation>%1 fit only in %2, which hold %3 of them at most</translation>
+    </message>
+    <message>
+        <source>%1 は %2 だけ</source>
+        <comment>blocked-fit</comment>
+        <extracomment>%1 digits, %2 the cells that take them; more follows</extracomment>
+        <translation>%1 fit only in %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 だけなので</source>
+        <comment>blocked-fit-last</comment>
+        <extracomment>%1 digits, %2 the cells that take them; the last of the list</extracomment>
+        <translation>%1 fit only in %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>blocked-join</comment>
+        <extracomment>%1 the blocked- parts so far, %2 the next</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2合計になるのはこのマスが %3 のときだけ</source>
+        <comment>fact-crossing</comment>
+        <extracomment>%2 the other cells (crossing-listed or crossing-unlisted), %3 the digits of this cell</extracomment>
+        <translation>%1: %2, the run makes its sum only with %3 in this cell</translation>
+    </message>
+    <message>
+        <source>ほかのマスの数字では、</source>
+        <comment>crossing-unlisted</comment>
+        <translation>with what the other cells take</translation>
+    </message>
+    <message>
+        <source>ほかの空いているマスは %1 なので、</source>
+        <comment>crossing-listed</comment>
+        <extracomment>%1 the list of the other cells (crossing-cell)</extracomment>
+        <translation>with %1</translation>
+    </message>
+    <message>
+        <source>%1 が %2</source>
+        <comment>crossing-cell</comment>
+        <extracomment>%1 a cell, %2 its digits</extracomment>
+        <translation>%1 taking %2</translation>
+    </message>
+    <message>
+        <source>%1 で、%2</source>
+        <comment>crossing-join</comment>
+        <extracomment>%1 the cells so far, %2 the next but the last</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 で、%2</source>
+        <comment>crossing-last</comment>
+        <extracomment>%1 the cells so far, %2 the last</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>囲んだ部分の → の列の合計は %1。↓ の列の合計 %2 は%3</source>
+        <comment>region-across</comment>
+        <extracomment>%1 the across runs&apos; clues added up, %2 the down runs&apos;, %3 the cells left out or taken in</extracomment>
+        <translation>The outlined area&apos;s across runs add up to %1; its down runs, %2,%3</translation>
+    </message>
+    <message>
+        <source>囲んだ部分の ↓ の列の合計は %1。→ の列の合計 %2 は%3</source>
+        <comment>region-down</comment>
+        <extracomment>%1 the down runs&apos; clues added up, %2 the across runs&apos;, %3 the cells left out or taken in</extracomment>
+        <translation>The outlined area&apos;s down runs add up to %1; its across runs, %2,%3</translation>
+    </message>
+    <message>
+        <source>囲みの中の %1 を含みません。%2</source>
+        <comment>region-inside</comment>
+        <extracomment>%1 the cells inside the area, %2 the equation (region-less-placed or region-so)</extracomment>
+        <translation> leave out %1%2</translation>
+    </message>
+    <message>
+        <source>囲みの中の %1 を含まず、囲みの外の %2 を含みます。%3</source>
+        <comment>region-inside-outside</comment>
+        <extracomment>%1 the cells inside, %2 those outside, %3 the equation</extracomment>
+        <translation> leave out %1 and take in %2%3</translation>
+    </message>
+    <message>
+        <source>囲みの外の %1 を含みます。%2</source>
+        <comment>region-outside</comment>
+        <extracomment>%1 the cells outside the area, %2 the equation</extracomment>
+        <translation> take in %1%2</translation>
+    </message>
+    <message>
+        <source>入っている数字を引くと、%1</source>
+        <comment>region-less-placed</comment>
+        <extracomment>%1 the equation over the empty cells, the placed digits taken off</extracomment>
+        <translation>. Less the placed digits, %1</translation>
+    </message>
+    <message>
+        <source>なので、%1</source>
+        <comment>region-so</comment>
+        <extracomment>%1 the equation over the cells</extracomment>
+        <translation>. So %1</translation>
+    </message>
+    <message>
+        <source>このマスを %1 とすると、%2</source>
+        <comment>chain-try</comment>
+        <extracomment>%1 the digit tried, %2 its steps and end</extracomment>
+        <translation>Try %1 in this cell: then %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2</source>
+        <comment>chain-step</comment>
+        <extracomment>%1 a cell, %2 what it is left (choice-)</extracomment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>%1 で %2 は %3</source>
+        <comment>chain-step-run</comment>
+        <extracomment>%1 the run that forces it (run-short), %2 a cell, %3 what it is left</extracomment>
+        <translation>%2 is %3 by %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>chain-then</comment>
+        <extracomment>%1 a step, %2 the steps after it and the end</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 となり、%2</source>
+        <comment>chain-last</comment>
+        <extracomment>%1 the last step, ending in a digit, %2 the end</extracomment>
+        <translation>%1; and %2</translation>
+    </message>
+    <message>
+        <source>%1となり、%2</source>
+        <comment>chain-last-one-of</comment>
+        <extracomment>%1 the last step, ending in one of three digits or more, %2 the end</extracomment>
+        <translation>%1; and %2</translation>
+    </message>
+    <message>
+        <source>さらに %1 手進むと、%2</source>
+        <comment>chain-omitted-one</comment>
+        <extracomment>%1 one step left out, %2 the end</extracomment>
+        <translation>%1 more step follows; and %2</translation>
+    </message>
+    <message>
+        <source>さらに %1 手進むと、%2</source>
+        <comment>chain-omitted-many</comment>
+        <extracomment>%1 how many steps are left out, %2 the end</extracomment>
+        <translation>%1 more steps follow; and %2</translation>
+    </message>
+    <message>
+        <source>%1が合計になりません。</source>
+        <comment>chain-end</comment>
+        <extracomment>%1 the run that cannot make its sum</extracomment>
+        <translation>%1 cannot make its sum.</translation>
+    </message>
+    <message>
+        <source>このマスを %1 とします。</source>
+        <comment>step-try</comment>
+        <extracomment>%1 the digit tried</extracomment>
+        <translation>Try %1 in this cell.</translation>
+    </message>
+    <message>
+        <source>%1 で %2 は %3。</source>
+        <comment>step-run</comment>
+        <extracomment>%1 the run (run-short), %2 the cell, %3 the digits it is left (step-choice)</extracomment>
+        <translation>%1 leaves %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2 のどれか</source>
+        <comment>step-choice</comment>
+        <extracomment>one of two digits or more: %1 the list of all but the last, %2 the last</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+</context>
+<context>
     <name>tessarim::Messages</name>
     <message>
         <source>盤面を貼り付けられません。
