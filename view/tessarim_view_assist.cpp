@@ -105,9 +105,12 @@ QString FaultWords(const PuzzleFault& fault) {
 
 namespace {
 
-// The language the core words the hints' reasons in, as the panel's marker names it.
-HintLanguage HintPanelLanguage() {
-    return PanelLanguage() == QLatin1String("en") ? HintLanguage::English : HintLanguage::Japanese;
+// The hints' templates as the window's translations give them (the context tessarim::Hint).
+const HintTexts& PanelHintTexts() {
+    static const HintTexts texts([](const HintTemplate& text) {
+        return QCoreApplication::translate(kHintContext, text.source, text.key).toStdString();
+    });
+    return texts;
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ QString PanelWords(const AssistPanel& panel) {
     if (panel.kind == AssistPanel::Kind::Fault) return FaultWords(panel.fault);
     if (panel.kind == AssistPanel::Kind::Hint && panel.hint.outcome == HintOutcome::Hint) {
         // The hint's reason, the cells it names written as the numbers marked on the board.
-        const std::string text = HintText(panel.hint, HintPanelLanguage());
+        const std::string text = HintText(panel.hint, PanelHintTexts());
         return QString::fromStdString(NumberNamedCells(text, NamedCells(text)));
     }
     if (panel.kind == AssistPanel::Kind::Check && !panel.wrong.empty()) {
@@ -214,7 +217,7 @@ void CTessarimView::PaintAssist(QPainter& painter) {
             PaintHintFrame(painter, hint.x, hint.y);
             PaintHintMark(painter, hint.x, hint.y);
             // Numbered in the order the panel's words name them.
-            PaintNamedCellMarks(painter, NamedCells(HintText(hint, HintPanelLanguage())),
+            PaintNamedCellMarks(painter, NamedCells(HintText(hint, PanelHintTexts())),
                                 session_.notes());
         }
         for (const CellRef& cell : assist_.wrong) {

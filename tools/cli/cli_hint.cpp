@@ -168,8 +168,8 @@ int RunHint(std::vector<std::string_view> words) {
     args.ExpectPositional(1, "one puzzle file");
     const auto out = args.output();
     const Language speech = ToolLanguage(args);
-    const HintLanguage language =
-        speech == Language::English ? HintLanguage::English : HintLanguage::Japanese;
+    // The reasons' templates compiled in from the window's translation files.
+    const HintTexts language = HintTexts::Compiled(LanguageCode(speech));
     GameState state;
     Readiness storedReady{};
     KeptAids aids;
