@@ -146,7 +146,7 @@ inline constexpr int kClockX = 300;
 inline constexpr PixelRect kClockRect{300, 30, 400, 50};
 // The panel's text size, and the smallest it shrinks to for a long text.
 inline constexpr int kAssistPanelPixelSize = 11;
-inline constexpr int kAssistPanelSmallestPixelSize = 8;
+inline constexpr int kAssistPanelSmallestPixelSize = 9;
 
 // Sprite sheet (399 x 292): source rectangles as top-left and size.
 struct Sprite {
