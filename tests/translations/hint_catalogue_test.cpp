@@ -68,7 +68,7 @@ std::set<int> Placeholders(const QString& text) {
 }
 
 QStringList Catalogues() {
-    return QStringLiteral(TESSARIM_TRANSLATION_FILES).split(u';', Qt::SkipEmptyParts);
+    return QStringLiteral(TESSARIM_TRANSLATION_FILES).split(u'|', Qt::SkipEmptyParts);
 }
 
 // tessarim_en.ts: "en".
