@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Qt Charts' CMake files need Qt OpenGL's, which Debian 12 ships apart from qt6-charts-dev.
-# The screen reader's test needs a session bus, the accessibility bus and pyatspi.
+# The screen reader's test needs a session bus, the accessibility bus and pyatspi; the build
+# compiles the hints' texts from the translation files with python3.
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools
@@ -24,6 +25,7 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
   poppler-utils
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  python3
 )
 
 sudo=()
