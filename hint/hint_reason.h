@@ -66,8 +66,8 @@ class HintTexts {
     HintTexts(HintLanguage language = HintLanguage::Japanese);  // NOLINT: a language is its texts
     explicit HintTexts(Lookup lookup);
     // The catalogue compiled from translations/tessarim_<language>.ts ("en"); the source texts
-    // for "ja" and for a language without a catalogue. A template the catalogue has no
-    // finished text for keeps its source text, as Qt's lookup does.
+    // for "ja" and for a language without a catalogue. A template the catalogue has no text
+    // for, or one for another source text, keeps its source text, as Qt's lookup does.
     static HintTexts Compiled(std::string_view language);
     // The languages compiled in besides Japanese, as their files name them.
     static std::vector<std::string_view> CompiledLanguages();
