@@ -7,10 +7,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 
+#include "app/board_size_dialog.h"
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
 #include "view/preferences.h"
@@ -49,10 +53,23 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
         })->setCheckable(true);
     }
     OwnCommand(ID_APP_EXIT, [this] { close(); });
+    OwnCommand(ID_BOARD_SIZE_OTHER, [this] { AskBoardSize(); })->setCheckable(true);
+    const std::vector<QSize>& sizes = OfferedBoardSizes();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        OwnCommand(ID_BOARD_SIZE_1 + static_cast<int>(i), [this, size = sizes[i]] {
+            ChooseBoardSize(size);
+        })->setCheckable(true);
+    }
+    chosenScale_ = view_->Scale();
+    for (int k = 1; k <= Preferences::kLargestScale; ++k) {
+        connect(Handler(ID_VIEW_SCALE_1 + k - 1), &QAction::triggered, this,
+                [this, k] { chosenScale_ = k; });
+    }
     CreateMenuBar();
     CreateAccelerators();
     FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
+    view_->installEventFilter(this);
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
     SizeWindow();
@@ -76,6 +93,7 @@ void CMainFrame::CreateMenuBar() {
     own_.value(ID_LANGUAGE_AUTO)->setChecked(chosen == LanguageChoice::Automatic);
     own_.value(ID_LANGUAGE_JAPANESE)->setChecked(chosen == LanguageChoice::Japanese);
     own_.value(ID_LANGUAGE_ENGLISH)->setChecked(chosen == LanguageChoice::English);
+    CheckBoardSize(ShownBoardSize());
 }
 
 void CMainFrame::GiveKeysBack() {
@@ -154,6 +172,7 @@ void CMainFrame::CreateHelpMenu() {
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
+    CreateBoardSizeMenu(help);
     AddCommand(help, tr("今日の問題(&Y)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
@@ -200,6 +219,67 @@ void CMainFrame::CreateGameMenu() {
     QMenu* game = menuBar()->addMenu(tr("ゲーム(&G)"));
     for (const int id : {ID_UPPER_BUTTON, ID_LOWER_BUTTON, ID_MODE_SWITCH})
         game->addAction(Handler(id));
+}
+
+const std::vector<QSize>& CMainFrame::OfferedBoardSizes() {
+    static const std::vector<QSize> sizes = {{9, 9},   {6, 6},   {8, 8},   {11, 11},
+                                             {13, 13}, {15, 15}, {19, 11}, {20, 20}};
+    return sizes;
+}
+
+// Beside the stars: both say what the upper button makes.
+void CMainFrame::CreateBoardSizeMenu(QMenu* help) {
+    QMenu* menu = help->addMenu(tr("盤の大きさ(&N)"));
+    // In the order of OfferedBoardSizes; the access key is a digit of the size where one is
+    // free.
+    const QString texts[] = {tr("9 × 9(標準)(&9)"),   tr("6 × 6(&6)"),   tr("8 × 8(&8)"),
+                             tr("11 × 11(&1)"),       tr("13 × 13(&3)"), tr("15 × 15(&5)"),
+                             tr("19 × 11(横長)(&W)"), tr("20 × 20(&2)")};
+    static_assert(std::size(texts) == 8);
+    auto* group = new QActionGroup(menuBar());
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+        group->addAction(AddCommand(menu, texts[i], ID_BOARD_SIZE_1 + i));
+        if (i == 0) menu->addSeparator();
+    }
+    menu->addSeparator();
+    group->addAction(AddCommand(menu, tr("その他(&O)…"), ID_BOARD_SIZE_OTHER));
+}
+
+void CMainFrame::ChooseBoardSize(QSize whiteCells) {
+    if (application_.keepBoardSize) application_.keepBoardSize(whiteCells);
+    SwitchBoardSize(whiteCells);
+    // The check shows the board now shown, also when the view made none.
+    CheckBoardSize(ShownBoardSize());
+}
+
+void CMainFrame::AskBoardSize() {
+    BoardSizeDialog dialog(ShownBoardSize(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ChooseBoardSize(dialog.Chosen());
+    } else {
+        CheckBoardSize(ShownBoardSize());  // the entry's own check goes back
+    }
+}
+
+void CMainFrame::CheckBoardSize(QSize whiteCells) {
+    const std::vector<QSize>& sizes = OfferedBoardSizes();
+    const auto offered = std::find(sizes.begin(), sizes.end(), whiteCells);
+    const int id = offered == sizes.end()
+                       ? ID_BOARD_SIZE_OTHER
+                       : ID_BOARD_SIZE_1 + static_cast<int>(offered - sizes.begin());
+    own_.value(id)->setChecked(true);
+}
+
+void CMainFrame::FollowBoardSize(QSize whiteCells) {
+    CheckBoardSize(whiteCells);
+    // The scale the player chose, where the screen holds the new board at it.
+    int largest = 1;
+    for (int k = 2; k <= chosenScale_; ++k) {
+        if (ScaleFits(k)) largest = k;
+    }
+    view_->SetScale(screenBound_ ? std::min(chosenScale_, largest) : view_->Scale());
+    FitScalesToScreen();
+    SizeWindow();
 }
 
 void CMainFrame::FillRecentMenu() {
@@ -303,27 +383,47 @@ bool CMainFrame::RouteCommand(int id) {
     return true;
 }
 
+WindowPlace CMainFrame::Place() const {
+    if (placeProbe_) return placeProbe_();
+    WindowPlace place;
+    if (const QScreen* shown = screen()) place.available = shown->availableGeometry();
+    if (const QWindow* window = windowHandle()) place.frame = window->frameMargins();
+    return place;
+}
+
+QSize CMainFrame::LayoutSize1x() const {
+    return {layout::kLayoutWidth, layout::kLayoutHeight};
+}
+
+QSize CMainFrame::ShownBoardSize() const {
+    return {9, 9};  // PRE-MERGE shim: the view's BoardSize()
+}
+
+void CMainFrame::SwitchBoardSize(QSize) {}  // PRE-MERGE shim: the view's ChooseBoardSize
+
 QSize CMainFrame::WindowSizeAt(int k) const {
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    QSize client(layout::kWindowWidth - frame.left() - frame.right(),
-                 layout::kWindowHeight - frame.top() - frame.bottom());
+    const QMargins frame = Place().frame;
+    const QSize board = LayoutSize1x();
+    // The classic window's margin around its layout, for every board.
+    const QSize outside = board + QSize(layout::kWindowWidth - layout::kLayoutWidth,
+                                        layout::kWindowHeight - layout::kLayoutHeight);
+    QSize client(outside.width() - frame.left() - frame.right(),
+                 outside.height() - frame.top() - frame.bottom());
     // A global menu bar takes no room in the window.
     const bool menuInWindow = !isVisible() || menuBar()->isVisible();
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
-    client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
+    client = client.expandedTo(QSize(board.width(), menuHeight + board.height()));
     // Scaled, the view is the 1x view enlarged; the menu keeps its height.
     return {client.width() * k, (client.height() - menuHeight) * k + menuHeight};
 }
 
 bool CMainFrame::ScaleFits(int k) const {
-    const QScreen* shown = screen();
-    if (!shown || k == 1) return true;  // 1x is the window of old, whatever the screen
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    const QSize outer = WindowSizeAt(k).grownBy(frame);
-    const QSize free = shown->availableGeometry().size();
-    return outer.width() <= free.width() && outer.height() <= free.height();
+    const WindowPlace place = Place();
+    if (place.available.isEmpty() || k == 1) return true;  // 1x is the window of old, always
+    // The window is moved inside the free area when it runs past an edge: its size is what
+    // has to fit.
+    const QSize outer = WindowSizeAt(k).grownBy(place.frame);
+    return outer.width() <= place.available.width() && outer.height() <= place.available.height();
 }
 
 void CMainFrame::FitScalesToScreen() {
@@ -342,6 +442,27 @@ void CMainFrame::FitScalesToScreen() {
     }
 }
 
+int CMainFrame::ScaleForViewArea(QSize area) const {
+    const QSize board = LayoutSize1x();
+    int k = 1;
+    while (k < Preferences::kLargestScale && board.width() * (k + 1) <= area.width() &&
+           board.height() * (k + 1) <= area.height())
+        ++k;
+    return k;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Resize) {
+        const int k = ScaleForViewArea(static_cast<QResizeEvent*>(event)->size());
+        if (k != view_->Scale()) {
+            view_->SetScale(k);
+            // The view asks for its scale's size; the window may still be dragged to 1x.
+            view_->setMinimumSize(LayoutSize1x());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (QWindow* window = windowHandle(); window && !watchingScreen_) {
@@ -349,11 +470,45 @@ void CMainFrame::showEvent(QShowEvent* event) {
         connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
     }
     FitScalesToScreen();
+    FollowFrame();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager tells of its frame after the window is shown, and the frame then
+    // moves the window: only now is it known whether the scale fits.
+    FollowFrame();
+}
+
+void CMainFrame::FollowFrame() {
+    const QMargins frame = Place().frame;
+    if (frame == toldFrame_) return;
+    toldFrame_ = frame;
+    FitScalesToScreen();
+    SizeWindow();
+}
+
+void CMainFrame::KeepOnScreen() {
+    if (!screenBound_ || !isVisible()) return;
+    const WindowPlace place = Place();
+    if (place.available.isEmpty()) return;
+    QRect outer = geometry().marginsAdded(place.frame);
+    const QPoint was = outer.topLeft();
+    // Right and bottom first, so that a window larger than the area keeps its top-left in it.
+    if (outer.right() > place.available.right()) outer.moveRight(place.available.right());
+    if (outer.bottom() > place.available.bottom()) outer.moveBottom(place.available.bottom());
+    if (outer.left() < place.available.left()) outer.moveLeft(place.available.left());
+    if (outer.top() < place.available.top()) outer.moveTop(place.available.top());
+    if (outer.topLeft() != was) move(outer.topLeft());
 }
 
 void CMainFrame::SizeWindow() {
     const QSize client = WindowSizeAt(view_->Scale());
-    if (client != size()) setFixedSize(client);
+    // Any size from the 1x window up; the view's scale asks for no more.
+    view_->setMinimumSize(LayoutSize1x());
+    setMinimumSize(WindowSizeAt(1));
+    if (client != size()) resize(client);
+    KeepOnScreen();
     raise();
 }
 

@@ -1,10 +1,14 @@
 // The main window: the menu and the accelerators over the view's and the application's
-// command actions, and the window's fixed size.
+// command actions, and the window's size, which follows the board and the scale.
 #pragma once
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <functional>
+#include <vector>
 
 #include "translations/language.h"
 
@@ -14,6 +18,11 @@ namespace tessarim {
 
 class CTessarimView;
 
+// The board size menu's entries, the window's own commands: the sizes in the menu's order
+// (ID_BOARD_SIZE_1 + i), then その他….
+inline constexpr int ID_BOARD_SIZE_1 = 0x8070;
+inline constexpr int ID_BOARD_SIZE_OTHER = 0x807F;
+
 // The application's own commands, which the window's menu and keys carry out.
 struct AppCommands {
     std::function<void()> about;        // バージョン
@@ -22,6 +31,15 @@ struct AppCommands {
     // The language: the kept choice, and a new one, which the window then speaks.
     std::function<LanguageChoice()> language;
     std::function<void(LanguageChoice)> chooseLanguage;
+    // A board size chosen from the menu, to keep for the next session.
+    std::function<void(QSize)> keepBoardSize;
+};
+
+// Where the window is shown, as far as the window system has told: the screen's free area
+// and the frame it draws around the window (none until it has drawn one).
+struct WindowPlace {
+    QRect available;
+    QMargins frame;
 };
 
 class CMainFrame : public QMainWindow {
@@ -42,18 +60,34 @@ class CMainFrame : public QMainWindow {
     // Carries out a command as its menu item or key does; false when it has no handler.
     bool RouteCommand(int id);
 
-    // 430 x 400 outside, as far as the window system tells the size of its frame, and in any
-    // case a client area that holds the whole layout.
+    // The window at the view's scale: for the classic board 430 x 400 outside at 1x, as far
+    // as the window system tells the size of its frame, and in any case a client area that
+    // holds the whole layout; other boards keep the same margin around their layout. The
+    // window may then be dragged to any size from the 1x window up: the board is drawn at the
+    // largest whole scale the view's area holds, and the rest is background.
     void SizeWindow();
     // The window's size at scale k (the window system's frame not counted), and whether the
     // screen's free area holds it with that frame.
     // A scale it does not hold is disabled (the palette would be off the screen), and a
-    // kept scale falls back to the largest it holds, again whenever the window changes screen.
+    // kept scale falls back to the largest it holds, again whenever the window changes screen
+    // or the window system tells of its frame. A window sized past the free area's edge is
+    // moved back inside it.
     QSize WindowSizeAt(int k) const;
     bool ScaleFits(int k) const;
     void FitScalesToScreen();
     // A window never shown on the screen (the --screenshot's) keeps any scale it is given.
     void IgnoreScreen() { screenBound_ = false; }
+    // The largest whole scale at which the board fits into a view of `area`, at least 1.
+    int ScaleForViewArea(QSize area) const;
+    // What the window knows of its screen and frame; a test stands in for a screen and a
+    // window manager it does not have.
+    WindowPlace Place() const;
+    void SetPlaceProbe(std::function<WindowPlace()> probe) { placeProbe_ = std::move(probe); }
+
+    // The sizes the board size menu offers, the classic first; その他… asks for any other.
+    static const std::vector<QSize>& OfferedBoardSizes();
+    // A size chosen from the menu: kept for the next session, and a board of that size.
+    void ChooseBoardSize(QSize whiteCells);
 
     // The menus again, in the language now installed.
     void Retranslate();
@@ -62,6 +96,9 @@ class CMainFrame : public QMainWindow {
     // The game in progress is kept when the window closes.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // The view's resizes, to draw the board at the scale its area holds.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // After a menu has closed: the board has the keys again, unless another menu or a dialog
@@ -73,6 +110,20 @@ class CMainFrame : public QMainWindow {
     void CreateGameMenu();
     void FillRecentMenu();
     void CreateEditMenu();
+    void CreateBoardSizeMenu(QMenu* help);
+    // その他…: the width and the height, asked in a dialog.
+    void AskBoardSize();
+    // The menu's check follows the board shown, and the window its size.
+    void FollowBoardSize(QSize whiteCells);
+    void CheckBoardSize(QSize whiteCells);
+    // The board's 1x layout and its size in white cells, as the view shows them.
+    QSize LayoutSize1x() const;
+    QSize ShownBoardSize() const;
+    void SwitchBoardSize(QSize whiteCells);
+    // Moves the window back inside the screen's free area where it runs past an edge.
+    void KeepOnScreen();
+    // The frame the window system told last, and the checks again when it has changed.
+    void FollowFrame();
     void CreateAccelerators();
     // The action that carries out command `id`: the view's or the window's own.
     QAction* Handler(int id) const;
@@ -87,6 +138,12 @@ class CMainFrame : public QMainWindow {
     QMenu* recentMenu_ = nullptr;
     bool watchingScreen_ = false;
     bool screenBound_ = true;
+    // The scale the player chose last (the kept one at first): a board that grows may show
+    // smaller, and one that shrinks again goes back to it.
+    int chosenScale_ = 1;
+    QMargins toldFrame_;
+    std::function<WindowPlace()> placeProbe_;
+    bool sizing_ = false;  // SizeWindow's own resizes
 };
 
 }  // namespace tessarim

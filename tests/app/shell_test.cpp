@@ -481,10 +481,14 @@ TEST_F(ShellTest, NewRepaintsAndChangesNothing) {
 
 // --- The window --------------------------------------------------------------------------------
 
-TEST_F(ShellTest, WindowHasAFixedSizeThatHoldsTheLayout) {
+// The window was of a fixed size; it may now be dragged larger, but it starts at the size
+// of old and is never smaller.
+TEST_F(ShellTest, WindowStartsAtItsSizeOfOldThatHoldsTheLayout) {
     ASSERT_EQ(Start(), std::nullopt);
     Settle();  // the first paint asks for the size
-    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+    EXPECT_EQ(Frame().minimumSize(), Frame().size());
+    EXPECT_GT(Frame().maximumWidth(), Frame().width());
+    EXPECT_GT(Frame().maximumHeight(), Frame().height());
     const QWidget* view = App().View();
     EXPECT_GE(view->width(), 408);
     EXPECT_GE(view->height(), 338);
