@@ -3,7 +3,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -12,13 +14,26 @@
 namespace tessarim {
 namespace {
 
+// Digits out of range stay as typed, for the dialog to refuse aloud, where a spin box would
+// take no such key without a word.
+class SideSpinBox : public QSpinBox {
+  public:
+    using QSpinBox::QSpinBox;
+
+  protected:
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+        return state == QValidator::Invalid && digits.match(text).hasMatch()
+                   ? QValidator::Intermediate
+                   : state;
+    }
+};
+
 QSpinBox* SideBox(int value, QWidget* parent) {
-    auto* box = new QSpinBox(parent);
+    auto* box = new SideSpinBox(parent);
     box->setRange(Preferences::kSmallestSide, Preferences::kLargestSide);
     box->setValue(value);
-    // An out-of-range text stays as typed, for the remark to name, instead of being put back.
-    box->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    box->setKeyboardTracking(true);
     return box;
 }
 
@@ -40,8 +55,11 @@ BoardSizeDialog::BoardSizeDialog(QSize current, QWidget* parent)
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The editor's text, also while it is no number in range (the spin box's own signal
+    // waits for one).
     for (QSpinBox* box : {width_, height_})
-        connect(box, &QSpinBox::textChanged, this, &BoardSizeDialog::Check);
+        connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+                &BoardSizeDialog::Check);
     Check();
     width_->setFocus();
     width_->selectAll();

@@ -14,9 +14,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/board_fit.h"
 #include "app/board_size_dialog.h"
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "view/preferences.h"
 #include "view/tessarim_view.h"
 
@@ -28,6 +30,12 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     setWindowTitle(QStringLiteral("Auto - Tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     setCentralWidget(view_);
+    fit_ = new BoardFit(
+        view_, [this] { return LayoutSize1x(); },
+        [this] {
+            const Phase phase = application_.phase ? application_.phase() : Phase::Setup;
+            return QColor(QRgb(palette::PhaseColour(phase)));
+        });
     OwnCommand(ID_APP_ABOUT, [this] {
         if (application_.about) application_.about();
     });
@@ -62,14 +70,16 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     }
     chosenScale_ = view_->Scale();
     for (int k = 1; k <= Preferences::kLargestScale; ++k) {
-        connect(Handler(ID_VIEW_SCALE_1 + k - 1), &QAction::triggered, this,
-                [this, k] { chosenScale_ = k; });
+        // After the view's own handler: the window at once at the scale's size.
+        connect(Handler(ID_VIEW_SCALE_1 + k - 1), &QAction::triggered, this, [this, k] {
+            chosenScale_ = k;
+            SizeWindow();
+        });
     }
     CreateMenuBar();
     CreateAccelerators();
     FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
-    view_->installEventFilter(this);
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
     SizeWindow();
@@ -442,32 +452,14 @@ void CMainFrame::FitScalesToScreen() {
     }
 }
 
-int CMainFrame::ScaleForViewArea(QSize area) const {
-    const QSize board = LayoutSize1x();
-    int k = 1;
-    while (k < Preferences::kLargestScale && board.width() * (k + 1) <= area.width() &&
-           board.height() * (k + 1) <= area.height())
-        ++k;
-    return k;
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::Resize) {
-        const int k = ScaleForViewArea(static_cast<QResizeEvent*>(event)->size());
-        if (k != view_->Scale()) {
-            view_->SetScale(k);
-            // The view asks for its scale's size; the window may still be dragged to 1x.
-            view_->setMinimumSize(LayoutSize1x());
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (QWindow* window = windowHandle(); window && !watchingScreen_) {
         watchingScreen_ = true;
         connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
+        // A panel that comes or goes changes the free area.
+        connect(window, &QWindow::screenChanged, this, &CMainFrame::WatchFreeArea);
+        WatchFreeArea();
     }
     FitScalesToScreen();
     FollowFrame();
@@ -480,10 +472,17 @@ void CMainFrame::moveEvent(QMoveEvent* event) {
     FollowFrame();
 }
 
+void CMainFrame::WatchFreeArea() {
+    disconnect(freeArea_);
+    if (QScreen* shown = screen())
+        freeArea_ =
+            connect(shown, &QScreen::availableGeometryChanged, this, &CMainFrame::FollowFrame);
+}
+
 void CMainFrame::FollowFrame() {
-    const QMargins frame = Place().frame;
-    if (frame == toldFrame_) return;
-    toldFrame_ = frame;
+    const WindowPlace place = Place();
+    if (place.frame == toldPlace_.frame && place.available == toldPlace_.available) return;
+    toldPlace_ = place;
     FitScalesToScreen();
     SizeWindow();
 }
@@ -499,15 +498,17 @@ void CMainFrame::KeepOnScreen() {
     if (outer.bottom() > place.available.bottom()) outer.moveBottom(place.available.bottom());
     if (outer.left() < place.available.left()) outer.moveLeft(place.available.left());
     if (outer.top() < place.available.top()) outer.moveTop(place.available.top());
-    if (outer.topLeft() != was) move(outer.topLeft());
+    // The window's own rectangle, not its frame's: the frame is the one the window system
+    // told.
+    if (outer.topLeft() != was)
+        setGeometry(QRect(outer.topLeft() + QPoint(place.frame.left(), place.frame.top()), size()));
 }
 
 void CMainFrame::SizeWindow() {
     const QSize client = WindowSizeAt(view_->Scale());
-    // Any size from the 1x window up; the view's scale asks for no more.
-    view_->setMinimumSize(LayoutSize1x());
-    setMinimumSize(WindowSizeAt(1));
+    setMinimumSize(WindowSizeAt(1));  // any size from the 1x window up
     if (client != size()) resize(client);
+    if (isVisible()) fit_->Refit();  // also when only the board has changed
     KeepOnScreen();
     raise();
 }

@@ -10,12 +10,14 @@
 #include <functional>
 #include <vector>
 
+#include "model/game_state.h"
 #include "translations/language.h"
 
 class QMenu;
 
 namespace tessarim {
 
+class BoardFit;
 class CTessarimView;
 
 // The board size menu's entries, the window's own commands: the sizes in the menu's order
@@ -33,6 +35,9 @@ struct AppCommands {
     std::function<void(LanguageChoice)> chooseLanguage;
     // A board size chosen from the menu, to keep for the next session.
     std::function<void(QSize)> keepBoardSize;
+    // The game's phase, whose colour fills the window where the board leaves room; none: the
+    // set-up's.
+    std::function<Phase()> phase;
 };
 
 // Where the window is shown, as far as the window system has told: the screen's free area
@@ -77,12 +82,14 @@ class CMainFrame : public QMainWindow {
     void FitScalesToScreen();
     // A window never shown on the screen (the --screenshot's) keeps any scale it is given.
     void IgnoreScreen() { screenBound_ = false; }
-    // The largest whole scale at which the board fits into a view of `area`, at least 1.
-    int ScaleForViewArea(QSize area) const;
     // What the window knows of its screen and frame; a test stands in for a screen and a
     // window manager it does not have.
     WindowPlace Place() const;
-    void SetPlaceProbe(std::function<WindowPlace()> probe) { placeProbe_ = std::move(probe); }
+    // A new probe is a new place: the scales and the window follow it.
+    void SetPlaceProbe(std::function<WindowPlace()> probe) {
+        placeProbe_ = std::move(probe);
+        FollowFrame();
+    }
 
     // The sizes the board size menu offers, the classic first; その他… asks for any other.
     static const std::vector<QSize>& OfferedBoardSizes();
@@ -97,8 +104,6 @@ class CMainFrame : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    // The view's resizes, to draw the board at the scale its area holds.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // After a menu has closed: the board has the keys again, unless another menu or a dialog
@@ -122,8 +127,10 @@ class CMainFrame : public QMainWindow {
     void SwitchBoardSize(QSize whiteCells);
     // Moves the window back inside the screen's free area where it runs past an edge.
     void KeepOnScreen();
-    // The frame the window system told last, and the checks again when it has changed.
+    // The frame the window system told last and the free area, and the checks again when
+    // either has changed.
     void FollowFrame();
+    void WatchFreeArea();
     void CreateAccelerators();
     // The action that carries out command `id`: the view's or the window's own.
     QAction* Handler(int id) const;
@@ -133,6 +140,7 @@ class CMainFrame : public QMainWindow {
 
     CTessarimView* view_;
     AppCommands application_;
+    BoardFit* fit_;             // the view's scale for its size
     QHash<int, QAction*> own_;  // the application's commands and the window's
     QList<QAction*> accelerators_;
     QMenu* recentMenu_ = nullptr;
@@ -141,9 +149,9 @@ class CMainFrame : public QMainWindow {
     // The scale the player chose last (the kept one at first): a board that grows may show
     // smaller, and one that shrinks again goes back to it.
     int chosenScale_ = 1;
-    QMargins toldFrame_;
+    WindowPlace toldPlace_;
+    QMetaObject::Connection freeArea_;
     std::function<WindowPlace()> placeProbe_;
-    bool sizing_ = false;  // SizeWindow's own resizes
 };
 
 }  // namespace tessarim

@@ -384,6 +384,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     commands.howToPlay = [this] { ShowHelp(); };
     commands.language = [this] { return preferences_->Language(); };
     commands.chooseLanguage = [this](LanguageChoice choice) { ChooseUiLanguage(choice); };
+    commands.phase = [this] { return state_.GamePhase; };
     commands.keepBoardSize = [this](QSize whiteCells) { preferences_->SetBoardSize(whiteCells); };
     frame_ = std::make_unique<CMainFrame>(view, std::move(commands));
 }
