@@ -592,6 +592,14 @@ No file was made.</translation>
         <source>%1 行目の %2 番目「%3」は黒いマスにしてください。一番上の行と左端の列は黒いマスです。</source>
         <translation>Line %1, item %2 (“%3”) must be a black cell: the top row and the left column are black.</translation>
     </message>
+    <message>
+        <source>盤は %1 行から %2 行までですが、%3 行あります。</source>
+        <translation>A board has %1 to %2 lines, but the text has %3.</translation>
+    </message>
+    <message>
+        <source>%1 行目にはマスが %2 個あります。盤の行は %3 から %4 マスです。</source>
+        <translation>Line %1: a board line has %3 to %4 cells, not %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::Panel</name>

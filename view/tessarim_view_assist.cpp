@@ -153,7 +153,7 @@ void CTessarimView::OnHint() {
         Outcome outcome;
         for (const Move& move : moves)
             flow_.Apply(move, paintNow, outcome);
-        if (session_.notes().masks() != assist_.notes) {
+        if (session_.notes() != assist_.notes) {
             // The panel told of the notes as they were; the board alone would keep it.
             assist_ = {};
             update();

@@ -1055,8 +1055,14 @@ TEST_F(ShellTest, APasteThatIsNoBoardIsRefusedInTheWindowsLanguage) {
     const Case cases[] = {
         {"", "盤の行がありません。盤は 10 行です。",
          "The text holds no board. A board has 10 lines."},
-        {board + "# # # # # # # # # #\n", "盤は 10 行ですが、11 行あります。",
-         "A board has 10 lines, but the text has 11."},
+        {[] {
+             std::string lines;
+             for (int i = 0; i < 33; ++i)
+                 lines += "# # #\n";
+             return lines;
+         }(),
+         "盤は 3 行から 32 行までですが、33 行あります。",
+         "A board has 3 to 32 lines, but the text has 33."},
         {replaced("\\3 . . #", "\\3 . #"), "2 行目にはマスが 9 個あります。盤の行は 10 マスです。",
          "Line 2: a board line has 10 cells, not 9."},
         {replaced("\\3 . .", "\\3 %1 ."), "2 行目の 2 番目「%1」はマスの書き方ではありません。",

@@ -239,7 +239,7 @@ TEST_F(PlayTest, PlayAgainDuringPlayClearsTheDigitsAndIsUndone) {
     flow.Apply(Move::At(MoveKind::ToggleNote, 1, 2, 3), nullptr);
     const Board played = state.board;
     const Outcome outcome = flow.Apply(Move::Of(MoveKind::PlayAgain), nullptr);
-    EXPECT_EQ(outcome.repaintCount, 1);
+    EXPECT_EQ(outcome.repaintCount, 3);  // the two digits and the note's cell
     EXPECT_EQ(state.GamePhase, Phase::Playing);
     EXPECT_EQ(state.board.at(1, 1).value(), 0);
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
