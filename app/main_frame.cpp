@@ -82,6 +82,7 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     view_->setFocus();  // the keys go to the board
     connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
             Qt::QueuedConnection);
+    connect(view_, &CTessarimView::BoardSizeChanged, this, &CMainFrame::FollowBoardSize);
     SizeWindow();
 }
 
@@ -257,7 +258,7 @@ void CMainFrame::CreateBoardSizeMenu(QMenu* help) {
 
 void CMainFrame::ChooseBoardSize(QSize whiteCells) {
     if (application_.keepBoardSize) application_.keepBoardSize(whiteCells);
-    SwitchBoardSize(whiteCells);
+    view_->ChooseBoardSize(whiteCells.width(), whiteCells.height());
     // The check shows the board now shown, also when the view made none.
     CheckBoardSize(ShownBoardSize());
 }
@@ -402,14 +403,12 @@ WindowPlace CMainFrame::Place() const {
 }
 
 QSize CMainFrame::LayoutSize1x() const {
-    return {layout::kLayoutWidth, layout::kLayoutHeight};
+    return view_->LayoutSize();
 }
 
 QSize CMainFrame::ShownBoardSize() const {
-    return {9, 9};  // PRE-MERGE shim: the view's BoardSize()
+    return view_->BoardSize();
 }
-
-void CMainFrame::SwitchBoardSize(QSize) {}  // PRE-MERGE shim: the view's ChooseBoardSize
 
 QSize CMainFrame::WindowSizeAt(int k) const {
     const QMargins frame = Place().frame;
@@ -506,7 +505,9 @@ void CMainFrame::KeepOnScreen() {
 
 void CMainFrame::SizeWindow() {
     const QSize client = WindowSizeAt(view_->Scale());
-    setMinimumSize(WindowSizeAt(1));  // any size from the 1x window up
+    // Any size from the 1x window up: the view's scale asks for more than its board needs.
+    view_->setMinimumSize(LayoutSize1x());
+    setMinimumSize(WindowSizeAt(1));
     if (client != size()) resize(client);
     if (isVisible()) fit_->Refit();  // also when only the board has changed
     KeepOnScreen();

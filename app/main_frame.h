@@ -124,7 +124,6 @@ class CMainFrame : public QMainWindow {
     // The board's 1x layout and its size in white cells, as the view shows them.
     QSize LayoutSize1x() const;
     QSize ShownBoardSize() const;
-    void SwitchBoardSize(QSize whiteCells);
     // Moves the window back inside the screen's free area where it runs past an edge.
     void KeepOnScreen();
     // The frame the window system told last and the free area, and the checks again when
