@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +51,15 @@ const test::StillClock kStillClock;
 
 // The classic board's layout at 1x.
 const QSize kClassic1x(408, 338);
+
+// A window manager that draws a title bar and a screen with a panel, as this machine has
+// neither: a screen's free area and the frame a window
+// manager tells.
+struct FakeDesktop {
+    QRect available;
+    QMargins frame;
+    WindowPlace operator()() const { return {available, frame}; }
+};
 
 class WindowSizeTest : public ::testing::Test {
   protected:
@@ -153,6 +164,126 @@ TEST_F(WindowSizeTest, TheBoardSizeMenuFollowsTheStarsWithTheClassicFirstAndChec
     EXPECT_EQ(CheckedSizes(), std::vector<int>{ID_BOARD_SIZE_1});
 }
 
+// A size chosen from the menu is made at once (Auto) and kept; a load and a paste of another
+// size switch the board without being a choice; the check and the window follow each.
+TEST_F(WindowSizeTest, TheCheckAndTheWindowFollowTheBoardShownAndOnlyAChoiceIsKept) {
+    Start();
+    const QSize classicWindow = Frame().size();
+    const QSize margin = View().size() - View().LayoutSize();
+    const auto choose = [&](int id) {
+        Frame().CommandAction(id)->trigger();
+        Settle();
+    };
+    const auto expectShown = [&](QSize cells, int checked) {
+        EXPECT_EQ(QSize(State().board.width(), State().board.height()), cells);
+        EXPECT_EQ(View().BoardSize(), cells);
+        EXPECT_EQ(CheckedSizes(), std::vector<int>{checked});
+        EXPECT_EQ(Frame().size(), Frame().WindowSizeAt(1));
+        // The classic window's margin around every board's layout.
+        EXPECT_EQ(View().size(), View().LayoutSize() + margin);
+    };
+    const auto kept = [&] { return settings.value(QStringLiteral("Play/BoardSize")).toString(); };
+
+    choose(ID_BOARD_SIZE_1 + 4);  // 13 x 13
+    expectShown(QSize(13, 13), ID_BOARD_SIZE_1 + 4);
+    EXPECT_EQ(State().PuzzleReady, Readiness::Ready);  // made at once
+    EXPECT_EQ(kept(), QStringLiteral("13x13"));
+    EXPECT_EQ(Frame().size(), classicWindow + QSize(4 * 24, 4 * 24));
+    const Board thirteen = State().board;
+    files.saveAnswer = QString::fromStdString((dir / "thirteen.sum").string());
+    choose(ID_FILE_SAVE_AS);
+    choose(ID_EDIT_COPY);
+
+    choose(ID_BOARD_SIZE_1);  // the classic board again
+    expectShown(QSize(9, 9), ID_BOARD_SIZE_1);
+    EXPECT_EQ(Frame().size(), classicWindow);
+    EXPECT_EQ(kept(), QStringLiteral("9x9"));
+
+    files.openAnswer = files.saveAnswer;
+    choose(ID_FILE_OPEN);
+    expectShown(QSize(13, 13), ID_BOARD_SIZE_1 + 4);
+    EXPECT_EQ(State().board, thirteen);
+    EXPECT_EQ(kept(), QStringLiteral("9x9"));  // a load is no choice
+
+    choose(ID_SETUP_MANUAL);
+    choose(ID_BOARD_SIZE_1 + 1);  // 6 x 6: a blank set-up board
+    expectShown(QSize(6, 6), ID_BOARD_SIZE_1 + 1);
+    EXPECT_EQ(Frame().size(), classicWindow);  // a smaller board keeps the classic layout
+    choose(ID_EDIT_PASTE);
+    expectShown(QSize(13, 13), ID_BOARD_SIZE_1 + 4);
+    EXPECT_EQ(kept(), QStringLiteral("6x6"));
+
+    // その他…: cancelled, the check stays where it was; then 7 x 5.
+    const auto other = [&](std::function<void(BoardSizeDialog&)> answer) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<BoardSizeDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            asked = true;
+            EXPECT_EQ(dialog->Chosen(), View().BoardSize());  // it opens on the board shown
+            answer(*dialog);
+        });
+        choose(ID_BOARD_SIZE_OTHER);
+        EXPECT_TRUE(asked);
+    };
+    other([](BoardSizeDialog& dialog) { dialog.reject(); });
+    expectShown(QSize(13, 13), ID_BOARD_SIZE_1 + 4);
+    other([](BoardSizeDialog& dialog) {
+        dialog.WidthBox()->setValue(7);
+        dialog.HeightBox()->setValue(5);
+        dialog.OkButton()->click();
+    });
+    expectShown(QSize(7, 5), ID_BOARD_SIZE_OTHER);
+    EXPECT_EQ(kept(), QStringLiteral("7x5"));
+}
+
+TEST_F(WindowSizeTest, TheKeptSizeMakesTheFirstPuzzleOfTheNextSession) {
+    Preferences(settings).SetBoardSize(QSize(19, 11));
+    Start();
+    EXPECT_EQ(View().BoardSize(), QSize(19, 11));
+    EXPECT_EQ(State().SetupMode, Setup::Auto);
+    EXPECT_EQ(State().PuzzleReady, Readiness::Ready);
+    EXPECT_EQ(CheckedSizes(), std::vector<int>{ID_BOARD_SIZE_1 + 6});
+    EXPECT_EQ(Frame().size(), Frame().WindowSizeAt(1));
+    EXPECT_EQ(View().LayoutSize(), kClassic1x + QSize(10 * 24, 2 * 24));
+}
+
+// The larger the board, the fewer scales a 1600 x 1200 screen holds; the view shows at the
+// chosen scale wherever it can, and goes back to it when the board shrinks again.
+TEST_F(WindowSizeTest, FewerScalesFitALargerBoard) {
+    Start();
+    Frame().CommandAction(ID_SETUP_MANUAL)->trigger();  // blank boards: nothing to make
+    Frame().CommandAction(ID_VIEW_SCALE_3)->trigger();
+    Settle();
+    const FakeDesktop desktop{{0, 0, 1600, 1200}, {}};
+    Frame().SetPlaceProbe(desktop);
+    Settle();
+    const QSize margin = View().size() / View().Scale() - View().LayoutSize();
+    const struct {
+        QSize cells;
+        std::vector<bool> scales;
+    } boards[] = {
+        {{9, 9}, {true, true, true}},     {{13, 13}, {true, true, false}},
+        {{20, 20}, {true, false, false}}, {{31, 31}, {true, false, false}},
+        {{2, 2}, {true, true, true}},     {{19, 11}, {true, true, false}},
+        {{31, 2}, {true, false, false}},  {{2, 31}, {true, false, false}},
+        {{9, 9}, {true, true, true}},
+    };
+    for (const auto& [cells, scales] : boards) {
+        SCOPED_TRACE(testing::Message() << cells.width() << " x " << cells.height());
+        Frame().ChooseBoardSize(cells);
+        Settle();
+        ASSERT_EQ(View().BoardSize(), cells);
+        EXPECT_EQ(EnabledScales(), scales);
+        const int largest = static_cast<int>(std::count(scales.begin(), scales.end(), true));
+        EXPECT_EQ(View().Scale(), largest);
+        EXPECT_EQ(Frame().size(), Frame().WindowSizeAt(largest));
+        EXPECT_EQ(View().size(), (View().LayoutSize() + margin) * largest);
+    }
+    EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 3);  // still the choice
+    Frame().SetPlaceProbe({});
+}
+
 TEST(BoardSizePreference, IsKeptAsWidthByHeightAndFallsBackToTheClassic) {
     TempDir dir;
     QSettings settings(QString::fromStdString((dir / "settings.ini").string()),
@@ -213,14 +344,6 @@ TEST(BoardSizeDialogTest, RefusesASideOutOfRangeAloudAndGivesTheSizeTyped) {
 }
 
 // --- The scales the screen holds ---------------------------------------------------------------
-
-// A window manager that draws a title bar and a screen with a panel, as this machine has
-// neither: the frame is told once the window is shown, and it moves the window.
-struct FakeDesktop {
-    QRect available;
-    QMargins frame;
-    WindowPlace operator()() const { return {available, frame}; }
-};
 
 TEST_F(WindowSizeTest, TheScaleMenuOffersTheScalesTheFreeAreaHoldsWithTheFrame) {
     Start();
