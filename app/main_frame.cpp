@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -80,8 +79,14 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     CreateAccelerators();
     FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
-    connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
-            Qt::QueuedConnection);
+    // The first paint: by now a window manager may have told of its frame.
+    connect(
+        view_, &CTessarimView::windowSizeRequested, this,
+        [this] {
+            FollowFrame();
+            SizeWindow();
+        },
+        Qt::QueuedConnection);
     connect(view_, &CTessarimView::BoardSizeChanged, this, &CMainFrame::FollowBoardSize);
     SizeWindow();
 }
@@ -283,12 +288,14 @@ void CMainFrame::CheckBoardSize(QSize whiteCells) {
 
 void CMainFrame::FollowBoardSize(QSize whiteCells) {
     CheckBoardSize(whiteCells);
-    // The scale the player chose, where the screen holds the new board at it.
-    int largest = 1;
-    for (int k = 2; k <= chosenScale_; ++k) {
-        if (ScaleFits(k)) largest = k;
+    // The scale the player chose, or the largest below it that the screen holds the new
+    // board at.
+    if (screenBound_) {
+        int k = chosenScale_;
+        while (k > 1 && !ScaleFits(k))
+            --k;
+        view_->SetScale(k);
     }
-    view_->SetScale(screenBound_ ? std::min(chosenScale_, largest) : view_->Scale());
     FitScalesToScreen();
     SizeWindow();
 }
@@ -398,7 +405,9 @@ WindowPlace CMainFrame::Place() const {
     if (placeProbe_) return placeProbe_();
     WindowPlace place;
     if (const QScreen* shown = screen()) place.available = shown->availableGeometry();
-    if (const QWindow* window = windowHandle()) place.frame = window->frameMargins();
+    // A window never on the screen (the --screenshot's) has no frame drawn around it.
+    const QWindow* window = windowHandle();
+    if (window && !testAttribute(Qt::WA_DontShowOnScreen)) place.frame = window->frameMargins();
     return place;
 }
 
