@@ -1,7 +1,9 @@
 #include "app/board_size_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,12 +17,28 @@ namespace tessarim {
 namespace {
 
 // Digits out of range stay as typed, for the dialog to refuse aloud, where a spin box would
-// take no such key without a word.
+// take no such key, or put its last value back when the focus or Enter leaves it, without a
+// word.
 class SideSpinBox : public QSpinBox {
   public:
     using QSpinBox::QSpinBox;
 
   protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        if (hasAcceptableInput()) {
+            QSpinBox::focusOutEvent(event);
+        } else {
+            QWidget::focusOutEvent(event);  // the text stays, and the remark with it
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !hasAcceptableInput()) {
+            event->ignore();  // to the dialog, whose OK is off
+            return;
+        }
+        QSpinBox::keyPressEvent(event);
+    }
     QValidator::State validate(QString& text, int& pos) const override {
         const QValidator::State state = QSpinBox::validate(text, pos);
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -344,6 +345,13 @@ TEST(BoardSizeDialogTest, RefusesASideOutOfRangeAloudAndGivesTheSizeTyped) {
     EXPECT_EQ(dialog.WidthBox()->text(), QStringLiteral("40"));
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
     EXPECT_NE(dialog.Remark(), range);
+    // Neither Enter nor leaving the box puts the last value back behind the player's back.
+    QTest::keyClick(dialog.WidthBox(), Qt::Key_Return);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(dialog.WidthBox(), &out);
+    EXPECT_EQ(dialog.WidthBox()->text(), QStringLiteral("40"));
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);  // nor is the dialog accepted
 }
 
 // --- The scales the screen holds ---------------------------------------------------------------
