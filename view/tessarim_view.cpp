@@ -175,7 +175,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
         PaintRefusalFrame(painter, flash_->column, flash_->row);
         PaintRefusalMark(painter, flash_->column, flash_->row);
     }
-    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
+    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText(), flow_.Layout());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     AnnounceStatus(report.shownStatus);

@@ -169,6 +169,8 @@ class PartAccessible : public QAccessibleInterface {
     virtual PixelRect Pixels() const = 0;
     virtual bool Shown() const { return true; }
     const GameState& State() const;
+    // The layout the paint draws the board shown with.
+    ScreenLayout Layout() const { return ScreenLayout::For(State().board); }
     CTessarimView& View() const { return *owner_->View(); }
 
     const ViewAccessible* owner_;
@@ -413,13 +415,13 @@ class ButtonAccessible final : public PartAccessible, public QAccessibleActionIn
     PixelRect Pixels() const override {
         switch (kind_) {
             case TargetKind::UpperButton:
-                return kUpperButtonRect;
+                return Layout().UpperButtonRect();
             case TargetKind::LowerButton:
-                return {kLowerButtonX, kLowerButtonY, kLowerButtonX + 100, kLowerButtonY + 30};
+                return Layout().LowerButtonRect();
             default:
                 break;
         }
-        return {kSwitchX, kSwitchY, kSwitchX + 71, kSwitchY + 20};
+        return Layout().ModeSwitchRect();
     }
     bool Shown() const override {
         return kind_ != TargetKind::ModeSwitch || ModeSwitchShown(State());
@@ -467,7 +469,8 @@ class PaletteItemAccessible final : public PartAccessible, public QAccessibleAct
   protected:
     QString Name() const override { return QString::number(value_); }
     PixelRect Pixels() const override {
-        return kind_ == TargetKind::DigitBox ? DigitBoxRect(value_) : SumBoxRect(value_);
+        return kind_ == TargetKind::DigitBox ? Layout().DigitBoxRect(value_)
+                                             : Layout().SumBoxRect(value_);
     }
     bool Shown() const override { return parent_->state().invisible == false; }
 
@@ -511,9 +514,10 @@ class PaletteAccessible final : public PartAccessible {
     }
     PixelRect Pixels() const override {
         return kind_ == TargetKind::DigitBox
-                   ? PixelRect{kDigitPaletteX, kDigitPaletteY, kDigitPaletteX + 217,
-                               kDigitPaletteY + 25}
-                   : PixelRect{kSumPaletteX, kSumPaletteY, kSumPaletteX + 397, kSumPaletteY + 37};
+                   ? PixelRect{kDigitPaletteX, Layout().DigitPaletteY(), kDigitPaletteX + 217,
+                               Layout().DigitPaletteY() + 25}
+                   : PixelRect{kSumPaletteX, Layout().SumPaletteY(), kSumPaletteX + 397,
+                               Layout().SumPaletteY() + 37};
     }
     bool Shown() const override {
         const GameState& state = State();
@@ -568,11 +572,11 @@ class TextAccessible final : public PartAccessible {
     PixelRect Pixels() const override {
         switch (part_) {
             case ViewAccessible::kStatusLine:
-                return kStatusLineRect;
+                return Layout().StatusLineRect();
             case ViewAccessible::kPanel:
-                return kAssistPanelRect;
+                return Layout().AssistPanelRect();
             case ViewAccessible::kClock:
-                return kClockRect;
+                return Layout().ClockRect();
             default:
                 break;
         }
