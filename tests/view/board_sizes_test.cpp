@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -252,6 +253,141 @@ TEST_P(BoardSizesTest, APuzzleOfTheSizeIsMadeAndPlayedToTheEndByKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardSizesTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// --- Repaints from the difference --------------------------------------------------------------
+
+QRect Of(const PixelRect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Paint(QImage& image, const GameState& state, const Notes& notes, const QRegion& clip) {
+    QPainter painter(&image);
+    if (!clip.isEmpty()) painter.setClipRegion(clip);
+    PaintScreen(painter, state, Sheet(), state.StatusCode, PlayAids{&notes});
+}
+
+// A table of moves on a board of each size: what a move asks to repaint is exactly the cells
+// it changed (or the whole view, when it changed the phase, the mode, the readiness or the
+// stars), and a picture repainted only there is the full paint, pixel for pixel.
+class RepaintsTest : public ::testing::TestWithParam<Size> {};
+
+TEST_P(RepaintsTest, EachMoveRepaintsTheCellsItChangedAndMatchesAFullPaint) {
+    const auto [w, h, seed] = GetParam();
+    GameState state;
+    ResetGame(state, seed);
+    ClearBoard(state.board, w, h);
+    StillClock clock;
+    GameFlow flow(state, clock);
+    const ScreenLayout layout(w, h);
+    QImage shown(layout.LayoutWidth(), layout.LayoutHeight(), QImage::Format_RGB32);
+    Paint(shown, state, flow.notes(), {});
+
+    GameState answer;
+    // Two empty white cells of the puzzle in play, and a digit of the answer for each.
+    struct Pick {
+        int x = 0, y = 0, digit = 0;
+    };
+    const auto pick = [&](int n) {
+        Pick found;
+        ForEachFieldCell(state.board, [&](int x, int y, const Cell& cell) {
+            if (cell.value() != 0 || n-- > 0) return true;
+            found = {x, y, PlacedDigit(answer.board.at(x, y).value())};
+            return false;
+        });
+        return found;
+    };
+    struct Step {
+        const char* what;
+        std::function<Outcome()> move;
+    };
+    const std::vector<Step> steps = {
+        {"a new puzzle", [&] { return flow.Apply(Move::Of(MoveKind::NewPuzzle), nullptr); }},
+        {"another new puzzle", [&] { return flow.Apply(Move::Of(MoveKind::NewPuzzle), nullptr); }},
+        {"play starts",
+         [&] {
+             const Outcome outcome = flow.Apply(Move::Of(MoveKind::StartPlay), nullptr);
+             answer = state;
+             SolvePuzzle(answer);
+             return outcome;
+         }},
+        {"a digit chosen", [&] { return flow.Apply(Move::Of(MoveKind::ChooseDigit, 7), nullptr); }},
+        {"a note",
+         [&] {
+             const Pick p = pick(1);
+             return flow.Apply(Move::At(MoveKind::ToggleNote, p.x, p.y, p.digit), nullptr);
+         }},
+        {"every note filled", [&] { return flow.Apply(Move::Of(MoveKind::FillNotes), nullptr); }},
+        {"a digit placed",
+         [&] {
+             const Pick p = pick(0);
+             return flow.Apply(Move::At(MoveKind::PlaceDigit, p.x, p.y, p.digit), nullptr);
+         }},
+        {"undo", [&] { return flow.Undo(); }},
+        {"redo", [&] { return flow.Redo(); }},
+        {"undo again", [&] { return flow.Undo(); }},
+        {"the notes cleared", [&] { return flow.Apply(Move::Of(MoveKind::ClearNotes), nullptr); }},
+        {"the answer", [&] { return flow.Apply(Move::Of(MoveKind::ShowAnswer), nullptr); }},
+        {"undo of the answer", [&] { return flow.Undo(); }},
+        {"a new puzzle from play",
+         [&] { return flow.Apply(Move::Of(MoveKind::NewPuzzle), nullptr); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const GameState before = state;
+        const Notes notesBefore = flow.notes();
+        const Outcome outcome = step.move();
+        // What the move changed, worked out here.
+        std::set<std::pair<int, int>> changed;
+        ForEachVisibleCell(state.board, [&](int x, int y, const Cell& cell) {
+            if (cell != before.board.at(x, y) || flow.notes().at(x, y) != notesBefore.at(x, y))
+                changed.insert({x, y});
+        });
+        const bool whole =
+            state.GamePhase != before.GamePhase || state.SetupMode != before.SetupMode ||
+            state.PuzzleReady != before.PuzzleReady || state.TrialCount != before.TrialCount;
+        EXPECT_EQ(outcome.RepaintsAll(), whole);
+        QRegion clip;
+        if (!outcome.RepaintsAll()) {
+            // The cells asked for, from the list and the set; every other rectangle lies off
+            // the board.
+            std::set<std::pair<int, int>> asked;
+            const PixelRect cells = layout.CellsRect();
+            for (int i = 0; i < outcome.repaintCount; ++i) {
+                const PixelRect r = outcome.repaints[static_cast<std::size_t>(i)].rect;
+                clip += Of(r);
+                const int x = layout.ColumnAt(r.left), y = layout.RowAt(r.top);
+                if (r == layout.PlayCellRect(x, y) || r == layout.SetupCellRect(x, y)) {
+                    asked.insert({x, y});
+                } else {
+                    EXPECT_FALSE(Of(r).intersects(Of(cells))) << r.left << "," << r.top;
+                }
+            }
+            for (std::size_t i = 0; i < outcome.cells.size(); ++i) {
+                if (!outcome.cells.test(i)) continue;
+                const int index = static_cast<int>(i);
+                asked.insert({state.board.XOf(index), state.board.YOf(index)});
+                clip += Of(outcome.CellRect(index));
+            }
+            EXPECT_EQ(asked, changed);
+            EXPECT_FALSE(clip.isEmpty() && !changed.empty());
+        }
+        // The picture as the window keeps it, repainted where asked, against a full paint.
+        if (outcome.RepaintsAll()) clip = QRect(QPoint(0, 0), shown.size());
+        if (!clip.isEmpty()) Paint(shown, state, flow.notes(), clip);
+        QImage full(shown.size(), QImage::Format_RGB32);
+        Paint(full, state, flow.notes(), {});
+        EXPECT_TRUE(shown == full);
+    }
+    EXPECT_EQ(state.GamePhase, Phase::Setup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RepaintsTest,
+                         ::testing::Values(Size{9, 9, 5}, Size{15, 15, 5}, Size{31, 19, 10},
+                                           Size{4, 7, 3}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
