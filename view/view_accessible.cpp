@@ -260,7 +260,8 @@ class CellAccessible final : public PartAccessible, public QAccessibleTableCellI
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) return CellMarks(View(), column_, row_);
+        if (t == QAccessible::Description)
+            return Shown() ? CellMarks(View(), column_, row_) : QString();
         return PartAccessible::text(t);
     }
     QAccessible::State state() const override {
@@ -282,6 +283,8 @@ class CellAccessible final : public PartAccessible, public QAccessibleTableCellI
 
   protected:
     QString Name() const override {
+        // A cell a reader met on a larger board than the one shown now says nothing.
+        if (!Shown()) return {};
         return CellName(ReadCell(State(), &ViewParts::PlayerNotes(View()), column_, row_));
     }
     PixelRect Pixels() const override { return SetupCellRect(column_, row_); }

@@ -3,6 +3,7 @@
 // it changed and to a full paint.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
+#include "view/view_accessible.h"
 #include "view_fakes.h"
 
 namespace tessarim {
@@ -205,6 +207,48 @@ TEST_P(BoardSizesTest, ABlankSetUpBoardIsDrawnAndItsPressesHitTheirCellAndHalf) 
     for (int i = 0; i < h + 2; ++i)
         Type(Qt::Key_Down);
     EXPECT_EQ(view.Session().cursor(), (CursorCell{w, h}));
+}
+
+// A screen reader finds the board's rows and columns, its cells and the parts right of and
+// below it where the paint puts them; a larger board's cells it met say nothing once a
+// smaller one shows.
+TEST_P(BoardSizesTest, AReaderFindsThePartsWhereTheyArePainted) {
+    const auto [w, h, seed] = GetParam();
+    view.OnSetupManual();
+    view.ChooseBoardSize(kMaxField, kMaxField);
+    Fit();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(root, nullptr);
+    QAccessibleTableInterface* table = root->child(ViewAccessible::kBoard)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface* farCell = table->cellAt(kMaxField, kMaxField);
+    ASSERT_NE(farCell, nullptr);
+    EXPECT_FALSE(farCell->text(QAccessible::Name).isEmpty());
+
+    view.ChooseBoardSize(w, h);
+    Fit();
+    EXPECT_EQ(table->rowCount(), h + 1);
+    EXPECT_EQ(table->columnCount(), w + 1);
+    EXPECT_EQ(table->cellAt(h + 1, 0), nullptr);
+    const ScreenLayout layout = Layout();
+    const auto onScreen = [&](PixelRect r) {
+        return QRect(view.mapToGlobal(QPoint(r.left, r.top)),
+                     QSize(r.right - r.left, r.bottom - r.top));
+    };
+    QAccessibleInterface* last = table->cellAt(h, w);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->rect(), onScreen(layout.SetupCellRect(w, h)));
+    EXPECT_EQ(root->child(ViewAccessible::kBoard)->rect(), onScreen(layout.CellsRect()));
+    EXPECT_EQ(root->child(ViewAccessible::kUpperButton)->rect(),
+              onScreen(layout.UpperButtonRect()));
+    EXPECT_EQ(root->child(ViewAccessible::kModeSwitch)->rect(), onScreen(layout.ModeSwitchRect()));
+    EXPECT_EQ(root->child(ViewAccessible::kSumPalette)->child(0)->rect(),
+              onScreen(layout.SumBoxRect(layout::kFirstPaletteSum)));
+    EXPECT_EQ(root->child(ViewAccessible::kPanel)->rect(), onScreen(layout.AssistPanelRect()));
+    if (w < kMaxField || h < kMaxField) {
+        EXPECT_TRUE(farCell->state().invisible);
+        EXPECT_TRUE(farCell->text(QAccessible::Name).isEmpty());
+    }
 }
 
 // A puzzle of that size made in Auto, started with the button, and played by the keys alone.
