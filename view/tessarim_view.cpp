@@ -99,6 +99,9 @@ void CTessarimView::ChooseBoardSize(int width, int height) {
 void CTessarimView::FollowBoardSize() {
     if (BoardSize() == shownBoard_) return;
     shownBoard_ = BoardSize();
+    // Cells of the board before may lie off this one.
+    hovered_.reset();
+    flash_.reset();
     setMinimumSize(LayoutSize() * scale_);
     updateGeometry();
     update();
