@@ -99,6 +99,9 @@ void CTessarimView::ChooseBoardSize(int width, int height) {
 void CTessarimView::FollowBoardSize() {
     if (BoardSize() == shownBoard_) return;
     shownBoard_ = BoardSize();
+    // Cells of the board before may lie off this one.
+    hovered_.reset();
+    flash_.reset();
     setMinimumSize(LayoutSize() * scale_);
     updateGeometry();
     update();
@@ -175,7 +178,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
         PaintRefusalFrame(painter, flash_->column, flash_->row);
         PaintRefusalMark(painter, flash_->column, flash_->row);
     }
-    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
+    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText(), flow_.Layout());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     AnnounceStatus(report.shownStatus);
