@@ -10,7 +10,7 @@
 namespace tessarim {
 namespace {
 
-// A strip over the view's edge, in the phase colour; repainted whenever the view under it is.
+// A strip over the view's edge, in the phase colour.
 class Strip : public QWidget {
   public:
     Strip(std::function<QColor()> colour, QWidget* parent)
@@ -35,6 +35,7 @@ BoardFit::BoardFit(CTessarimView* view, std::function<QSize()> layout1x,
     : QObject(view),
       view_(view),
       layout1x_(std::move(layout1x)),
+      background_(background),
       right_(new Strip(background, view)),
       bottom_(new Strip(background, view)) {
     view_->installEventFilter(this);
@@ -64,7 +65,14 @@ void BoardFit::Refit() {
 }
 
 bool BoardFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::Resize) Refit();
+    if (watched != view_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) Refit();
+    // A repaint of the view does not reach the strips over it: they follow the phase here.
+    if (event->type() == QEvent::Paint && background_() != shown_) {
+        shown_ = background_();
+        right_->update();
+        bottom_->update();
+    }
     return QObject::eventFilter(watched, event);
 }
 

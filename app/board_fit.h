@@ -28,11 +28,14 @@ class BoardFit : public QObject {
     void Refit();
 
   protected:
+    // The view's resizes and paints: the scale, and the strips' colour after a new phase.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     CTessarimView* view_;
     std::function<QSize()> layout1x_;
+    std::function<QColor()> background_;
+    QColor shown_;  // the strips' colour as last asked for
     QWidget* right_;
     QWidget* bottom_;
 };

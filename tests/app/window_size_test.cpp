@@ -500,6 +500,18 @@ TEST_F(WindowSizeTest, ADraggedWindowDrawsTheBoardAtTheLargestWholeScaleOnTheBac
     EXPECT_EQ(View().Scale(), 3);
     EXPECT_EQ(settings.value(QStringLiteral("View/Scale")).toInt(), 1);
     EXPECT_TRUE(Frame().CommandAction(ID_VIEW_SCALE_3)->isChecked());  // the scale shown
+
+    // The strips the scale leaves take the colour of the phase the game moves on to.
+    DragViewTo(QSize(1226, 1016));
+    ASSERT_EQ(View().Scale(), 3);
+    State().Random.seed(11);
+    Frame().CommandAction(ID_UPPER_BUTTON)->trigger();
+    Frame().CommandAction(ID_LOWER_BUTTON)->trigger();
+    ASSERT_EQ(State().GamePhase, Phase::Playing);
+    const QRgb green = palette::PhaseColour(Phase::Playing) | 0xFF000000u;
+    const QImage playing = ShownView();
+    for (const QPoint at : {QPoint(1225, 500), QPoint(1224, 1015), QPoint(600, 1015)})
+        EXPECT_EQ(playing.pixel(at), green) << at.x() << "," << at.y();
 }
 
 }  // namespace
