@@ -63,7 +63,7 @@ void BM_MovesInPlay(benchmark::State& run) {
                            benchmark::Counter::kAvgIterations);
     run.SetItemsProcessed(4 * run.iterations());
 }
-BENCHMARK(BM_MovesInPlay)->Args({9, 9});
+BENCHMARK(BM_MovesInPlay)->Args({9, 9})->Args({15, 15});
 
 }  // namespace
 }  // namespace tessarim

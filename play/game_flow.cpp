@@ -210,31 +210,31 @@ Outcome GameFlow::Apply(const Move& move, const PaintNow& paintNow) {
 }
 
 void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
-    const PlayImage before = CaptureImage(state_, notes_);
+    CaptureImage(state_, notes_, before_);
+    const PlayImage& before = before_;
     const Status statusBefore = state_.StatusCode;
     statusPainted_ = false;
     Carry(move, paintNow, outcome);
     if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
-    Follow(move.kind, before);
-    RepaintChanges(before, statusBefore, outcome);
+    RepaintChanges(before, statusBefore, Follow(move.kind, before), outcome);
 }
 
-void GameFlow::Follow(MoveKind kind, const PlayImage& before) {
+GameFlow::KnownCells GameFlow::Follow(MoveKind kind, const PlayImage& before) {
     if (!before.board.SameShapeAs(state_.board)) {
         Restart();  // a step keeps the cells of one board: nothing to undo across sizes
-        return;
+        return {};
     }
     const bool anotherGame =
         state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
         state_.PuzzleReady != before.game.ready || state_.board != before.board;
     switch (RecordOf(kind)) {
         case Record::Nothing:
-            return;
+            return {};
         case Record::Restart:
             if (anotherGame) Restart();
-            return;
+            return {};
         case Record::NewGame:
-            if (!anotherGame) return;
+            if (!anotherGame) return {};
             // Another game: its notes and cursor start afresh, and undo brings back the old
             // one as it was.
             notes_.Clear();
@@ -244,14 +244,14 @@ void GameFlow::Follow(MoveKind kind, const PlayImage& before) {
         case Record::Step:
             if (state_.GamePhase != before.game.phase) {
                 Restart();  // the digit that ended the game: nothing to undo in the phase it opens
-                return;
+                return {};
             }
             break;
     }
-    history_.Record(before, state_, notes_);
+    return {true, history_.Record(before, state_, notes_)};
 }
 
-void GameFlow::RepaintChanges(const PlayImage& before, Status statusBefore,
+void GameFlow::RepaintChanges(const PlayImage& before, Status statusBefore, KnownCells cells,
                               Outcome& outcome) const {
     const StepSide& was = before.game;
     // Another phase, mode, readiness or size changes the buttons, the palettes or the whole
@@ -273,10 +273,22 @@ void GameFlow::RepaintChanges(const PlayImage& before, Status statusBefore,
             outcome.Add(RepaintKind::Invalidate, layout.SumBoxRect(state_.SelectedValue));
         }
     }
-    ForEachVisibleCell(state_.board, [&](int x, int y, const Cell& cell) {
-        if (cell != before.board.at(x, y) || notes_.at(x, y) != before.notes.at(x, y))
-            outcome.AddCell(state_.board, x, y, Playing());
-    });
+    const Board& board = state_.board;
+    if (cells.known) {
+        // The step the history recorded holds every cell that changed, in the scan order.
+        if (cells.step) {
+            for (const CellChange& change : cells.step->cells) {
+                const int x = board.XOf(change.index), y = board.YOf(change.index);
+                if (x <= board.width() && y <= board.height())
+                    outcome.AddCell(board, x, y, Playing());
+            }
+        }
+    } else if (board != before.board || notes_ != before.notes) {
+        ForEachVisibleCell(board, [&](int x, int y, const Cell& cell) {
+            if (cell != before.board.at(x, y) || notes_.at(x, y) != before.notes.at(x, y))
+                outcome.AddCell(board, x, y, Playing());
+        });
+    }
     if (statusPainted_ || statusBefore != state_.StatusCode)
         outcome.Add(RepaintKind::Invalidate, layout.StatusLineRect());
 }
@@ -634,12 +646,13 @@ void GameFlow::PlaceCursor(CursorCell cell, Outcome& outcome) {
 
 Outcome GameFlow::Walk(bool forward) {
     // The walk's repaints come from the difference, as a move's do.
-    const PlayImage before = CaptureImage(state_, notes_);
+    CaptureImage(state_, notes_, before_);
+    const PlayImage& before = before_;
     const Status statusBefore = state_.StatusCode;
     statusPainted_ = false;
     Outcome outcome;
-    if (forward ? history_.Redo(state_, notes_) : history_.Undo(state_, notes_))
-        RepaintChanges(before, statusBefore, outcome);
+    if (const Step* step = forward ? history_.Redo(state_, notes_) : history_.Undo(state_, notes_))
+        RepaintChanges(before, statusBefore, {true, step}, outcome);
     return outcome;
 }
 

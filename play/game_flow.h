@@ -242,12 +242,18 @@ class GameFlow {
     bool ManualSetup() const {
         return state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Manual;
     }
+    // The cells a move changed, when the history has worked them out already.
+    struct KnownCells {
+        bool known = false;
+        const Step* step = nullptr;  // null for no change
+    };
     // What the move did to the history and the aids.
-    void Follow(MoveKind kind, const PlayImage& before);
+    KnownCells Follow(MoveKind kind, const PlayImage& before);
     // The repaints of the change since `before`: the cells that differ, the palette's
     // boxes, the status line; the whole view for another phase, mode, readiness, rating or
     // size.
-    void RepaintChanges(const PlayImage& before, Status statusBefore, Outcome& outcome) const;
+    void RepaintChanges(const PlayImage& before, Status statusBefore, KnownCells cells,
+                        Outcome& outcome) const;
     Outcome Walk(bool forward);
     void ChooseSize(int width, int height, const PaintNow& paintNow);
 
@@ -264,6 +270,9 @@ class GameFlow {
     unsigned restarts_ = 0;
     // The status line was painted during the move (問題作成中！): it is repainted after.
     bool statusPainted_ = false;
+    // The game as it was before the move in hand, kept so that its board's and notes' room
+    // serves every move (a move never starts another).
+    PlayImage before_;
 };
 
 }  // namespace tessarim

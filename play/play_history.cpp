@@ -1,6 +1,5 @@
 #include "play/play_history.h"
 
-#include "model/field_walk.h"
 #include "model/puzzle_file.h"
 
 namespace tessarim {
@@ -31,29 +30,38 @@ void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
 
 }  // namespace
 
-PlayImage CaptureImage(const GameState& state, const Notes& notes) {
-    return {state.board,
-            notes,
-            {state.EmptyCount, state.SetupMode, state.PuzzleReady, state.GamePhase,
-             state.TrialCount, state.CombinationMask, state.SelectedValue}};
+namespace {
+
+StepSide SideOf(const GameState& state) {
+    return {state.EmptyCount, state.SetupMode,       state.PuzzleReady,  state.GamePhase,
+            state.TrialCount, state.CombinationMask, state.SelectedValue};
 }
 
-void History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
-    Step step{{}, before.game, CaptureImage(state, notes).game};
+}  // namespace
+
+void CaptureImage(const GameState& state, const Notes& notes, PlayImage& image) {
+    image.board = state.board;
+    image.notes = notes;
+    image.game = SideOf(state);
+}
+
+const Step* History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
+    Step step{{}, before.game, SideOf(state)};
     // A step keeps one board's cells: the flow starts the history afresh when the size
-    // changes.
-    ForEachCell(state.board, [&](int x, int y, const Cell& is) {
-        const Cell& was = before.board.at(x, y);
-        const DigitSet notesWere = before.notes.at(x, y);
-        const DigitSet notesAre = notes.at(x, y);
-        if (was != is || notesWere != notesAre) {
-            step.cells.push_back({state.board.Index(x, y), was, is, notesWere, notesAre});
+    // changes. The notes are kept by board index too, so one index walks all four, in the
+    // board's scan order.
+    const std::span<const Cell> was = before.board.cells(), is = state.board.cells();
+    const std::span<const DigitSet> notesWere = before.notes.cells(), notesAre = notes.cells();
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        if (was[i] != is[i] || notesWere[i] != notesAre[i]) {
+            step.cells.push_back({static_cast<int>(i), was[i], is[i], notesWere[i], notesAre[i]});
         }
-    });
-    if (step.cells.empty() && step.before.SameGame(step.after)) return;
+    }
+    if (step.cells.empty() && step.before.SameGame(step.after)) return nullptr;
     steps_.resize(done_);
     steps_.push_back(std::move(step));
     done_ = steps_.size();
+    return &steps_.back();
 }
 
 const Step* History::Undo(GameState& state, Notes& notes) {
@@ -321,7 +329,7 @@ bool History::FromText(std::string_view text, const GameState& state, const Note
         if (!Sound(scratch)) return false;
     }
     // The sides of the present are the game's as the load worked them out.
-    const StepSide now = CaptureImage(state, notes).game;
+    const StepSide now = SideOf(state);
     if (done > 0) steps[done - 1].after = now;
     if (done < steps.size()) steps[done].before = now;
     steps_ = std::move(steps);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/field_walk.h"
+#include "model/puzzle_file.h"
 #include "play/game_flow.h"
 #include "play/screen_layout.h"
 #include "screen_checks.h"
@@ -257,9 +258,28 @@ TEST_P(BoardSizesTest, APuzzleOfTheSizeIsMadeAndPlayedToTheEndByKeys) {
     view.ChooseBoardSize(w, h);
     ASSERT_EQ(view.BoardSize(), QSize(w, h));
     ASSERT_EQ(state.PuzzleReady, Readiness::Ready) << "no puzzle made";
+    const Board puzzle = state.board;
+
+    // Saved, then loaded over a classic board: the window takes the file's size. Copied,
+    // then pasted over a classic board: the same.
+    QSignalSpy resized(&view, &CTessarimView::BoardSizeChanged);
+    const auto path = dir / "sized.sum";
+    ASSERT_TRUE(WritePuzzleFile(state, path));
+    view.OnEditCopy();
+    view.ChooseBoardSize(kClassicField, kClassicField);
+    ASSERT_EQ(view.BoardSize(), QSize(9, 9));
+    ASSERT_TRUE(view.LoadPuzzleFrom(path));
+    EXPECT_EQ(state.board, puzzle);
+    EXPECT_EQ(view.BoardSize(), QSize(w, h));
+    view.OnSetupManual();
+    view.ChooseBoardSize(kClassicField, kClassicField);
+    view.OnEditPaste();
+    EXPECT_EQ(state.board, puzzle);
+    EXPECT_EQ(view.BoardSize(), QSize(w, h));
+    EXPECT_EQ(resized.count(), w == 9 && h == 9 ? 0 : 4);
     Fit();
     const ScreenLayout layout = Layout();
-    EXPECT_TRUE(Shows(Shown(), {layout.LowerButtonX(), layout::kLowerButtonY}, kSolveSrc));
+    EXPECT_TRUE(Shows(Shown(), {layout.LowerButtonX(), layout::kLowerButtonY}, kSolveManualSrc));
     Click({layout.LowerButtonX() + 50, layout::kLowerButtonY + 15});
     ASSERT_EQ(state.GamePhase, Phase::Playing);
     EXPECT_TRUE(
