@@ -7,12 +7,17 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 
+#include "app/board_fit.h"
+#include "app/board_size_dialog.h"
 #include "play/command_ids.h"
 #include "play/screen_layout.h"
+#include "play/sheet_palette.h"
 #include "view/preferences.h"
 #include "view/tessarim_view.h"
 
@@ -24,6 +29,12 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
     setWindowTitle(QStringLiteral("Auto - Tessarim"));
     setWindowIcon(QIcon(QStringLiteral(":/tessarim/tessarim.png")));
     setCentralWidget(view_);
+    fit_ = new BoardFit(
+        view_, [this] { return LayoutSize1x(); },
+        [this] {
+            const Phase phase = application_.phase ? application_.phase() : Phase::Setup;
+            return QColor(QRgb(palette::PhaseColour(phase)));
+        });
     OwnCommand(ID_APP_ABOUT, [this] {
         if (application_.about) application_.about();
     });
@@ -49,12 +60,34 @@ CMainFrame::CMainFrame(CTessarimView* view, AppCommands application)
         })->setCheckable(true);
     }
     OwnCommand(ID_APP_EXIT, [this] { close(); });
+    OwnCommand(ID_BOARD_SIZE_OTHER, [this] { AskBoardSize(); })->setCheckable(true);
+    const std::vector<QSize>& sizes = OfferedBoardSizes();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        OwnCommand(ID_BOARD_SIZE_1 + static_cast<int>(i), [this, size = sizes[i]] {
+            ChooseBoardSize(size);
+        })->setCheckable(true);
+    }
+    chosenScale_ = view_->Scale();
+    for (int k = 1; k <= Preferences::kLargestScale; ++k) {
+        // After the view's own handler: the window at once at the scale's size.
+        connect(Handler(ID_VIEW_SCALE_1 + k - 1), &QAction::triggered, this, [this, k] {
+            chosenScale_ = k;
+            SizeWindow();
+        });
+    }
     CreateMenuBar();
     CreateAccelerators();
     FitScalesToScreen();
     view_->setFocus();  // the keys go to the board
-    connect(view_, &CTessarimView::windowSizeRequested, this, &CMainFrame::SizeWindow,
-            Qt::QueuedConnection);
+    // The first paint: by now a window manager may have told of its frame.
+    connect(
+        view_, &CTessarimView::windowSizeRequested, this,
+        [this] {
+            FollowFrame();
+            SizeWindow();
+        },
+        Qt::QueuedConnection);
+    connect(view_, &CTessarimView::BoardSizeChanged, this, &CMainFrame::FollowBoardSize);
     SizeWindow();
 }
 
@@ -76,6 +109,7 @@ void CMainFrame::CreateMenuBar() {
     own_.value(ID_LANGUAGE_AUTO)->setChecked(chosen == LanguageChoice::Automatic);
     own_.value(ID_LANGUAGE_JAPANESE)->setChecked(chosen == LanguageChoice::Japanese);
     own_.value(ID_LANGUAGE_ENGLISH)->setChecked(chosen == LanguageChoice::English);
+    CheckBoardSize(ShownBoardSize());
 }
 
 void CMainFrame::GiveKeysBack() {
@@ -154,6 +188,7 @@ void CMainFrame::CreateHelpMenu() {
             text += QStringLiteral("★");
         levels->addAction(AddCommand(stars, text, ID_STARS_ANY + k));
     }
+    CreateBoardSizeMenu(help);
     AddCommand(help, tr("今日の問題(&Y)\tCtrl+D"), ID_DAILY_PUZZLE);
     help->addSeparator();
     // Named after the tab, as the edit menu names its keys; the key is in the accelerators.
@@ -200,6 +235,69 @@ void CMainFrame::CreateGameMenu() {
     QMenu* game = menuBar()->addMenu(tr("ゲーム(&G)"));
     for (const int id : {ID_UPPER_BUTTON, ID_LOWER_BUTTON, ID_MODE_SWITCH})
         game->addAction(Handler(id));
+}
+
+const std::vector<QSize>& CMainFrame::OfferedBoardSizes() {
+    static const std::vector<QSize> sizes = {{9, 9},   {6, 6},   {8, 8},   {11, 11},
+                                             {13, 13}, {15, 15}, {19, 11}, {20, 20}};
+    return sizes;
+}
+
+// Beside the stars: both say what the upper button makes.
+void CMainFrame::CreateBoardSizeMenu(QMenu* help) {
+    QMenu* menu = help->addMenu(tr("盤の大きさ(&N)"));
+    // In the order of OfferedBoardSizes; the access key is a digit of the size where one is
+    // free.
+    const QString texts[] = {tr("9 × 9(標準)(&9)"),   tr("6 × 6(&6)"),   tr("8 × 8(&8)"),
+                             tr("11 × 11(&1)"),       tr("13 × 13(&3)"), tr("15 × 15(&5)"),
+                             tr("19 × 11(横長)(&W)"), tr("20 × 20(&2)")};
+    static_assert(std::size(texts) == 8);
+    auto* group = new QActionGroup(menuBar());
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+        group->addAction(AddCommand(menu, texts[i], ID_BOARD_SIZE_1 + i));
+        if (i == 0) menu->addSeparator();
+    }
+    menu->addSeparator();
+    group->addAction(AddCommand(menu, tr("その他(&O)…"), ID_BOARD_SIZE_OTHER));
+}
+
+void CMainFrame::ChooseBoardSize(QSize whiteCells) {
+    if (application_.keepBoardSize) application_.keepBoardSize(whiteCells);
+    view_->ChooseBoardSize(whiteCells.width(), whiteCells.height());
+    // The check shows the board now shown, also when the view made none.
+    CheckBoardSize(ShownBoardSize());
+}
+
+void CMainFrame::AskBoardSize() {
+    BoardSizeDialog dialog(ShownBoardSize(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ChooseBoardSize(dialog.Chosen());
+    } else {
+        CheckBoardSize(ShownBoardSize());  // the entry's own check goes back
+    }
+}
+
+void CMainFrame::CheckBoardSize(QSize whiteCells) {
+    const std::vector<QSize>& sizes = OfferedBoardSizes();
+    const auto offered = std::find(sizes.begin(), sizes.end(), whiteCells);
+    const int id = offered == sizes.end()
+                       ? ID_BOARD_SIZE_OTHER
+                       : ID_BOARD_SIZE_1 + static_cast<int>(offered - sizes.begin());
+    own_.value(id)->setChecked(true);
+}
+
+void CMainFrame::FollowBoardSize(QSize whiteCells) {
+    CheckBoardSize(whiteCells);
+    // The scale the player chose, or the largest below it that the screen holds the new
+    // board at.
+    if (screenBound_) {
+        int k = chosenScale_;
+        while (k > 1 && !ScaleFits(k))
+            --k;
+        view_->SetScale(k);
+    }
+    FitScalesToScreen();
+    SizeWindow();
 }
 
 void CMainFrame::FillRecentMenu() {
@@ -303,27 +401,47 @@ bool CMainFrame::RouteCommand(int id) {
     return true;
 }
 
+WindowPlace CMainFrame::Place() const {
+    if (placeProbe_) return placeProbe_();
+    WindowPlace place;
+    if (const QScreen* shown = screen()) place.available = shown->availableGeometry();
+    // A window never on the screen (the --screenshot's) has no frame drawn around it.
+    const QWindow* window = windowHandle();
+    if (window && !testAttribute(Qt::WA_DontShowOnScreen)) place.frame = window->frameMargins();
+    return place;
+}
+
+QSize CMainFrame::LayoutSize1x() const {
+    return view_->LayoutSize();
+}
+
+QSize CMainFrame::ShownBoardSize() const {
+    return view_->BoardSize();
+}
+
 QSize CMainFrame::WindowSizeAt(int k) const {
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    QSize client(layout::kWindowWidth - frame.left() - frame.right(),
-                 layout::kWindowHeight - frame.top() - frame.bottom());
+    const QMargins frame = Place().frame;
+    const QSize board = LayoutSize1x();
+    // The classic window's margin around its layout, for every board.
+    const QSize outside = board + QSize(layout::kWindowWidth - layout::kLayoutWidth,
+                                        layout::kWindowHeight - layout::kLayoutHeight);
+    QSize client(outside.width() - frame.left() - frame.right(),
+                 outside.height() - frame.top() - frame.bottom());
     // A global menu bar takes no room in the window.
     const bool menuInWindow = !isVisible() || menuBar()->isVisible();
     const int menuHeight = menuInWindow ? menuBar()->sizeHint().height() : 0;
-    client = client.expandedTo(QSize(layout::kLayoutWidth, menuHeight + layout::kLayoutHeight));
+    client = client.expandedTo(QSize(board.width(), menuHeight + board.height()));
     // Scaled, the view is the 1x view enlarged; the menu keeps its height.
     return {client.width() * k, (client.height() - menuHeight) * k + menuHeight};
 }
 
 bool CMainFrame::ScaleFits(int k) const {
-    const QScreen* shown = screen();
-    if (!shown || k == 1) return true;  // 1x is the window of old, whatever the screen
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    const QSize outer = WindowSizeAt(k).grownBy(frame);
-    const QSize free = shown->availableGeometry().size();
-    return outer.width() <= free.width() && outer.height() <= free.height();
+    const WindowPlace place = Place();
+    if (place.available.isEmpty() || k == 1) return true;  // 1x is the window of old, always
+    // The window is moved inside the free area when it runs past an edge: its size is what
+    // has to fit.
+    const QSize outer = WindowSizeAt(k).grownBy(place.frame);
+    return outer.width() <= place.available.width() && outer.height() <= place.available.height();
 }
 
 void CMainFrame::FitScalesToScreen() {
@@ -347,13 +465,61 @@ void CMainFrame::showEvent(QShowEvent* event) {
     if (QWindow* window = windowHandle(); window && !watchingScreen_) {
         watchingScreen_ = true;
         connect(window, &QWindow::screenChanged, this, &CMainFrame::FitScalesToScreen);
+        // A panel that comes or goes changes the free area.
+        connect(window, &QWindow::screenChanged, this, &CMainFrame::WatchFreeArea);
+        WatchFreeArea();
     }
     FitScalesToScreen();
+    FollowFrame();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager tells of its frame after the window is shown, and the frame then
+    // moves the window: only now is it known whether the scale fits.
+    FollowFrame();
+}
+
+void CMainFrame::WatchFreeArea() {
+    disconnect(freeArea_);
+    if (QScreen* shown = screen())
+        freeArea_ =
+            connect(shown, &QScreen::availableGeometryChanged, this, &CMainFrame::FollowFrame);
+}
+
+void CMainFrame::FollowFrame() {
+    const WindowPlace place = Place();
+    if (place.frame == toldPlace_.frame && place.available == toldPlace_.available) return;
+    toldPlace_ = place;
+    FitScalesToScreen();
+    SizeWindow();
+}
+
+void CMainFrame::KeepOnScreen() {
+    if (!screenBound_ || !isVisible()) return;
+    const WindowPlace place = Place();
+    if (place.available.isEmpty()) return;
+    QRect outer = geometry().marginsAdded(place.frame);
+    const QPoint was = outer.topLeft();
+    // Right and bottom first, so that a window larger than the area keeps its top-left in it.
+    if (outer.right() > place.available.right()) outer.moveRight(place.available.right());
+    if (outer.bottom() > place.available.bottom()) outer.moveBottom(place.available.bottom());
+    if (outer.left() < place.available.left()) outer.moveLeft(place.available.left());
+    if (outer.top() < place.available.top()) outer.moveTop(place.available.top());
+    // The window's own rectangle, not its frame's: the frame is the one the window system
+    // told.
+    if (outer.topLeft() != was)
+        setGeometry(QRect(outer.topLeft() + QPoint(place.frame.left(), place.frame.top()), size()));
 }
 
 void CMainFrame::SizeWindow() {
     const QSize client = WindowSizeAt(view_->Scale());
-    if (client != size()) setFixedSize(client);
+    // Any size from the 1x window up: the view's scale asks for more than its board needs.
+    view_->setMinimumSize(LayoutSize1x());
+    setMinimumSize(WindowSizeAt(1));
+    if (client != size()) resize(client);
+    if (isVisible()) fit_->Refit();  // also when only the board has changed
+    KeepOnScreen();
     raise();
 }
 

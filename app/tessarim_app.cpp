@@ -325,8 +325,14 @@ std::optional<int> CTessarimApp::InitInstance(const QStringList& arguments,
         const int written = WriteScreenshot(ArgumentPath(parser.value(screenshot)));
         return written != 0 ? written : (loadFailed ? 1 : 0);
     }
-    // The kept game, for a player who chose to go on with it at every start.
-    if (file.isEmpty()) View()->ResumeAtStart();
+    if (file.isEmpty()) {
+        // The board size the player chose, for the first puzzle of the session; a file names
+        // its own.
+        if (const QSize kept = preferences_->BoardSize(); kept != View()->BoardSize())
+            View()->ChooseBoardSize(kept.width(), kept.height());
+        // The kept game, for a player who chose to go on with it at every start.
+        View()->ResumeAtStart();
+    }
     frame_->show();
     if (!refusedSettings_.isEmpty()) {
         // Said once, beside the game rather than in its way.
@@ -384,6 +390,8 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     commands.howToPlay = [this] { ShowHelp(); };
     commands.language = [this] { return preferences_->Language(); };
     commands.chooseLanguage = [this](LanguageChoice choice) { ChooseUiLanguage(choice); };
+    commands.phase = [this] { return state_.GamePhase; };
+    commands.keepBoardSize = [this](QSize whiteCells) { preferences_->SetBoardSize(whiteCells); };
     frame_ = std::make_unique<CMainFrame>(view, std::move(commands));
 }
 

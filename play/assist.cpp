@@ -1,5 +1,6 @@
 #include "play/assist.h"
 
+#include "model/field_walk.h"
 #include "solver/run_combinations.h"
 #include "solver/solver.h"
 
@@ -29,7 +30,7 @@ std::optional<AssistPanel> FaultPanel(const GameState& state) {
 
 AssistPanel HintPanel(const GameState& state, const Notes* notes) {
     AssistPanel panel = PanelFor(state, AssistPanel::Kind::Hint);
-    if (notes) panel.notes = notes->masks();
+    if (notes) panel.notes = *notes;
     panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
     switch (panel.hint.outcome) {
         case HintOutcome::Hint:
@@ -73,7 +74,7 @@ std::vector<Move> AskedAgainMoves(const AssistPanel& panel, const GameState& sta
     if (panel.kind != AssistPanel::Kind::Hint || !panel.CurrentFor(state)) return {};
     if (panel.hint.placesDigit()) return HintMoves(panel.hint);
     // A change of the notes may change the hint: it is followed only on the notes it read.
-    if (notes.masks() != panel.notes) return {};
+    if (notes != panel.notes) return {};
     if (const auto move = HintNotesMove(panel.hint, notes)) return {*move};
     return {};
 }
@@ -86,17 +87,17 @@ AssistPanel CheckPanel(const GameState& state) {
         panel.text = "この問題は答えが一つに決まらないので、確かめられません。";
         return panel;
     }
-    for (const HintCell& cell : WrongDigits(state.board, answer.board))
-        panel.wrong.push_back({cell.x, cell.y});
     int placed = 0;
     int empty = 0;
-    for (int x = 1; x < kClassicVisibleSide; ++x) {
-        for (int y = 1; y < kClassicVisibleSide; ++y) {
-            const int value = state.board.at(x, y).value();
-            empty += value == 0;
-            placed += HoldsPlacedDigit(value);
-        }
-    }
+    ForEveryFieldCell(state.board, [&](int x, int y, const Cell& cell) {
+        const int value = cell.value();
+        empty += value == 0;
+        if (!HoldsPlacedDigit(value)) return;
+        ++placed;
+        const int solved = answer.board.at(x, y).value();
+        if (!HoldsPlacedDigit(solved) || PlacedDigit(solved) != PlacedDigit(value))
+            panel.wrong.push_back({x, y});
+    });
     if (!panel.wrong.empty()) {
         panel.text = "違う数字が " + std::to_string(panel.wrong.size()) + " 個あります。";
     } else if (placed == 0) {

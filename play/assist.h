@@ -26,7 +26,7 @@ struct AssistPanel {
     Phase phase = Phase::Setup;
     Setup mode = Setup::Auto;
     Hint hint;                   // with Kind::Hint
-    NoteMasks notes{};           // with Kind::Hint: the notes it read
+    Notes notes;                 // with Kind::Hint: the notes it read
     std::vector<CellRef> wrong;  // with Kind::Check: the player's digits that are wrong
     std::string text;            // the panel's words, UTF-8
     PuzzleFault fault;           // with Kind::Fault

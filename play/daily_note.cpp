@@ -1,20 +1,21 @@
 #include "play/daily_note.h"
 
+#include "model/field_walk.h"
+
 namespace tessarim {
 
 bool DailyNote::Names(const Board& board) const {
-    for (int x = 0; x < kClassicVisibleSide; ++x) {
-        for (int y = 0; y < kClassicVisibleSide; ++y) {
-            const Cell& mine = clues.at(x, y);
-            const Cell& now = board.at(x, y);
-            if (mine.isBlack() != now.isBlack()) return false;
-            if (mine.isBlack() &&
-                (mine.acrossSum() != now.acrossSum() || mine.downSum() != now.downSum())) {
-                return false;
-            }
+    if (!clues.SameShapeAs(board)) return false;
+    bool same = true;
+    ForEachVisibleCell(board, [&](int x, int y, const Cell& now) {
+        const Cell& mine = clues.at(x, y);
+        if (mine.isBlack() != now.isBlack()) same = false;
+        if (mine.isBlack() &&
+            (mine.acrossSum() != now.acrossSum() || mine.downSum() != now.downSum())) {
+            same = false;
         }
-    }
-    return true;
+    });
+    return same;
 }
 
 }  // namespace tessarim

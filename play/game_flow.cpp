@@ -4,6 +4,7 @@
 
 #include "generator/by_stars.h"
 #include "generator/generator.h"
+#include "model/field_walk.h"
 #include "model/puzzle_file.h"
 #include "play/move_check.h"
 #include "play/screen_layout.h"
@@ -51,13 +52,8 @@ void GameFlow::Sound(Outcome& outcome, Beep beep) const {
 
 namespace {
 
-bool InField(int column, int row) {
-    return column >= 1 && column <= 9 && row >= 1 && row <= 9;
-}
-
-bool OnBoard(const Move& move) {
-    return move.column >= 0 && move.column < kClassicVisibleSide && move.row >= 0 &&
-           move.row < kClassicVisibleSide;
+bool InField(const Board& board, int column, int row) {
+    return column >= 1 && column <= board.width() && row >= 1 && row <= board.height();
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -87,24 +83,42 @@ void Outcome::Add(RepaintKind kind, PixelRect rect) {
     }
 }
 
+void Outcome::AddCell(const Board& board, int column, int row, bool play) {
+    if (RepaintsAll()) return;
+    cells.set(static_cast<std::size_t>(board.Index(column, row)));
+    cellRows = board.rows();
+    playCells = play;
+    const PixelRect rect = play ? PlayCellRect(column, row) : SetupCellRect(column, row);
+    if (repaintCount < static_cast<int>(repaints.size())) {
+        repaints[static_cast<std::size_t>(repaintCount++)] = {RepaintKind::Invalidate, rect};
+    }
+}
+
+PixelRect Outcome::CellRect(int index) const {
+    const int column = index / cellRows;
+    const int row = index % cellRows;
+    return playCells ? PlayCellRect(column, row) : SetupCellRect(column, row);
+}
+
 Target GameFlow::HitTest(int x, int y) const {
+    const ScreenLayout layout = Layout();
     const bool setup = state_.GamePhase == Phase::Setup;
     const bool manual = state_.SetupMode == Setup::Manual;
     // The palettes share the strip under the board; only the one shown can be hit.
-    if (setup && manual && kSumPaletteRegion.Contains(x, y)) {
-        return {TargetKind::SumBox, 0, 0, 0, SumAt(x, y)};
+    if (setup && manual && layout.SumPaletteRegion().Contains(x, y)) {
+        return {TargetKind::SumBox, 0, 0, 0, layout.SumAt(x, y)};
     }
-    if (state_.GamePhase == Phase::Playing && kDigitPaletteRegion.Contains(x, y)) {
-        return {TargetKind::DigitBox, 0, 0, 0, DigitAt(x)};
+    if (state_.GamePhase == Phase::Playing && layout.DigitPaletteRegion().Contains(x, y)) {
+        return {TargetKind::DigitBox, 0, 0, 0, layout.DigitAt(x)};
     }
-    if (kBoardRegion.Contains(x, y)) {
-        const int column = (x - kBoardLeft) / kCellPitch;
-        const int row = (y - kBoardTop) / kCellPitch;
+    if (layout.BoardRegion().Contains(x, y)) {
+        const int column = layout.ColumnAt(x);
+        const int row = layout.RowAt(y);
         return Target::Cell(column, row, Triangle(x - CellLeft(column), y - CellTop(row)));
     }
-    if (kLowerButtonRegion.Contains(x, y)) return {TargetKind::LowerButton};
-    if (kUpperButtonRegion.Contains(x, y)) return {TargetKind::UpperButton};
-    if (setup && kModeSwitchRegion.Contains(x, y)) return {TargetKind::ModeSwitch};
+    if (layout.LowerButtonRegion().Contains(x, y)) return {TargetKind::LowerButton};
+    if (layout.UpperButtonRegion().Contains(x, y)) return {TargetKind::UpperButton};
+    if (setup && layout.ModeSwitchRegion().Contains(x, y)) return {TargetKind::ModeSwitch};
     return {};
 }
 
@@ -114,8 +128,8 @@ Move GameFlow::Interpret(Button button, const Target& target) const {
     Move move;
     if (target.kind == TargetKind::BoardCell) {
         move = Move::At(MoveKind::None, target.column, target.row, 0, HalfOf(target.triangle));
-        if (target.column >= CursorFirst() && target.row >= CursorFirst() && target.column <= 9 &&
-            target.row <= 9) {
+        if (target.column >= CursorFirst() && target.row >= CursorFirst() &&
+            target.column <= state_.board.width() && target.row <= state_.board.height()) {
             move.cursorTo = CellRef{target.column, target.row};
         }
         if (ManualSetup()) {
@@ -183,6 +197,7 @@ GameFlow::Record GameFlow::RecordOf(MoveKind kind) {
         case MoveKind::SwitchMode:
         case MoveKind::SetupAuto:
         case MoveKind::SetupManual:
+        case MoveKind::ChooseSize:
             return Record::Restart;
     }
     return Record::Nothing;
@@ -195,20 +210,31 @@ Outcome GameFlow::Apply(const Move& move, const PaintNow& paintNow) {
 }
 
 void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
-    const PlayImage before = CaptureImage(state_, notes_);
+    CaptureImage(state_, notes_, before_);
+    const PlayImage& before = before_;
+    const Status statusBefore = state_.StatusCode;
+    statusPainted_ = false;
     Carry(move, paintNow, outcome);
     if (move.cursorTo) PlaceCursor({move.cursorTo->column, move.cursorTo->row}, outcome);
+    RepaintChanges(before, statusBefore, Follow(move.kind, before), outcome);
+}
+
+GameFlow::KnownCells GameFlow::Follow(MoveKind kind, const PlayImage& before) {
+    if (!before.board.SameShapeAs(state_.board)) {
+        Restart();  // a step keeps the cells of one board: nothing to undo across sizes
+        return {};
+    }
     const bool anotherGame =
         state_.GamePhase != before.game.phase || state_.SetupMode != before.game.mode ||
         state_.PuzzleReady != before.game.ready || state_.board != before.board;
-    switch (RecordOf(move.kind)) {
+    switch (RecordOf(kind)) {
         case Record::Nothing:
-            return;
+            return {};
         case Record::Restart:
             if (anotherGame) Restart();
-            return;
+            return {};
         case Record::NewGame:
-            if (!anotherGame) return;
+            if (!anotherGame) return {};
             // Another game: its notes and cursor start afresh, and undo brings back the old
             // one as it was.
             notes_.Clear();
@@ -218,35 +244,77 @@ void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcom
         case Record::Step:
             if (state_.GamePhase != before.game.phase) {
                 Restart();  // the digit that ended the game: nothing to undo in the phase it opens
-                return;
+                return {};
             }
             break;
     }
-    RecordStep(before, outcome);
+    return {true, history_.Record(before, state_, notes_)};
+}
+
+void GameFlow::RepaintChanges(const PlayImage& before, Status statusBefore, KnownCells cells,
+                              Outcome& outcome) const {
+    const StepSide& was = before.game;
+    // Another phase, mode, readiness or size changes the buttons, the palettes or the whole
+    // layout; other stars are another puzzle.
+    if (!before.board.SameShapeAs(state_.board) || was.phase != state_.GamePhase ||
+        was.mode != state_.SetupMode || was.ready != state_.PuzzleReady ||
+        was.trials != state_.TrialCount) {
+        outcome.Add(RepaintKind::InvalidateAll);
+        return;
+    }
+    const ScreenLayout layout = Layout();
+    if (was.selected != state_.SelectedValue) {
+        // The palette shown marks the selection: its box before and after.
+        if (Playing()) {
+            outcome.Add(RepaintKind::Invalidate, layout.DigitBoxRect(was.selected));
+            outcome.Add(RepaintKind::Invalidate, layout.DigitBoxRect(state_.SelectedValue));
+        } else if (ManualSetup()) {
+            outcome.Add(RepaintKind::Invalidate, layout.SumBoxRect(was.selected));
+            outcome.Add(RepaintKind::Invalidate, layout.SumBoxRect(state_.SelectedValue));
+        }
+    }
+    const Board& board = state_.board;
+    if (cells.known) {
+        // The step the history recorded holds every cell that changed, in the scan order.
+        if (cells.step) {
+            for (const CellChange& change : cells.step->cells) {
+                const int x = board.XOf(change.index), y = board.YOf(change.index);
+                if (x <= board.width() && y <= board.height())
+                    outcome.AddCell(board, x, y, Playing());
+            }
+        }
+    } else if (board != before.board || notes_ != before.notes) {
+        ForEachVisibleCell(board, [&](int x, int y, const Cell& cell) {
+            if (cell != before.board.at(x, y) || notes_.at(x, y) != before.notes.at(x, y))
+                outcome.AddCell(board, x, y, Playing());
+        });
+    }
+    if (statusPainted_ || statusBefore != state_.StatusCode)
+        outcome.Add(RepaintKind::Invalidate, layout.StatusLineRect());
 }
 
 void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
-    const bool onBoard = OnBoard(move);
+    const bool onBoard = Layout().OnBoard(move.column, move.row);
     switch (move.kind) {
         case MoveKind::None:
             break;
         case MoveKind::ChooseDigit:
-            if (Playing()) ChooseDigit(move.value, outcome);
+            if (Playing()) ChooseDigit(move.value);
             break;
         case MoveKind::ChooseSum:
-            if (ManualSetup()) ChooseSum(move.value, outcome);
+            if (ManualSetup()) ChooseSum(move.value);
             break;
         case MoveKind::PlaceDigit:
             if (Playing() && onBoard) PlaceDigit(move, outcome);
             break;
         case MoveKind::ClearDigit:
-            if (Playing() && onBoard) ClearDigit(move, outcome);
+            if (Playing() && onBoard) ClearDigit(move);
             break;
         case MoveKind::ToggleNote:
-            if (Playing() && InField(move.column, move.row)) ToggleNote(move);
+            if (Playing() && InField(state_.board, move.column, move.row)) ToggleNote(move);
             break;
         case MoveKind::SetNotes:
-            if (Playing() && InField(move.column, move.row)) SetNotes(move);
+            if (Playing() && InField(state_.board, move.column, move.row)) SetNotes(move);
             break;
         case MoveKind::FillNotes:
             if (Playing()) FillNotes();
@@ -258,57 +326,58 @@ void GameFlow::Carry(const Move& move, const PaintNow& paintNow, Outcome& outcom
             if (ManualSetup() && onBoard) MarkCell(move, outcome);
             break;
         case MoveKind::EraseCell:
-            if (ManualSetup() && onBoard) EraseCell(move, outcome);
+            if (ManualSetup() && onBoard) EraseCell(move);
             break;
         case MoveKind::SetSum:
-            if (ManualSetup() && onBoard) SetSum(move, outcome);
+            if (ManualSetup() && onBoard) SetSum(move);
             break;
         case MoveKind::Paste:
-            if (state_.GamePhase == Phase::Setup) Paste(move.board, outcome);
+            if (state_.GamePhase == Phase::Setup) Paste(move.board);
             break;
         case MoveKind::StartPlay:
-            if (state_.GamePhase == Phase::Setup) StartPlay(outcome);
+            if (state_.GamePhase == Phase::Setup) StartPlay();
             break;
         case MoveKind::ShowAnswer:
             if (Playing()) ShowAnswer(outcome);
             break;
         case MoveKind::PlayAgain:
             // The button offers it after the game; the menu during it as well.
-            if (state_.GamePhase != Phase::Setup) PlayAgain(outcome);
+            if (state_.GamePhase != Phase::Setup) PlayAgain();
             break;
         case MoveKind::DailyPuzzle:
-            MakeDailyPuzzle(move.value, paintNow, outcome);
+            MakeDailyPuzzle(move.value, paintNow);
             break;
         case MoveKind::NewPuzzle:
-            if (!ManualSetup()) NewPuzzle(paintNow, outcome);
+            if (!ManualSetup()) NewPuzzle(paintNow);
             break;
         case MoveKind::ClearSetup:
-            if (ManualSetup()) ClearSetup(outcome);
+            if (ManualSetup()) ClearSetup();
             break;
         case MoveKind::SwitchMode:
-            if (state_.GamePhase == Phase::Setup) SwitchMode(outcome);
+            if (state_.GamePhase == Phase::Setup) SwitchMode();
             break;
         case MoveKind::SetupAuto:
-            ChooseSetup(Setup::Auto, outcome);
+            ChooseSetup(Setup::Auto);
             break;
         case MoveKind::SetupManual:
-            ChooseSetup(Setup::Manual, outcome);
+            ChooseSetup(Setup::Manual);
+            break;
+        case MoveKind::ChooseSize:
+            if (move.column >= kMinField && move.column <= kMaxField && move.row >= kMinField &&
+                move.row <= kMaxField)
+                ChooseSize(move.column, move.row, paintNow);
             break;
     }
 }
 
-void GameFlow::ChooseSum(int chosen, Outcome& outcome) {
+void GameFlow::ChooseSum(int chosen) {
     if (chosen < kFirstPaletteSum || chosen > kLastPaletteSum) return;  // the filler box
-    outcome.Add(RepaintKind::Invalidate, SumBoxRect(state_.SelectedValue));
     state_.SelectedValue = chosen;
-    outcome.Add(RepaintKind::Invalidate, SumBoxRect(chosen));
 }
 
-void GameFlow::ChooseDigit(int digit, Outcome& outcome) {
+void GameFlow::ChooseDigit(int digit) {
     if (digit < 1 || digit > 9) return;
-    outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
     state_.SelectedValue = digit;
-    outcome.Add(RepaintKind::Invalidate, DigitBoxRect(state_.SelectedValue));
 }
 
 void GameFlow::MarkCell(const Move& move, Outcome& outcome) {
@@ -333,10 +402,9 @@ void GameFlow::MarkCell(const Move& move, Outcome& outcome) {
         Refuse(outcome, move.column, move.row);
         return;
     }
-    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
 }
 
-void GameFlow::EraseCell(const Move& move, Outcome& outcome) {
+void GameFlow::EraseCell(const Move& move) {
     Cell& cell = state_.board.at(move.column, move.row);
     if (!cell.isBlack()) return;
     if (cell.acrossSum() == 0 && cell.downSum() == 0) {
@@ -347,10 +415,9 @@ void GameFlow::EraseCell(const Move& move, Outcome& outcome) {
     } else if (move.half == Half::Down) {
         cell.downSum() = 0;
     }
-    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
 }
 
-void GameFlow::SetSum(const Move& move, Outcome& outcome) {
+void GameFlow::SetSum(const Move& move) {
     Cell& cell = state_.board.at(move.column, move.row);
     if (!cell.isBlack() || move.value < 1 || move.value > kLastPaletteSum) return;
     // As a press does, a sum goes only towards an empty white neighbour; unlike a press it
@@ -363,7 +430,6 @@ void GameFlow::SetSum(const Move& move, Outcome& outcome) {
     } else {
         return;
     }
-    outcome.Add(RepaintKind::Invalidate, SetupCellRect(move.column, move.row));
 }
 
 void GameFlow::PlaceDigit(const Move& move, Outcome& outcome) {
@@ -374,26 +440,23 @@ void GameFlow::PlaceDigit(const Move& move, Outcome& outcome) {
         return;
     }
     cell.value() = static_cast<std::int8_t>(move.value + kDigitBase);
-    outcome.Add(RepaintKind::Invalidate, PlayCellRect(move.column, move.row));
     if (--state_.EmptyCount == 0) {
         state_.GamePhase = Phase::Solved;
         state_.StatusCode = Status::Congratulations;
         Sound(outcome, Beep::GameEnd);
-        outcome.Add(RepaintKind::InvalidateAll);
         return;
     }
     // The digit's notes give way along its runs.
-    if (InField(move.column, move.row)) {
+    if (InField(state_.board, move.column, move.row)) {
         RemoveAlongRuns(state_.board, notes_, move.column, move.row, move.value);
     }
 }
 
-void GameFlow::ClearDigit(const Move& move, Outcome& outcome) {
+void GameFlow::ClearDigit(const Move& move) {
     Cell& cell = state_.board.at(move.column, move.row);
     if (!HoldsPlacedDigit(cell.value())) return;
     cell.value() = 0;
     ++state_.EmptyCount;
-    outcome.Add(RepaintKind::Invalidate, PlayCellRect(move.column, move.row));
 }
 
 void GameFlow::ToggleNote(const Move& move) {
@@ -409,16 +472,12 @@ void GameFlow::SetNotes(const Move& move) {
 }
 
 void GameFlow::FillNotes() {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (state_.board.at(x, y).value() == 0) {
-                notes_.Set(x, y, FittingDigits(state_.board, x, y));
-            }
-        }
-    }
+    ForEveryFieldCell(state_.board, [&](int x, int y, const Cell& cell) {
+        if (cell.value() == 0) notes_.Set(x, y, FittingDigits(state_.board, x, y));
+    });
 }
 
-void GameFlow::Paste(const Board& board, Outcome& outcome) {
+void GameFlow::Paste(const Board& board) {
     state_.board = board;
     // The clues and the black cells make the puzzle; digits in the text are left out.
     for (Cell& cell : state_.board.cells()) {
@@ -428,62 +487,51 @@ void GameFlow::Paste(const Board& board, Outcome& outcome) {
     state_.PuzzleReady = Readiness::Ready;
     cursor_ = {};
     ++restarts_;
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::StartPlay(Outcome& outcome) {
+void GameFlow::StartPlay() {
     // In Auto, play starts only once a puzzle has been made or loaded.
     if (state_.SetupMode != Setup::Manual && state_.PuzzleReady != Readiness::Ready) return;
     if (state_.SetupMode == Setup::Manual) Rate();
     state_.EmptyCount = CountEmptyCells(state_.board);
     state_.GamePhase = Phase::Playing;
     state_.SelectedValue = 1;
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
 void GameFlow::ShowAnswer(Outcome& outcome) {
     SolvePuzzle(state_);
     state_.GamePhase = Phase::AnswerShown;
     Sound(outcome, Beep::GameEnd);
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::PlayAgain(Outcome& outcome) {
-    int empty = kClassicVisibleSide * kClassicVisibleSide;
-    for (int x = 0; x < kClassicVisibleSide; ++x) {
-        for (int y = 0; y < kClassicVisibleSide; ++y) {
-            Cell& cell = state_.board.at(x, y);
-            if (cell.isBlack()) {
-                --empty;
-            } else {
-                cell.value() = 0;
-            }
+void GameFlow::PlayAgain() {
+    int empty = VisibleCellCount(state_.board);
+    ForEachVisibleCell(state_.board, [&](int, int, Cell& cell) {
+        if (cell.isBlack()) {
+            --empty;
+        } else {
+            cell.value() = 0;
         }
-    }
+    });
     state_.EmptyCount = static_cast<std::int16_t>(empty);
     state_.GamePhase = Phase::Playing;
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::NewPuzzle(const PaintNow& paintNow, Outcome& outcome) {
+void GameFlow::NewPuzzle(const PaintNow& paintNow) {
     const bool automatic = state_.SetupMode == Setup::Auto;
     if (state_.GamePhase != Phase::Setup) {
         ClearBoard(state_);
         if (automatic) Generate(paintNow);
         state_.GamePhase = Phase::Setup;
-        outcome.Add(RepaintKind::InvalidateAll);
         return;
     }
     Generate(paintNow);
     if (state_.PuzzleReady == Readiness::Reset) {
         state_.PuzzleReady = Readiness::Ready;
-        outcome.Add(RepaintKind::Invalidate, kUpperButtonRect);
     }
-    outcome.Add(RepaintKind::Invalidate, kStarsRect);
-    outcome.Add(RepaintKind::Invalidate, kBoardRect);
 }
 
-void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome) {
+void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow) {
     const CalendarDate date{day / 10000, day / 100 % 100, day % 100};
     if (!IsValidDate(date)) return;
     ClearBoard(state_);
@@ -491,6 +539,7 @@ void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outco
     state_.GamePhase = Phase::Setup;
     state_.StatusCode = Status::Generating;
     if (paintNow) paintNow(kStatusLineRect);
+    statusPainted_ = true;
     GenerateDailyPuzzle(state_, clock_, date, starLevel_);
     if (state_.StatusCode != Status::TryAgain) {
         state_.StatusCode = Status::None;
@@ -498,18 +547,17 @@ void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outco
     }
     // The next puzzle of the level follows on from the day's random source.
     if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::ClearSetup(Outcome& outcome) {
+void GameFlow::ClearSetup() {
     ClearBoard(state_);
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
 void GameFlow::Generate(const PaintNow& paintNow) {
     state_.StatusCode = Status::Generating;
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
+    statusPainted_ = true;
     if (starLevel_ == 0) {
         Generator().Generate(state_, clock_);
     } else if (!preparer_.Take(state_, starLevel_)) {
@@ -524,7 +572,7 @@ PuzzleGenerator& GameFlow::Generator() {
     return *generator_;
 }
 
-void GameFlow::SwitchMode(Outcome& outcome) {
+void GameFlow::SwitchMode() {
     if (state_.SetupMode == Setup::Auto) {
         state_.SetupMode = Setup::Manual;
     } else {
@@ -532,18 +580,32 @@ void GameFlow::SwitchMode(Outcome& outcome) {
         state_.SetupMode = Setup::Auto;
     }
     ClearBoard(state_);
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
-void GameFlow::ChooseSetup(Setup mode, Outcome& outcome) {
+void GameFlow::ChooseSize(int width, int height, const PaintNow& paintNow) {
+    ClearBoard(state_.board, width, height);
+    state_.GamePhase = Phase::Setup;
+    state_.PuzzleReady = Readiness::Reset;
+    if (state_.SetupMode != Setup::Auto) return;
+    // The generator makes its puzzle at the size of the board it replaces.
+    Generate(paintNow);
+    if (state_.StatusCode != Status::TryAgain) state_.PuzzleReady = Readiness::Ready;
+}
+
+Outcome GameFlow::ChooseBoardSize(int width, int height, const PaintNow& paintNow) {
+    BeforePaint();  // a game that was never shown starts first, as for a load
+    return Apply(Move::At(MoveKind::ChooseSize, width, height), paintNow);
+}
+
+void GameFlow::ChooseSetup(Setup mode) {
     state_.SetupMode = mode;
     state_.GamePhase = Phase::Setup;
-    outcome.Add(RepaintKind::InvalidateAll);
 }
 
 // --- The aids ---------------------------------------------------------------------------------
 
 void GameFlow::Restart() {
+    notes_.Fit(state_.board);
     notes_.Clear();
     history_.Clear();
     cursor_ = StartCursor();
@@ -554,8 +616,8 @@ CursorCell GameFlow::StartCursor() const {
     // In play the cursor starts where a digit can go: the first white cell, row by row as
     // the player reads the board.
     if (Playing()) {
-        for (int y = 1; y <= 9; ++y) {
-            for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= state_.board.height(); ++y) {
+            for (int x = 1; x <= state_.board.width(); ++x) {
                 if (!state_.board.at(x, y).isBlack()) return {x, y};
             }
         }
@@ -565,10 +627,6 @@ CursorCell GameFlow::StartCursor() const {
 
 bool GameFlow::KeysAct() const {
     return Playing() || ManualSetup();
-}
-
-PixelRect GameFlow::CellRect(int column, int row) const {
-    return Playing() ? PlayCellRect(column, row) : SetupCellRect(column, row);
 }
 
 void GameFlow::UseCursor(Outcome& outcome) {
@@ -586,37 +644,24 @@ void GameFlow::PlaceCursor(CursorCell cell, Outcome& outcome) {
     cursor_ = cell;
 }
 
-void GameFlow::RecordStep(const PlayImage& before, Outcome& outcome) {
-    history_.Record(before, state_, notes_);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (before.notes.at(x, y) != notes_.at(x, y)) {
-                outcome.Add(RepaintKind::Invalidate, CellRect(x, y));
-            }
-        }
-    }
-}
-
-Outcome GameFlow::Walked(const Step* step) {
+Outcome GameFlow::Walk(bool forward) {
+    // The walk's repaints come from the difference, as a move's do.
+    CaptureImage(state_, notes_, before_);
+    const PlayImage& before = before_;
+    const Status statusBefore = state_.StatusCode;
+    statusPainted_ = false;
     Outcome outcome;
-    if (!step) return outcome;
-    if (step->ChangesWholeView()) {
-        outcome.Add(RepaintKind::InvalidateAll);
-        return outcome;
-    }
-    for (const CellChange& change : step->cells) {
-        outcome.Add(RepaintKind::Invalidate,
-                    CellRect(change.index / kClassicSide, change.index % kClassicSide));
-    }
+    if (const Step* step = forward ? history_.Redo(state_, notes_) : history_.Undo(state_, notes_))
+        RepaintChanges(before, statusBefore, {true, step}, outcome);
     return outcome;
 }
 
 Outcome GameFlow::Undo() {
-    return Walked(history_.Undo(state_, notes_));
+    return Walk(false);
 }
 
 Outcome GameFlow::Redo() {
-    return Walked(history_.Redo(state_, notes_));
+    return Walk(true);
 }
 
 // --- Menu and file commands ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "play/play_history.h"
 #include "play/play_notes.h"
 #include "play/puzzle_preparer.h"
+#include "play/screen_layout.h"
 
 namespace tessarim {
 
@@ -42,6 +44,12 @@ enum class Beep { None, Refusal, GameEnd };
 struct Outcome {
     std::array<Repaint, 4> repaints{};
     int repaintCount = 0;
+    // Every board cell to repaint, by its index on the board shown (cellRows cells a column),
+    // with the picture playCells says: the 24 x 24 of play or the 25 x 25 of the set-up. The
+    // first cells are in `repaints` as well, while it has room.
+    std::bitset<kMaxCellCount> cells;
+    int cellRows = 0;
+    bool playCells = false;
     Beep beep = Beep::None;
     // The cell a move was refused on, which the view flashes (with sounds off as well).
     std::optional<CellRef> refused;
@@ -49,6 +57,13 @@ struct Outcome {
     // The one way in: once the whole view is to be painted nothing more is added, and once
     // the list is full its last rectangle grows to take the new one in.
     void Add(RepaintKind kind, PixelRect rect = {});
+    // A cell of `board` (the picture of the phase: see playCells); never grows a rectangle.
+    void AddCell(const Board& board, int column, int row, bool play);
+    bool RepaintsAll() const {
+        return repaintCount > 0 && repaints[0].kind == RepaintKind::InvalidateAll;
+    }
+    // The rectangle of a cell in `cells`.
+    PixelRect CellRect(int index) const;
 };
 
 enum class Button { Left, Right };
@@ -60,7 +75,7 @@ enum class TargetKind {
     ModeSwitch,
     UpperButton,
     LowerButton,
-    BoardCell,  // column and row 0..9, and the half of the cell
+    BoardCell,  // the visible column and row (0 the clues'), and the half of the cell
     SumBox,     // value: the sum, or above 45 for the filler box after 45
     DigitBox,   // value: the digit 1..9
 };
@@ -80,7 +95,7 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-// The cell the keys act on: columns and rows 1 to 9, and 0 in the Manual set-up.
+// The cell the keys act on: the field's columns and rows, and 0 in the Manual set-up.
 struct CursorCell {
     int column = 1;
     int row = 1;
@@ -130,6 +145,12 @@ class GameFlow {
     int StarLevel() const { return starLevel_; }
     // Whether the next puzzle of the level is ready or being made (for tests and the menu).
     bool NextPuzzlePrepared() const { return preparer_.Fits(state_, starLevel_); }
+
+    // The size of the board (white cells each way, kMinField..kMaxField): in Auto a new puzzle
+    // of that size at once, in Manual a blank set-up board of it. Restarts the aids.
+    Outcome ChooseBoardSize(int width, int height, const PaintNow& paintNow);
+    // The layout of the board shown.
+    ScreenLayout Layout() const { return ScreenLayout::For(state_.board); }
 
     // Menu commands.
     Outcome SetupAuto() { return Apply(Move::Of(MoveKind::SetupAuto), nullptr); }
@@ -191,27 +212,27 @@ class GameFlow {
     };
     static Record RecordOf(MoveKind kind);
     void Carry(const Move& move, const PaintNow& paintNow, Outcome& outcome);
-    void ChooseSum(int chosen, Outcome& outcome);
-    void ChooseDigit(int digit, Outcome& outcome);
+    void ChooseSum(int chosen);
+    void ChooseDigit(int digit);
     void PlaceDigit(const Move& move, Outcome& outcome);
-    void ClearDigit(const Move& move, Outcome& outcome);
+    void ClearDigit(const Move& move);
     void MarkCell(const Move& move, Outcome& outcome);
-    void EraseCell(const Move& move, Outcome& outcome);
-    void SetSum(const Move& move, Outcome& outcome);
+    void EraseCell(const Move& move);
+    void SetSum(const Move& move);
     // Where the cursor starts with a game: in play the first white cell.
     CursorCell StartCursor() const;
     void ToggleNote(const Move& move);
     void SetNotes(const Move& move);
     void FillNotes();
-    void Paste(const Board& board, Outcome& outcome);
-    void StartPlay(Outcome& outcome);
+    void Paste(const Board& board);
+    void StartPlay();
     void ShowAnswer(Outcome& outcome);
-    void PlayAgain(Outcome& outcome);
-    void NewPuzzle(const PaintNow& paintNow, Outcome& outcome);
-    void MakeDailyPuzzle(int day, const PaintNow& paintNow, Outcome& outcome);
-    void ClearSetup(Outcome& outcome);
-    void SwitchMode(Outcome& outcome);
-    void ChooseSetup(Setup mode, Outcome& outcome);
+    void PlayAgain();
+    void NewPuzzle(const PaintNow& paintNow);
+    void MakeDailyPuzzle(int day, const PaintNow& paintNow);
+    void ClearSetup();
+    void SwitchMode();
+    void ChooseSetup(Setup mode);
     void Generate(const PaintNow& paintNow);
     PuzzleGenerator& Generator();
     void Refuse(Outcome& outcome, int column, int row) const;
@@ -221,11 +242,20 @@ class GameFlow {
     bool ManualSetup() const {
         return state_.GamePhase == Phase::Setup && state_.SetupMode == Setup::Manual;
     }
-    // Records the change since `before` as one step and repaints the cells whose notes
-    // changed.
-    void RecordStep(const PlayImage& before, Outcome& outcome);
-    Outcome Walked(const Step* step);
-    PixelRect CellRect(int column, int row) const;
+    // The cells a move changed, when the history has worked them out already.
+    struct KnownCells {
+        bool known = false;
+        const Step* step = nullptr;  // null for no change
+    };
+    // What the move did to the history and the aids.
+    KnownCells Follow(MoveKind kind, const PlayImage& before);
+    // The repaints of the change since `before`: the cells that differ, the palette's
+    // boxes, the status line; the whole view for another phase, mode, readiness, rating or
+    // size.
+    void RepaintChanges(const PlayImage& before, Status statusBefore, KnownCells cells,
+                        Outcome& outcome) const;
+    Outcome Walk(bool forward);
+    void ChooseSize(int width, int height, const PaintNow& paintNow);
 
     GameState& state_;
     const Clock& clock_;
@@ -238,6 +268,11 @@ class GameFlow {
     CursorCell cursor_;
     bool cursorUsed_ = false;
     unsigned restarts_ = 0;
+    // The status line was painted during the move (問題作成中！): it is repainted after.
+    bool statusPainted_ = false;
+    // The game as it was before the move in hand, kept so that its board's and notes' room
+    // serves every move (a move never starts another).
+    PlayImage before_;
 };
 
 }  // namespace tessarim

@@ -100,31 +100,55 @@ bool WorthKeeping(const GameState& state) {
 }
 
 std::string NotesText(const Notes& notes) {
+    // The classic board's cells are named by two digits, as the kept games of old have
+    // them; another size's by column and row, which a classic reader skips.
+    const bool classic = notes.width() == kClassicField && notes.height() == kClassicField;
     std::string text;
-    for (int x = 1; x < kClassicVisibleSide; ++x) {
-        for (int y = 1; y < kClassicVisibleSide; ++y) {
+    for (int x = 1; x <= notes.width(); ++x) {
+        for (int y = 1; y <= notes.height(); ++y) {
             const DigitSet marks = notes.at(x, y);
             if (!marks) continue;
             if (!text.empty()) text += ' ';
-            text += std::to_string(x * 10 + y) + ':' + std::to_string(marks);
+            text +=
+                classic ? std::to_string(x * 10 + y) : std::to_string(x) + '.' + std::to_string(y);
+            text += ':' + std::to_string(marks);
         }
     }
     return text;
 }
 
+namespace {
+
+// The cell an entry of the notes' text names on `board`, or false.
+bool NotedCell(std::string_view name, const Board& board, int& x, int& y) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) {
+        int cell = 0;
+        if (!board.IsClassic() || !ParseInt(name, cell) || cell < 11) return false;
+        x = cell / 10;
+        y = cell % 10;
+        return x <= 9 && y >= 1;
+    }
+    if (board.IsClassic() || !ParseInt(name.substr(0, dot), x) ||
+        !ParseInt(name.substr(dot + 1), y))
+        return false;
+    return x >= 1 && x <= board.width() && y >= 1 && y <= board.height();
+}
+
+}  // namespace
+
 Notes NotesFromText(std::string_view text, const Board& board) {
-    Notes notes;
+    Notes notes(board);
     while (!text.empty()) {
         const std::size_t end = text.find(' ');
         const std::string_view entry = text.substr(0, end);
         text = end == std::string_view::npos ? "" : text.substr(end + 1);
         const std::size_t colon = entry.find(':');
-        int cell = 0, marks = 0;
-        if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), cell) ||
+        int x = 0, y = 0, marks = 0;
+        if (colon == std::string_view::npos || !NotedCell(entry.substr(0, colon), board, x, y) ||
             !ParseInt(entry.substr(colon + 1), marks))
             continue;
-        const int x = cell / 10, y = cell % 10;
-        if (cell < 11 || x > 9 || y < 1 || board.at(x, y).value() != 0) continue;
+        if (board.at(x, y).value() != 0) continue;
         notes.Set(x, y, static_cast<DigitSet>(marks & kAllDigits));
     }
     return notes;

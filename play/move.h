@@ -46,6 +46,7 @@ enum class MoveKind {
     SwitchMode,   // the set-up's Auto/Manual switch
     SetupAuto,    // the menu's set-up commands
     SetupManual,
+    ChooseSize,  // column, row: the width and height of the board the set-up starts afresh
 };
 
 struct Move {

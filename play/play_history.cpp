@@ -9,9 +9,8 @@ void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
     for (const CellChange& change : step.cells) {
         state.board.cells()[static_cast<std::size_t>(change.index)] =
             forward ? change.after : change.before;
-        const int x = change.index / kClassicSide;
-        const int y = change.index % kClassicSide;
-        notes.Set(x, y, forward ? change.notesAfter : change.notesBefore);
+        notes.Set(state.board.XOf(change.index), state.board.YOf(change.index),
+                  forward ? change.notesAfter : change.notesBefore);
     }
     const StepSide& side = forward ? step.after : step.before;
     state.EmptyCount = side.empty;
@@ -31,30 +30,38 @@ void Apply(Step& step, bool forward, GameState& state, Notes& notes) {
 
 }  // namespace
 
-PlayImage CaptureImage(const GameState& state, const Notes& notes) {
-    return {state.board,
-            notes,
-            {state.EmptyCount, state.SetupMode, state.PuzzleReady, state.GamePhase,
-             state.TrialCount, state.CombinationMask, state.SelectedValue}};
+namespace {
+
+StepSide SideOf(const GameState& state) {
+    return {state.EmptyCount, state.SetupMode,       state.PuzzleReady,  state.GamePhase,
+            state.TrialCount, state.CombinationMask, state.SelectedValue};
 }
 
-void History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
-    Step step{{}, before.game, CaptureImage(state, notes).game};
-    for (int x = 0; x < kClassicSide; ++x) {
-        for (int y = 0; y < kClassicSide; ++y) {
-            const Cell& was = before.board.at(x, y);
-            const Cell& is = state.board.at(x, y);
-            const DigitSet notesWere = before.notes.at(x, y);
-            const DigitSet notesAre = notes.at(x, y);
-            if (was != is || notesWere != notesAre) {
-                step.cells.push_back({ClassicIndex(x, y), was, is, notesWere, notesAre});
-            }
+}  // namespace
+
+void CaptureImage(const GameState& state, const Notes& notes, PlayImage& image) {
+    image.board = state.board;
+    image.notes = notes;
+    image.game = SideOf(state);
+}
+
+const Step* History::Record(const PlayImage& before, const GameState& state, const Notes& notes) {
+    Step step{{}, before.game, SideOf(state)};
+    // A step keeps one board's cells: the flow starts the history afresh when the size
+    // changes. The notes are kept by board index too, so one index walks all four, in the
+    // board's scan order.
+    const std::span<const Cell> was = before.board.cells(), is = state.board.cells();
+    const std::span<const DigitSet> notesWere = before.notes.cells(), notesAre = notes.cells();
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        if (was[i] != is[i] || notesWere[i] != notesAre[i]) {
+            step.cells.push_back({static_cast<int>(i), was[i], is[i], notesWere[i], notesAre[i]});
         }
     }
-    if (step.cells.empty() && step.before.SameGame(step.after)) return;
+    if (step.cells.empty() && step.before.SameGame(step.after)) return nullptr;
     steps_.resize(done_);
     steps_.push_back(std::move(step));
     done_ = steps_.size();
+    return &steps_.back();
 }
 
 const Step* History::Undo(GameState& state, Notes& notes) {
@@ -184,9 +191,9 @@ struct KeptStep {
     std::vector<KeptCell> cells;
 };
 
-bool ParseCell(std::string_view text, KeptCell& cell) {
+bool ParseCell(std::string_view text, int cellCount, KeptCell& cell) {
     const std::vector<std::string_view> parts = Split(text, ',');
-    if (parts.size() < 3 || !NumberAs(parts[0], 0, kClassicCellCount - 1, cell.index) ||
+    if (parts.size() < 3 || !NumberAs(parts[0], 0, cellCount - 1, cell.index) ||
         !NumberAs(parts[1], 0, kAllDigits, cell.notesBefore) ||
         !NumberAs(parts[2], 0, kAllDigits, cell.notesAfter))
         return false;
@@ -201,14 +208,14 @@ bool ParseCell(std::string_view text, KeptCell& cell) {
     return true;
 }
 
-bool ParseStep(std::string_view text, KeptStep& step) {
+bool ParseStep(std::string_view text, int cellCount, KeptStep& step) {
     const std::vector<std::string_view> parts = Split(text, '/');
     if (parts.size() != 3 || !ParseSide(parts[0], step.before) || !ParseSide(parts[1], step.after))
         return false;
     if (parts[2].empty()) return true;
     for (const std::string_view cell : Split(parts[2], ' ')) {
         KeptCell kept;
-        if (!ParseCell(cell, kept)) return false;
+        if (!ParseCell(cell, cellCount, kept)) return false;
         step.cells.push_back(std::move(kept));
     }
     return true;
@@ -235,7 +242,8 @@ bool Rebuild(const KeptStep& kept, bool forward, const GameState& state, const N
         const Cell now = state.board.cells()[static_cast<std::size_t>(cell.index)];
         // Notes count while the cell is empty: a digit hides them, and the kept notes leave
         // out what a digit hides.
-        const DigitSet notesNow = notes.at(cell.index / kClassicSide, cell.index % kClassicSide);
+        const DigitSet notesNow =
+            notes.at(state.board.XOf(cell.index), state.board.YOf(cell.index));
         if (now.value() == 0 && notesNow != (forward ? cell.notesBefore : cell.notesAfter))
             return false;
         change.before = change.after = now;
@@ -295,7 +303,7 @@ bool History::FromText(std::string_view text, const GameState& state, const Note
         return false;
     std::vector<KeptStep> kept(parts.size() - 1);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (!ParseStep(parts[i + 1], kept[i])) return false;
+        if (!ParseStep(parts[i + 1], state.board.cellCount(), kept[i])) return false;
     }
     // Walked back from the game as it is to the oldest step, then on from it through the
     // steps that were undone, every cell and side must meet the step's own.
@@ -321,7 +329,7 @@ bool History::FromText(std::string_view text, const GameState& state, const Note
         if (!Sound(scratch)) return false;
     }
     // The sides of the present are the game's as the load worked them out.
-    const StepSide now = CaptureImage(state, notes).game;
+    const StepSide now = SideOf(state);
     if (done > 0) steps[done - 1].after = now;
     if (done < steps.size()) steps[done].before = now;
     steps_ = std::move(steps);

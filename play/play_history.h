@@ -38,7 +38,9 @@ struct PlayImage {
     StepSide game;
 };
 
-PlayImage CaptureImage(const GameState& state, const Notes& notes);
+// The game as it is, into an image kept for it, whose room a board and notes of that size
+// reuse.
+void CaptureImage(const GameState& state, const Notes& notes, PlayImage& image);
 
 struct CellChange {
     int index = 0;  // Board::Index
@@ -58,9 +60,9 @@ struct Step {
 
 class History {
   public:
-    // The step from `before` to the state now; nothing changed, no step. A new step drops
-    // the steps that were undone.
-    void Record(const PlayImage& before, const GameState& state, const Notes& notes);
+    // The step from `before` to the state now, returned; nothing changed, no step (null). A
+    // new step drops the steps that were undone.
+    const Step* Record(const PlayImage& before, const GameState& state, const Notes& notes);
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
     // Walks one step back or forth and returns it (for the repaints), or null when there is

@@ -1,5 +1,7 @@
 #include "play/play_notes.h"
 
+#include <algorithm>
+
 #include "model/line_walk.h"
 #include "solver/run_combinations.h"
 
@@ -12,8 +14,27 @@ DigitSet Fits(const RunCombinations& run) {
 
 }  // namespace
 
+void Notes::Fit(const Board& board) {
+    if (Fits(board)) return;
+    width_ = board.width();
+    height_ = board.height();
+    if (!Inline()) heap_.assign(static_cast<std::size_t>(board.cellCount()), 0);
+    Clear();
+}
+
+void Notes::Clear() {
+    inline_.fill(0);
+    if (!Inline()) std::fill(heap_.begin(), heap_.end(), DigitSet{0});
+}
+
+bool operator==(const Notes& a, const Notes& b) {
+    const std::span<const DigitSet> x = a.cells(), y = b.cells();
+    return a.width_ == b.width_ && a.height_ == b.height_ &&
+           std::equal(x.begin(), x.end(), y.begin());
+}
+
 bool Notes::Empty() const {
-    for (const DigitSet digits : marks_) {
+    for (const DigitSet digits : cells()) {
         if (digits != 0) return false;
     }
     return true;
@@ -32,8 +53,8 @@ void RemoveAlongRuns(const Board& board, Notes& notes, int x, int y, int digit) 
         for (int k = 0; k < stretch.cells.length; ++k) {
             if (k == stretch.offset) continue;
             const auto index = static_cast<int>(&stretch.cells[k] - board.cells().data());
-            const int cx = index / kClassicSide;
-            const int cy = index % kClassicSide;
+            const int cx = board.XOf(index);
+            const int cy = board.YOf(index);
             notes.Set(cx, cy, static_cast<DigitSet>(notes.at(cx, cy) & ~DigitBit(digit)));
         }
     }

@@ -16,7 +16,8 @@ Move PlaySession::AtCursor(MoveKind kind, int value, Half half) const {
 Outcome PlaySession::NotePress(int x, int y, bool orLeft, const GameFlow::PaintNow& paintNow) {
     const Target target = flow_.HitTest(x, y);
     const bool cell = target.kind == TargetKind::BoardCell && target.column >= 1 &&
-                      target.column <= 9 && target.row >= 1 && target.row <= 9;
+                      target.column <= state_.board.width() && target.row >= 1 &&
+                      target.row <= state_.board.height();
     Move move = Move::At(MoveKind::None, target.column, target.row);
     if (cell) move.cursorTo = CellRef{target.column, target.row};
     if (cell && state_.GamePhase == Phase::Playing &&
@@ -39,19 +40,19 @@ void PlaySession::MoveCursor(const KeyPress& key, Outcome& outcome) {
             cell.column = std::max(first, cell.column - 1);
             break;
         case Key::Right:
-            cell.column = std::min(9, cell.column + 1);
+            cell.column = std::min(state_.board.width(), cell.column + 1);
             break;
         case Key::Up:
             cell.row = std::max(first, cell.row - 1);
             break;
         case Key::Down:
-            cell.row = std::min(9, cell.row + 1);
+            cell.row = std::min(state_.board.height(), cell.row + 1);
             break;
         case Key::Home:
             cell.column = 1;  // the field's first column, in set-up as in play
             break;
         case Key::End:
-            cell.column = 9;
+            cell.column = state_.board.width();
             break;
         default:
             break;
@@ -182,7 +183,9 @@ Outcome PlaySession::Paste(std::string_view text, Result& result,
         return {};
     }
     Move move = Move::Of(MoveKind::Paste);
-    fault = ParseBoardDetailed(text, move.board);
+    fault = ParseBoardDetailed(text, move.board, SumRange::Palette, BoardSizes::Any);
+    // A text without a line shows no size: it is told what the classic board needs.
+    if (fault && fault->kind == BoardTextFaultKind::Empty) fault->expected = kClassicVisibleSide;
     if (fault) {
         result = Failure(BoardTextFaultMessage(*fault));
         return {};

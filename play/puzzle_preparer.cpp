@@ -15,7 +15,8 @@ namespace tessarim {
 // dropped job needs nobody to wait for it.
 struct PuzzlePreparer::Job {
     int stars = 0;
-    std::mt19937 start;  // the random source the preparation starts from
+    std::mt19937 start;         // the random source the preparation starts from
+    int width = 0, height = 0;  // the board it replaces
     GameState work;
     std::shared_ptr<const Clock> clock;  // shared: the worker may outlive the game
     std::atomic<bool> stop{false};
@@ -74,7 +75,9 @@ void PuzzlePreparer::Drop() {
 }
 
 bool PuzzlePreparer::Fits(const GameState& state, int stars) const {
-    return job_ && job_->stars == stars && job_->start == state.Random;
+    // A puzzle is made at the size of the board it replaces: another size takes none.
+    return job_ && job_->stars == stars && job_->start == state.Random &&
+           job_->width == state.board.width() && job_->height == state.board.height();
 }
 
 void PuzzlePreparer::Prepare(const GameState& state, int stars) {
@@ -84,6 +87,8 @@ void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     auto job = std::make_shared<Job>();
     job->stars = stars;
     job->start = state.Random;
+    job->width = state.board.width();
+    job->height = state.board.height();
     job->work = state;
     job->clock = clock_;
     if (!worker_) {

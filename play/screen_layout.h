@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/cell.h"
 #include "play/geometry.h"
 
 namespace tessarim::layout {
@@ -147,6 +148,155 @@ inline constexpr PixelRect kClockRect{300, 30, 400, 50};
 // The panel's text size, and the smallest it shrinks to for a long text.
 inline constexpr int kAssistPanelPixelSize = 11;
 inline constexpr int kAssistPanelSmallestPixelSize = 9;
+
+}  // namespace tessarim::layout
+
+namespace tessarim {
+
+// The window's layout for a board of width x height white cells: one object asked for every
+// rectangle the paint, the hit tests, the repaints and the screen readers use. The board
+// keeps its corner; the buttons, the mode switch, the clock and the panel stay right of it
+// and the palettes below it, where the classic window has them, and move on by a cell's
+// pitch for each column or row beyond the classic nine (a smaller board leaves them where
+// they are). At 9 x 9 every rectangle is the classic table's above.
+class ScreenLayout {
+  public:
+    constexpr ScreenLayout() : ScreenLayout(kClassicField, kClassicField) {}
+    constexpr ScreenLayout(int width, int height)
+        : width_(width),
+          height_(height),
+          dx_(layout::kCellPitch * (width > kClassicField ? width - kClassicField : 0)),
+          dy_(layout::kCellPitch * (height > kClassicField ? height - kClassicField : 0)) {}
+    static ScreenLayout For(const Board& board) { return {board.width(), board.height()}; }
+
+    constexpr int Width() const { return width_; }    // white columns
+    constexpr int Height() const { return height_; }  // white rows
+    // The cells the window shows: the field with its clue column and row.
+    constexpr int VisibleColumns() const { return width_ + 1; }
+    constexpr int VisibleRows() const { return height_ + 1; }
+    constexpr bool OnBoard(int column, int row) const {
+        return column >= 0 && column < VisibleColumns() && row >= 0 && row < VisibleRows();
+    }
+
+    // The 1x size the view needs, and the client size of the classic window's frame.
+    constexpr int LayoutWidth() const { return layout::kLayoutWidth + dx_; }
+    constexpr int LayoutHeight() const { return layout::kLayoutHeight + dy_; }
+    constexpr int WindowWidth() const { return layout::kWindowWidth + dx_; }
+    constexpr int WindowHeight() const { return layout::kWindowHeight + dy_; }
+
+    // The board.
+    static constexpr int CellLeft(int x) { return layout::CellLeft(x); }
+    static constexpr int CellTop(int y) { return layout::CellTop(y); }
+    // Past the last visible column and row: where the board's shared frame line ends.
+    constexpr int BoardRight() const { return CellLeft(VisibleColumns()); }
+    constexpr int BoardBottom() const { return CellTop(VisibleRows()); }
+    constexpr Region BoardRegion() const {
+        return {layout::kBoardLeft + 1, layout::kBoardTop + 1, BoardRight() - 1, BoardBottom() - 1};
+    }
+    // The cells' pictures, their last shared frame line included.
+    constexpr PixelRect CellsRect() const {
+        return {CellLeft(0), CellTop(0), BoardRight() + 1, BoardBottom() + 1};
+    }
+    // The status line and the board together.
+    constexpr PixelRect BoardRect() const {
+        return {layout::kStatusX, layout::kStatusY, BoardRight(), BoardBottom()};
+    }
+    static constexpr PixelRect SetupCellRect(int c, int r) { return layout::SetupCellRect(c, r); }
+    static constexpr PixelRect PlayCellRect(int c, int r) { return layout::PlayCellRect(c, r); }
+    // The cell under a press in the board's region, and which half of it.
+    static constexpr int ColumnAt(int x) { return (x - layout::kBoardLeft) / layout::kCellPitch; }
+    static constexpr int RowAt(int y) { return (y - layout::kBoardTop) / layout::kCellPitch; }
+
+    // Right of the board: the switch, the buttons, the clock and the panel.
+    constexpr int SwitchX() const { return layout::kSwitchX + dx_; }
+    constexpr int UpperButtonX() const { return layout::kUpperButtonX + dx_; }
+    constexpr int LowerButtonX() const { return layout::kLowerButtonX + dx_; }
+    constexpr int ClockX() const { return layout::kClockX + dx_; }
+    constexpr Region ModeSwitchRegion() const { return Right(layout::kModeSwitchRegion); }
+    constexpr Region UpperButtonRegion() const { return Right(layout::kUpperButtonRegion); }
+    constexpr Region LowerButtonRegion() const { return Right(layout::kLowerButtonRegion); }
+    constexpr PixelRect UpperButtonRect() const { return Right(layout::kUpperButtonRect); }
+    constexpr PixelRect LowerButtonRect() const {
+        return Right(PixelRect{layout::kLowerButtonX, layout::kLowerButtonY,
+                               layout::kLowerButtonX + 100, layout::kLowerButtonY + 30});
+    }
+    constexpr PixelRect ModeSwitchRect() const {
+        return Right(PixelRect{layout::kSwitchX, layout::kSwitchY, layout::kSwitchX + 71,
+                               layout::kSwitchY + 20});
+    }
+    constexpr PixelRect ClockRect() const { return Right(layout::kClockRect); }
+    // The panel grows down with the board.
+    constexpr PixelRect AssistPanelRect() const {
+        PixelRect r = Right(layout::kAssistPanelRect);
+        r.bottom += dy_;
+        return r;
+    }
+    // The status line's row left of the switch stays as it is.
+    static constexpr PixelRect StatusLineRect() { return layout::kStatusLineRect; }
+    static constexpr PixelRect StarsRect() { return layout::kStarsRect; }
+
+    // Below the board: the palettes.
+    constexpr int SumPaletteY() const { return layout::kSumPaletteY + dy_; }
+    constexpr int DigitPaletteY() const { return layout::kDigitPaletteY + dy_; }
+    constexpr PixelRect PaletteStrip() const { return Below(layout::kPaletteStrip); }
+    constexpr Region SumPaletteRegion() const { return Below(layout::kSumPaletteRegion); }
+    constexpr Region DigitPaletteRegion() const { return Below(layout::kDigitPaletteRegion); }
+    constexpr int SumAt(int x, int y) const { return layout::SumAt(x, y - dy_); }
+    static constexpr int DigitAt(int x) { return layout::DigitAt(x); }
+    constexpr int SelectedSumScreenY(int v) const { return layout::SelectedSumScreenY(v) + dy_; }
+    constexpr PixelRect SumBoxRect(int v) const { return Below(layout::SumBoxRect(v)); }
+    constexpr PixelRect DigitBoxRect(int v) const { return Below(layout::DigitBoxRect(v)); }
+
+    // The background: every place no picture covers, filled as layout::kBackgroundRects is
+    // (see the paint), out to the edge of any window the view may be given.
+    static constexpr int kBackgroundCount = 11;
+    constexpr std::array<PixelRect, kBackgroundCount> BackgroundRects() const {
+        constexpr int far = 1 << 14;
+        const int boardRight = BoardRight() + 2;
+        const int boardBottom = BoardBottom() + 2;
+        const int panelRight = 400 + dx_;
+        const int columnBottom = 291 + dy_;
+        const int strip = 301 + dy_;
+        return {{
+            {0, 0, far, 50},
+            {0, 0, 30, 300 + dy_},
+            {panelRight + 1, 50, far, columnBottom},
+            {10, boardBottom, far, 300 + dy_},
+            {0, strip, 10, 337 + dy_},
+            {408, strip, far, 337 + dy_},
+            {0, 338 + dy_, far, far},
+            {boardRight, 51, 300 + dx_, columnBottom},
+            {300 + dx_, 50, panelRight, 70},
+            {300 + dx_, 101, panelRight, 120},
+            {300 + dx_, 151, panelRight, columnBottom},
+        }};
+    }
+
+    friend constexpr bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
+
+  private:
+    constexpr Region Right(Region r) const {
+        return {r.left + dx_, r.top, r.right + dx_, r.bottom};
+    }
+    constexpr PixelRect Right(PixelRect r) const {
+        return {r.left + dx_, r.top, r.right + dx_, r.bottom};
+    }
+    constexpr Region Below(Region r) const {
+        return {r.left, r.top + dy_, r.right, r.bottom + dy_};
+    }
+    constexpr PixelRect Below(PixelRect r) const {
+        return {r.left, r.top + dy_, r.right, r.bottom + dy_};
+    }
+
+    int width_;
+    int height_;
+    int dx_;  // how far the parts right of the board move on from the classic window
+    int dy_;  // and the parts below it
+};
+
+}  // namespace tessarim
+
+namespace tessarim::layout {
 
 // Sprite sheet (399 x 292): source rectangles as top-left and size.
 struct Sprite {

@@ -124,6 +124,29 @@
     </message>
 </context>
 <context>
+    <name>tessarim::BoardSizeDialog</name>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>横のマス数(&amp;W)：</source>
+        <translation>&amp;Width in cells:</translation>
+    </message>
+    <message>
+        <source>縦のマス数(&amp;H)：</source>
+        <translation>&amp;Height in cells:</translation>
+    </message>
+    <message>
+        <source>白いマスの数で、どちらも %1 から %2 まで（標準は 9 × 9）。</source>
+        <translation>White cells each way, %1 to %2 (the classic board is 9 × 9).</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの数を入れてください。</source>
+        <translation>Enter a number from %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>tessarim::BookLayout</name>
     <message>
         <source>%1年%2月%3日</source>
@@ -348,6 +371,46 @@
     <message>
         <source>カーソルの列に色を付ける(&amp;U)</source>
         <translation>T&amp;int the cursor&apos;s runs</translation>
+    </message>
+    <message>
+        <source>盤の大きさ(&amp;N)</source>
+        <translation>Board si&amp;ze</translation>
+    </message>
+    <message>
+        <source>9 × 9(標準)(&amp;9)</source>
+        <translation>&amp;9 × 9 (classic)</translation>
+    </message>
+    <message>
+        <source>6 × 6(&amp;6)</source>
+        <translation>&amp;6 × 6</translation>
+    </message>
+    <message>
+        <source>8 × 8(&amp;8)</source>
+        <translation>&amp;8 × 8</translation>
+    </message>
+    <message>
+        <source>11 × 11(&amp;1)</source>
+        <translation>1&amp;1 × 11</translation>
+    </message>
+    <message>
+        <source>13 × 13(&amp;3)</source>
+        <translation>1&amp;3 × 13</translation>
+    </message>
+    <message>
+        <source>15 × 15(&amp;5)</source>
+        <translation>1&amp;5 × 15</translation>
+    </message>
+    <message>
+        <source>19 × 11(横長)(&amp;W)</source>
+        <translation>19 × 11 (&amp;wide)</translation>
+    </message>
+    <message>
+        <source>20 × 20(&amp;2)</source>
+        <translation>&amp;20 × 20</translation>
+    </message>
+    <message>
+        <source>その他(&amp;O)…</source>
+        <translation>&amp;Other…</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1046,14 @@ No file was made.</translation>
     <message>
         <source>%1 行目の %2 番目「%3」は黒いマスにしてください。一番上の行と左端の列は黒いマスです。</source>
         <translation>Line %1, item %2 (“%3”) must be a black cell: the top row and the left column are black.</translation>
+    </message>
+    <message>
+        <source>盤は %1 行から %2 行までですが、%3 行あります。</source>
+        <translation>A board has %1 to %2 lines, but the text has %3.</translation>
+    </message>
+    <message>
+        <source>%1 行目にはマスが %2 個あります。盤の行は %3 から %4 マスです。</source>
+        <translation>Line %1: a board line has %3 to %4 cells, not %2.</translation>
     </message>
 </context>
 <context>

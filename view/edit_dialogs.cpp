@@ -23,16 +23,28 @@ QString PasteFaultText(const BoardTextFault& fault) {
         case Kind::Empty:
             return QCoreApplication::translate("tessarim::Messages",
                                                "盤の行がありません。盤は %1 行です。")
-                .arg(number(kClassicVisibleSide));
+                .arg(number(fault.expected > 0 ? fault.expected : kClassicVisibleSide));
         case Kind::LineCount:
+            if (fault.expected == 0) {
+                // A board of any size: from the smallest field's lines to the largest's.
+                return QCoreApplication::translate(
+                           "tessarim::Messages", "盤は %1 行から %2 行までですが、%3 行あります。")
+                    .arg(number(kMinField + 1), number(kMaxField + 1), number(fault.value));
+            }
             return QCoreApplication::translate("tessarim::Messages",
                                                "盤は %1 行ですが、%2 行あります。")
-                .arg(number(kClassicVisibleSide), number(fault.value));
+                .arg(number(fault.expected), number(fault.value));
         case Kind::TokenCount:
+            if (fault.expected == 0) {
+                return QCoreApplication::translate(
+                           "tessarim::Messages",
+                           "%1 行目にはマスが %2 個あります。盤の行は %3 から %4 マスです。")
+                    .arg(line, number(fault.value), number(kMinField + 1), number(kMaxField + 1));
+            }
             return QCoreApplication::translate(
                        "tessarim::Messages",
                        "%1 行目にはマスが %2 個あります。盤の行は %3 マスです。")
-                .arg(line, number(fault.value), number(kClassicVisibleSide));
+                .arg(line, number(fault.value), number(fault.expected));
         case Kind::NotACell:
             return QCoreApplication::translate(
                        "tessarim::Messages",

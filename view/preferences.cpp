@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace tessarim {
 namespace {
 
 const QString kScaleKey = QStringLiteral("View/Scale");
+const QString kBoardSizeKey = QStringLiteral("Play/BoardSize");
 const QString kStarsKey = QStringLiteral("Play/Stars");
 const QString kCombinationsKey = QStringLiteral("Play/ShowCombinations");
 const QString kClockKey = QStringLiteral("View/ShowClock");
@@ -35,6 +37,25 @@ int Preferences::Scale() const {
 
 void Preferences::SetScale(int scale) {
     settings_.setValue(kScaleKey, std::clamp(scale, 1, kLargestScale));
+    settings_.sync();
+}
+
+QSize Preferences::BoardSize() const {
+    // Kept as "WxH"; anything else, edited by hand or out of range, is the classic board.
+    const QStringList sides = settings_.value(kBoardSizeKey).toString().split(QLatin1Char('x'));
+    const QSize classic(9, 9);
+    if (sides.size() != 2) return classic;
+    bool wide = false, tall = false;
+    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&tall));
+    const auto inRange = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    if (!wide || !tall || !inRange(size.width()) || !inRange(size.height())) return classic;
+    return size;
+}
+
+void Preferences::SetBoardSize(QSize whiteCells) {
+    const int width = std::clamp(whiteCells.width(), kSmallestSide, kLargestSide);
+    const int height = std::clamp(whiteCells.height(), kSmallestSide, kLargestSide);
+    settings_.setValue(kBoardSizeKey, QStringLiteral("%1x%2").arg(width).arg(height));
     settings_.sync();
 }
 

@@ -2,6 +2,7 @@
 // game in progress is kept between sessions. None of it is part of a puzzle file.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "translations/language.h"
@@ -20,6 +21,13 @@ class Preferences {
     // How many screen pixels show one pixel of the picture: 1 to kLargestScale.
     int Scale() const;
     void SetScale(int scale);
+
+    // The board size the player chose, in white cells (2 to 31 each way; 9 x 9 when none
+    // was chosen, or the kept one is out of range).
+    static constexpr int kSmallestSide = 2;
+    static constexpr int kLargestSide = 31;
+    QSize BoardSize() const;
+    void SetBoardSize(QSize whiteCells);
 
     // The stars a new puzzle must have: 0 (おまかせ, the generator's first puzzle) or 1..5.
     int StarLevel() const;

@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "model/field_walk.h"
 #include "model/line_walk.h"
 #include "model/status_text.h"
 #include "play/button_faces.h"
@@ -156,11 +157,12 @@ void SeparatorLines(QPainter& painter, const Board& board, int x, int y) {
     const int py = CellTop(y);
     const QColor white = Colour(palette::kWhite);
     constexpr int n = kCellSprite;  // each line runs the sprite's length
-    const int last = kClassicVisibleSide - 1;
     if (y > 0 && board.at(x, y - 1).isBlack()) painter.fillRect(px, py, n, 1, white);
-    if (y < last && board.at(x, y + 1).isBlack()) painter.fillRect(px, py + n, n, 1, white);
+    if (y < board.height() && board.at(x, y + 1).isBlack())
+        painter.fillRect(px, py + n, n, 1, white);
     if (x > 0 && board.at(x - 1, y).isBlack()) painter.fillRect(px, py, 1, n, white);
-    if (x < last && board.at(x + 1, y).isBlack()) painter.fillRect(px + n, py, 1, n, white);
+    if (x < board.width() && board.at(x + 1, y).isBlack())
+        painter.fillRect(px + n, py, 1, n, white);
 }
 
 // Sums from 1 to 45 have a picture (1 and 2 blank); a larger byte from a damaged file
@@ -262,47 +264,48 @@ void RunTint(QPainter& painter, const Board& board, int column, int row) {
 
 void BoardCells(QPainter& painter, const GameState& state, const QImage& sheet,
                 const PlayAids& aids) {
-    for (int x = 0; x < kClassicVisibleSide; ++x) {
-        for (int y = 0; y < kClassicVisibleSide; ++y) {
-            const int value = state.board.at(x, y).value();
-            if (value == 0) {
-                EmptyCell(painter, state, x, y, sheet, aids);
-            } else if (value == kBlack) {
-                BlackCell(painter, state.board, x, y, sheet);
-            } else if (HoldsPlacedDigit(value)) {
-                Blit(painter, CellLeft(x), CellTop(y), sheet, DigitSprite(PlacedDigit(value)));
-            }
-            // Any other value (only a damaged file holds one) leaves the cell undrawn.
+    ForEachVisibleCell(state.board, [&](int x, int y, const Cell& cell) {
+        const int value = cell.value();
+        if (value == 0) {
+            EmptyCell(painter, state, x, y, sheet, aids);
+        } else if (value == kBlack) {
+            BlackCell(painter, state.board, x, y, sheet);
+        } else if (HoldsPlacedDigit(value)) {
+            Blit(painter, CellLeft(x), CellTop(y), sheet, DigitSprite(PlacedDigit(value)));
         }
-    }
+        // Any other value (only a damaged file holds one) leaves the cell undrawn.
+    });
 }
 
-void PaletteStrip(QPainter& painter, const GameState& state, const QImage& sheet) {
+void PaletteStrip(QPainter& painter, const GameState& state, const QImage& sheet,
+                  const ScreenLayout& layout) {
     const int v = state.SelectedValue;
+    const PixelRect strip = layout.PaletteStrip();
     switch (state.GamePhase) {
         case Phase::Setup:
             if (state.SetupMode == Setup::Manual) {
-                Blit(painter, kSumPaletteX, kSumPaletteY, sheet, kSumPaletteSprite);
+                Blit(painter, kSumPaletteX, layout.SumPaletteY(), sheet, kSumPaletteSprite);
                 if (v <= 45) {
-                    Blit(painter, SelectedSumScreenX(v), SelectedSumScreenY(v), sheet,
+                    Blit(painter, SelectedSumScreenX(v), layout.SelectedSumScreenY(v), sheet,
                          SelectedSumSprite(v));
                 }
             } else {
-                WidePenRectangle(painter, kPaletteStrip, Colour(palette::kTeal));
+                WidePenRectangle(painter, strip, Colour(palette::kTeal));
             }
             break;
         case Phase::Playing:
-            WidePenRectangle(painter, kPaletteStrip, Colour(palette::kGreen));
-            Blit(painter, kDigitPaletteX, kDigitPaletteY, sheet, kDigitRowSprite);
+            WidePenRectangle(painter, strip, Colour(palette::kGreen));
+            Blit(painter, kDigitPaletteX, layout.DigitPaletteY(), sheet, kDigitRowSprite);
             if (v >= 1 && v <= 9) {
-                Blit(painter, DigitBoxRect(v).left, kDigitPaletteY, sheet, SelectedDigitSprite(v));
+                Blit(painter, DigitBoxRect(v).left, layout.DigitPaletteY(), sheet,
+                     SelectedDigitSprite(v));
             }
             break;
         case Phase::AnswerShown:
-            WidePenRectangle(painter, kPaletteStrip, Colour(palette::kGreen));
+            WidePenRectangle(painter, strip, Colour(palette::kGreen));
             break;
         case Phase::Solved:
-            WidePenRectangle(painter, kPaletteStrip, Colour(palette::kPink));
+            WidePenRectangle(painter, strip, Colour(palette::kPink));
             break;
     }
 }
@@ -327,13 +330,14 @@ const Sprite& FaceSprite(ButtonFace face) {
     return kButtonDoOver;
 }
 
-void Buttons(QPainter& painter, const GameState& state, const QImage& sheet) {
+void Buttons(QPainter& painter, const GameState& state, const QImage& sheet,
+             const ScreenLayout& layout) {
     if (ModeSwitchShown(state)) {
-        Blit(painter, kSwitchX, kSwitchY, sheet,
+        Blit(painter, layout.SwitchX(), kSwitchY, sheet,
              state.SetupMode == Setup::Auto ? kSwitchAutoSprite : kSwitchManualSprite);
     }
-    Blit(painter, kUpperButtonX, kUpperButtonY, sheet, FaceSprite(UpperFace(state)));
-    Blit(painter, kLowerButtonX, kLowerButtonY, sheet, FaceSprite(LowerFace(state)));
+    Blit(painter, layout.UpperButtonX(), kUpperButtonY, sheet, FaceSprite(UpperFace(state)));
+    Blit(painter, layout.LowerButtonX(), kLowerButtonY, sheet, FaceSprite(LowerFace(state)));
 }
 
 // A frame `w` pixels wide along the inside of `square`.
@@ -366,8 +370,9 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Colour(palette::PhaseColour(state.GamePhase)));
 
+    const ScreenLayout layout = ScreenLayout::For(state.board);
     const QColor phase = Colour(palette::PhaseColour(state.GamePhase));
-    for (const PixelRect& r : kBackgroundRects)
+    for (const PixelRect& r : layout.BackgroundRects())
         WidePenRectangle(painter, r, phase);
 
     Blit(painter, kBannerX, kBannerY, sheet, BannerOf(state.GamePhase));
@@ -377,8 +382,8 @@ PaintReport PaintScreen(QPainter& painter, const GameState& state, const QImage&
     BoardCells(painter, state, sheet, aids);
     if (aids.tintRuns && state.GamePhase == Phase::Playing)
         RunTint(painter, state.board, aids.cursorColumn, aids.cursorRow);
-    PaletteStrip(painter, state, sheet);
-    Buttons(painter, state, sheet);
+    PaletteStrip(painter, state, sheet, layout);
+    Buttons(painter, state, sheet, layout);
     painter.restore();
     return report;
 }
@@ -407,10 +412,11 @@ QRect NoteDigitSquare(int d) {
     return {2 + 7 * column, 2 + 7 * row, 5, 6};
 }
 
-void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text) {
+void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text,
+                      const ScreenLayout& layout) {
     painter.save();
-    const QRect cells(CellLeft(0), CellTop(0), kClassicVisibleSide * kCellPitch + 1,
-                      kClassicVisibleSide * kCellPitch + 1);
+    const PixelRect r = layout.CellsRect();
+    const QRect cells(r.left, r.top, r.right - r.left, r.bottom - r.top);
     painter.fillRect(cells, Colour(palette::PhaseColour(phase)));
     painter.setPen(Colour(palette::kStatusText));
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -554,16 +560,16 @@ void PaintFocusFrame(QPainter& painter, const QRect& part) {
     }
 }
 
-QRect AssistPanelTextArea() {
-    const PixelRect& r = kAssistPanelRect;
+QRect AssistPanelTextArea(const ScreenLayout& layout) {
+    const PixelRect r = layout.AssistPanelRect();
     // Inside the background block the panel's rectangle fills (see WidePenRectangle).
     return {QPoint(r.left + 1, r.top + 1), QPoint(r.right - 3, r.bottom - 3)};
 }
 
-QFont AssistPanelFont(QFont base, const QString& text) {
+QFont AssistPanelFont(QFont base, const QString& text, const ScreenLayout& layout) {
     // The longest reasons do not fit at the usual size: a smaller face rather than a lost
     // conclusion.
-    const QRect area = AssistPanelTextArea();
+    const QRect area = AssistPanelTextArea(layout);
     for (int size = kAssistPanelPixelSize; size > kAssistPanelSmallestPixelSize; --size) {
         base.setPixelSize(size);
         if (QFontMetrics(base).boundingRect(area, kAssistPanelTextFlags, text).height() <=
@@ -575,28 +581,31 @@ QFont AssistPanelFont(QFont base, const QString& text) {
     return base;
 }
 
-void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8) {
-    PaintAssistPanel(painter, phase, Utf8(utf8));
+void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8,
+                      const ScreenLayout& layout) {
+    PaintAssistPanel(painter, phase, Utf8(utf8), layout);
 }
 
-void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text) {
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text,
+                      const ScreenLayout& layout) {
     painter.save();
-    const PixelRect& r = kAssistPanelRect;
+    const PixelRect r = layout.AssistPanelRect();
     painter.fillRect(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right - 1, r.bottom - 1)),
                      Colour(palette::PhaseColour(phase)));
-    painter.setFont(AssistPanelFont(painter.font(), text));
+    painter.setFont(AssistPanelFont(painter.font(), text, layout));
     painter.setPen(Colour(palette::AdditionText(phase)));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(AssistPanelTextArea(), kAssistPanelTextFlags, text);
+    painter.drawText(AssistPanelTextArea(layout), kAssistPanelTextFlags, text);
     painter.restore();
 }
 
-void PaintClockFace(QPainter& painter, Phase phase, const QString& text) {
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text,
+                    const ScreenLayout& layout) {
     painter.save();
     painter.setPen(Colour(palette::AdditionText(phase)));
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Colour(palette::PhaseColour(phase)));
-    TextAt(painter, kClockX, kStatusY, text);
+    TextAt(painter, layout.ClockX(), kStatusY, text);
     painter.restore();
 }
 

@@ -15,6 +15,7 @@
 #include "hint/hint_reason.h"
 #include "model/game_state.h"
 #include "play/play_notes.h"
+#include "play/screen_layout.h"
 #include "translations/language.h"
 
 class QPainter;
@@ -92,7 +93,8 @@ QRect NoteDigitSquare(int d);  // relative to the cell's top-left corner; 5 x 6 
 
 // The board hidden while the game is paused: the phase colour over the cells, and `text`
 // in the middle.
-void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text);
+void PaintPausedBoard(QPainter& painter, Phase phase, const QString& text,
+                      const ScreenLayout& layout = {});
 
 // Marks that tell the refused cell, a wrong digit, the hinted cell and the cells a hint names
 // apart by their shape as well as their colour, each drawn after its frame: a dashed red ring
@@ -110,17 +112,20 @@ void PaintFocusFrame(QPainter& painter, const QRect& part);
 
 // The helps' words in the free panel right of the board, wrapped, on the phase colour in
 // the additions' colour (palette::AdditionText).
-void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8);
-void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text);
+void PaintAssistPanel(QPainter& painter, Phase phase, std::string_view utf8,
+                      const ScreenLayout& layout = {});
+void PaintAssistPanel(QPainter& painter, Phase phase, const QString& text,
+                      const ScreenLayout& layout = {});
 // Where the panel's words go, and the face they are drawn in: `base` at the panel's size, or
 // smaller for a text that would not fit otherwise.
-QRect AssistPanelTextArea();
-QFont AssistPanelFont(QFont base, const QString& text);
+QRect AssistPanelTextArea(const ScreenLayout& layout = {});
+QFont AssistPanelFont(QFont base, const QString& text, const ScreenLayout& layout = {});
 inline constexpr int kAssistPanelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The clock's words in the status line's row (layout::kClockRect), drawn as the status texts
-// are, in the paint's font on the phase colour, but in the additions' colour.
-void PaintClockFace(QPainter& painter, Phase phase, const QString& text);
+// The clock's words in the status line's row (ScreenLayout::ClockRect), drawn as the status
+// texts are, in the paint's font on the phase colour, but in the additions' colour.
+void PaintClockFace(QPainter& painter, Phase phase, const QString& text,
+                    const ScreenLayout& layout = {});
 
 // The status line's message and the label before the stars, in the language installed: with
 // no translation, the core's texts exactly (StatusText, kDifficultyLabel); a translation is

@@ -42,11 +42,6 @@ namespace {
 // A lock of QLockFile's holds a process number, a program name and a host name.
 constexpr qint64 kMostKeptLockBytes = 4096;
 
-// The board's cells, without the status line above them.
-constexpr PixelRect kCellsRect{layout::CellLeft(0), layout::CellTop(0),
-                               layout::CellLeft(kClassicVisibleSide - 1) + layout::kCellSprite,
-                               layout::CellTop(kClassicVisibleSide - 1) + layout::kCellSprite};
-
 // Pushes what the backing store has just sent to the X server out of the client's buffer,
 // so that the picture is on the screen before the caller blocks for seconds.
 void FlushToDisplay() {
@@ -70,7 +65,7 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     // outside its rectangle: nothing is erased before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setMinimumSize(layout::kLayoutWidth, layout::kLayoutHeight);
+    setMinimumSize(LayoutSize());
     setFocusPolicy(Qt::StrongFocus);  // the keys play; the menu's shortcuts come first
     keyClock_.start();
     flashTimer_.setSingleShot(true);
@@ -83,7 +78,34 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
 }
 
 QSize CTessarimView::sizeHint() const {
-    return QSize(layout::kLayoutWidth, layout::kLayoutHeight) * scale_;
+    return LayoutSize() * scale_;
+}
+
+QSize CTessarimView::BoardSize() const {
+    return {state_.board.width(), state_.board.height()};
+}
+
+QSize CTessarimView::LayoutSize() const {
+    const ScreenLayout layout = flow_.Layout();
+    return {layout.LayoutWidth(), layout.LayoutHeight()};
+}
+
+void CTessarimView::ChooseBoardSize(int width, int height) {
+    if (width < kMinField || width > kMaxField || height < kMinField || height > kMaxField) return;
+    CarryOut(
+        flow_.ChooseBoardSize(width, height, [this](const PixelRect& rect) { PaintNow(rect); }));
+}
+
+void CTessarimView::FollowBoardSize() {
+    if (BoardSize() == shownBoard_) return;
+    shownBoard_ = BoardSize();
+    // Cells of the board before may lie off this one.
+    hovered_.reset();
+    flash_.reset();
+    setMinimumSize(LayoutSize() * scale_);
+    updateGeometry();
+    update();
+    emit BoardSizeChanged(shownBoard_);
 }
 
 // --- Paint ----------------------------------------------------------------------------------
@@ -110,7 +132,7 @@ void CTessarimView::paintEvent(QPaintEvent* event) {
 
 void CTessarimView::SetScale(int k) {
     scale_ = std::clamp(k, 1, Preferences::kLargestScale);
-    setMinimumSize(layout::kLayoutWidth * scale_, layout::kLayoutHeight * scale_);
+    setMinimumSize(LayoutSize() * scale_);
     updateGeometry();
     update();
     UpdateCommands();
@@ -156,7 +178,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
         PaintRefusalFrame(painter, flash_->column, flash_->row);
         PaintRefusalMark(painter, flash_->column, flash_->row);
     }
-    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText());
+    if (BoardHidden()) PaintPausedBoard(painter, state_.GamePhase, PausedText(), flow_.Layout());
     shownStatus_ = report.shownStatus;
     flow_.StatusShown(report.shownStatus);
     AnnounceStatus(report.shownStatus);
@@ -215,14 +237,19 @@ void CTessarimView::PaintNow(const PixelRect& rect) {
 
 void CTessarimView::CarryOut(const Outcome& outcome) {
     SetPaused(false);  // a command that acts on the game takes it up
-    for (int i = 0; i < outcome.repaintCount; ++i) {
-        const Repaint& r = outcome.repaints[static_cast<std::size_t>(i)];
-        if (r.kind == RepaintKind::InvalidateAll) {
-            update();
-        } else {
-            update(ToScreen(r.rect));
+    if (outcome.RepaintsAll()) {
+        update();
+    } else {
+        for (int i = 0; i < outcome.repaintCount; ++i)
+            update(ToScreen(outcome.repaints[static_cast<std::size_t>(i)].rect));
+        // The cells beyond the list's first few (a cell's rectangle twice costs nothing).
+        if (outcome.cells.any()) {
+            for (std::size_t i = 0; i < outcome.cells.size(); ++i) {
+                if (outcome.cells.test(i)) update(ToScreen(outcome.CellRect(static_cast<int>(i))));
+            }
         }
     }
+    FollowBoardSize();
     if (outcome.beep != Beep::None) services_.beeper->Sound(outcome.beep);
     if (outcome.refused) {
         Flash(*outcome.refused);
@@ -241,7 +268,7 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
     }
     if (TintedCell() != tinted_) {
         tinted_ = TintedCell();
-        update(ToScreen(kCellsRect));
+        update(ToScreen(flow_.Layout().CellsRect()));
     }
     FollowRecords();
     // The game is kept at every change of phase, so that a crash loses little.

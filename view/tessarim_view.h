@@ -128,6 +128,16 @@ class CTessarimView : public QWidget {
 
     QSize sizeHint() const override;
 
+    // The size of the board: in Auto a new puzzle of width x height white cells at once (and
+    // the upper button makes its puzzles at that size from then on), in Manual a blank set-up
+    // board of it. Each of width and height is 2 to 31; 9 x 9 is the classic board.
+    void ChooseBoardSize(int width, int height);
+    // The white cells of the board shown (9 x 9 for the classic board).
+    QSize BoardSize() const;
+    // The 1x size the view needs for the board shown; the view's minimum size is this times
+    // the scale.
+    QSize LayoutSize() const;
+
     // The picture at k times its size, each pixel a k x k block (1 to 3); presses are read
     // back at 1x, so every region works at every scale.
     void SetScale(int k);
@@ -203,6 +213,8 @@ class CTessarimView : public QWidget {
   signals:
     // The first paint has reset the game; the main window should take its fixed size now.
     void windowSizeRequested();
+    // The board shown has changed size (a choice, a load, a paste, a resume).
+    void BoardSizeChanged(QSize whiteCells);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -227,6 +239,9 @@ class CTessarimView : public QWidget {
     void UpdateCommands();
     static QString FaceText(ButtonFace face);
     void CarryOut(const Outcome& outcome);
+    // After a change that may have brought a board of another size: the minimum size and
+    // the signal follow it.
+    void FollowBoardSize();
     void Flash(CellRef cell);
     QRect ToScreen(const PixelRect& rect) const;
     void EndFlash();
@@ -304,6 +319,7 @@ class CTessarimView : public QWidget {
     std::optional<CellRef> flash_;
     QTimer flashTimer_;
     int scale_ = 1;
+    QSize shownBoard_{kClassicField, kClassicField};  // the size BoardSizeChanged last told
     QImage picture_;  // the 1x picture, kept between paints while scaled
     Phase keptPhase_ = Phase::Setup;
     std::unique_ptr<QLockFile> keptLock_;

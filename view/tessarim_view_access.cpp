@@ -14,10 +14,9 @@
 namespace tessarim {
 namespace {
 
-// The board's focus frame: over the edge of its cells' pictures.
-const QRect kBoardFocusFrame(layout::kBoardLeft, layout::kBoardTop,
-                             kClassicVisibleSide* layout::kCellPitch + 1,
-                             kClassicVisibleSide* layout::kCellPitch + 1);
+QRect Of(const PixelRect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void CTessarimView::FollowFocus() {
     }
     // The board's focus frame goes when the cursor comes, and back when the keys stop acting.
     if (BoardFramed() != boardFramed_) {
-        update(QRect(kBoardFocusFrame.topLeft() * scale_, kBoardFocusFrame.size() * scale_));
+        update(ToScreen(flow_.Layout().CellsRect()));
     }
     TellReader();
 }
@@ -73,20 +72,20 @@ bool CTessarimView::BoardFramed() const {
 void CTessarimView::PaintFocusFrame(QPainter& painter) {
     boardFramed_ = BoardFramed();
     if (!focusFrameShown_ || !hasFocus()) return;
+    const ScreenLayout layout = flow_.Layout();
     switch (focusPart_) {
         case FocusPart::Board:
-            if (BoardFramed()) ::tessarim::PaintFocusFrame(painter, kBoardFocusFrame);
+            // Over the edge of the cells' pictures.
+            if (BoardFramed()) ::tessarim::PaintFocusFrame(painter, Of(layout.CellsRect()));
             return;
         case FocusPart::UpperButton:
-            ::tessarim::PaintFocusFrame(painter,
-                                        {layout::kUpperButtonX, layout::kUpperButtonY, 100, 30});
+            ::tessarim::PaintFocusFrame(painter, Of(layout.UpperButtonRect()));
             return;
         case FocusPart::LowerButton:
-            ::tessarim::PaintFocusFrame(painter,
-                                        {layout::kLowerButtonX, layout::kLowerButtonY, 100, 30});
+            ::tessarim::PaintFocusFrame(painter, Of(layout.LowerButtonRect()));
             return;
         case FocusPart::ModeSwitch:
-            ::tessarim::PaintFocusFrame(painter, {layout::kSwitchX, layout::kSwitchY, 71, 20});
+            ::tessarim::PaintFocusFrame(painter, Of(layout.ModeSwitchRect()));
             return;
     }
 }

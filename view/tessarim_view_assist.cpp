@@ -140,7 +140,7 @@ void CTessarimView::SetShowCombinations(bool show) {
     // The panel follows the pointer only while it is wanted.
     setMouseTracking(show);
     if (!show) hovered_.reset();
-    update(ToScreen(layout::kAssistPanelRect));
+    update(ToScreen(flow_.Layout().AssistPanelRect()));
     UpdateCommands();
 }
 
@@ -156,7 +156,7 @@ void CTessarimView::OnHint() {
         Outcome outcome;
         for (const Move& move : moves)
             flow_.Apply(move, paintNow, outcome);
-        if (session_.notes().masks() != assist_.notes) {
+        if (session_.notes() != assist_.notes) {
             // The panel told of the notes as they were; the board alone would keep it.
             assist_ = {};
             update();
@@ -227,19 +227,19 @@ void CTessarimView::PaintAssist(QPainter& painter) {
         if (assist_.kind == AssistPanel::Kind::Fault &&
             assist_.fault.length + assist_.fault.sum > 0)
             PaintHintFrame(painter, assist_.fault.column, assist_.fault.row);
-        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_));
+        PaintAssistPanel(painter, state_.GamePhase, PanelWords(assist_), flow_.Layout());
         return;
     }
     if (const auto cell = CombinationsCell()) {
         const std::string text = CombinationsPanelText(state_.board, cell->column, cell->row);
-        PaintAssistPanel(painter, state_.GamePhase, text);
+        PaintAssistPanel(painter, state_.GamePhase, text, flow_.Layout());
         if (!text.empty()) records_.Used(Help::Combinations);
         return;
     }
     if (daily_ && daily_->Names(state_.board)) {
         const QString title =
             tr("%1の問題", "the puzzle of the day: %1 is the date").arg(DayText(daily_->date));
-        PaintAssistPanel(painter, state_.GamePhase, title);
+        PaintAssistPanel(painter, state_.GamePhase, title, flow_.Layout());
     }
 }
 
@@ -253,7 +253,7 @@ void CTessarimView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (cell == hovered_) return;
     hovered_ = cell;
-    if (state_.GamePhase == Phase::Playing) update(ToScreen(layout::kAssistPanelRect));
+    if (state_.GamePhase == Phase::Playing) update(ToScreen(flow_.Layout().AssistPanelRect()));
 }
 
 void CTessarimView::OnStarLevel(int stars) {

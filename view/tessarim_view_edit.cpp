@@ -41,7 +41,7 @@ void CTessarimView::keyPressEvent(QKeyEvent* event) {
     // The combinations panel follows the cursor as it follows the pointer.
     if (CombinationsCell() &&
         (session_.CursorShown() != cursorWasShown || session_.cursor() != cursorWas)) {
-        update(ToScreen(layout::kAssistPanelRect));
+        update(ToScreen(flow_.Layout().AssistPanelRect()));
         if (!assist_.CurrentFor(state_)) Announce(AssistText());  // a hint's words stay put
     }
 }

@@ -55,7 +55,7 @@ void CTessarimView::OnPlayAgain() {
 
 void CTessarimView::SetReadableNotes(bool readable) {
     readableNotes_ = readable;
-    update(ToScreen(layout::kBoardRect));
+    update(ToScreen(flow_.Layout().BoardRect()));
     UpdateCommands();
 }
 
@@ -67,7 +67,7 @@ void CTessarimView::OnReadableNotes() {
 void CTessarimView::SetTintRuns(bool tint) {
     tintRuns_ = tint;
     tinted_ = TintedCell();
-    update(ToScreen(layout::kBoardRect));
+    update(ToScreen(flow_.Layout().BoardRect()));
     UpdateCommands();
 }
 

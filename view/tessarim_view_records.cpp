@@ -26,8 +26,8 @@ void CTessarimView::SetShowClock(bool show) {
     clockFace_.clear();
     UpdateCommands();
     // Both go back to the phase colour when the clock goes: the picture of old.
-    update(ToScreen(layout::kClockRect));
-    if (state_.GamePhase == Phase::Solved) update(ToScreen(layout::kAssistPanelRect));
+    update(ToScreen(flow_.Layout().ClockRect()));
+    if (state_.GamePhase == Phase::Solved) update(ToScreen(flow_.Layout().AssistPanelRect()));
     TickClock();
     if (show) Announce(ClockText());
 }
@@ -77,7 +77,7 @@ void CTessarimView::TickClock() {
     if (!moving && clockTimer_.isActive()) clockTimer_.stop();
     if (showClock_ && state_.GamePhase != Phase::Setup &&
         clockFace_ != ClockFace(clock.Milliseconds())) {
-        update(ToScreen(layout::kClockRect));
+        update(ToScreen(flow_.Layout().ClockRect()));
     }
 }
 
@@ -118,7 +118,7 @@ void CTessarimView::JournalGame(const FinishedGame& game) {
         path, [&before](const GameRecord& earlier) { before.Add(earlier); }, damage));
     journalFailed_ = !AppendRecord(path, record);
     newBest_ = read && !journalFailed_ && before.IsNewBest(record);
-    update(ToScreen(layout::kAssistPanelRect));
+    update(ToScreen(flow_.Layout().AssistPanelRect()));
 }
 
 void CTessarimView::PaintRecords(QPainter& painter) {
@@ -127,7 +127,7 @@ void CTessarimView::PaintRecords(QPainter& painter) {
         clockFace_ = ClockFace(clock.Milliseconds());
         const QString face = QString::fromStdString(clockFace_);
         const QString shown = clock.Paused() ? tr("%1 停止中").arg(face) : face;
-        PaintClockFace(painter, state_.GamePhase, shown);
+        PaintClockFace(painter, state_.GamePhase, shown, flow_.Layout());
     }
     if (state_.GamePhase != Phase::Solved) return;
     QString panel;
@@ -141,7 +141,7 @@ void CTessarimView::PaintRecords(QPainter& painter) {
                     QString(stars, QChar(0x2605)),
                     QString::fromStdString(MinutesSeconds(records_.clock().Milliseconds() / 1000)));
     }
-    if (!panel.isEmpty()) PaintAssistPanel(painter, state_.GamePhase, panel);
+    if (!panel.isEmpty()) PaintAssistPanel(painter, state_.GamePhase, panel, flow_.Layout());
 }
 
 // --- The kept game's part -----------------------------------------------------------------

@@ -169,6 +169,8 @@ class PartAccessible : public QAccessibleInterface {
     virtual PixelRect Pixels() const = 0;
     virtual bool Shown() const { return true; }
     const GameState& State() const;
+    // The layout the paint draws the board shown with.
+    ScreenLayout Layout() const { return ScreenLayout::For(State().board); }
     CTessarimView& View() const { return *owner_->View(); }
 
     const ViewAccessible* owner_;
@@ -258,7 +260,8 @@ class CellAccessible final : public PartAccessible, public QAccessibleTableCellI
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) return CellMarks(View(), column_, row_);
+        if (t == QAccessible::Description)
+            return Shown() ? CellMarks(View(), column_, row_) : QString();
         return PartAccessible::text(t);
     }
     QAccessible::State state() const override {
@@ -280,6 +283,8 @@ class CellAccessible final : public PartAccessible, public QAccessibleTableCellI
 
   protected:
     QString Name() const override {
+        // A cell a reader met on a larger board than the one shown now says nothing.
+        if (!Shown()) return {};
         return CellName(ReadCell(State(), &ViewParts::PlayerNotes(View()), column_, row_));
     }
     PixelRect Pixels() const override { return SetupCellRect(column_, row_); }
@@ -413,13 +418,13 @@ class ButtonAccessible final : public PartAccessible, public QAccessibleActionIn
     PixelRect Pixels() const override {
         switch (kind_) {
             case TargetKind::UpperButton:
-                return kUpperButtonRect;
+                return Layout().UpperButtonRect();
             case TargetKind::LowerButton:
-                return {kLowerButtonX, kLowerButtonY, kLowerButtonX + 100, kLowerButtonY + 30};
+                return Layout().LowerButtonRect();
             default:
                 break;
         }
-        return {kSwitchX, kSwitchY, kSwitchX + 71, kSwitchY + 20};
+        return Layout().ModeSwitchRect();
     }
     bool Shown() const override {
         return kind_ != TargetKind::ModeSwitch || ModeSwitchShown(State());
@@ -467,7 +472,8 @@ class PaletteItemAccessible final : public PartAccessible, public QAccessibleAct
   protected:
     QString Name() const override { return QString::number(value_); }
     PixelRect Pixels() const override {
-        return kind_ == TargetKind::DigitBox ? DigitBoxRect(value_) : SumBoxRect(value_);
+        return kind_ == TargetKind::DigitBox ? Layout().DigitBoxRect(value_)
+                                             : Layout().SumBoxRect(value_);
     }
     bool Shown() const override { return parent_->state().invisible == false; }
 
@@ -511,9 +517,10 @@ class PaletteAccessible final : public PartAccessible {
     }
     PixelRect Pixels() const override {
         return kind_ == TargetKind::DigitBox
-                   ? PixelRect{kDigitPaletteX, kDigitPaletteY, kDigitPaletteX + 217,
-                               kDigitPaletteY + 25}
-                   : PixelRect{kSumPaletteX, kSumPaletteY, kSumPaletteX + 397, kSumPaletteY + 37};
+                   ? PixelRect{kDigitPaletteX, Layout().DigitPaletteY(), kDigitPaletteX + 217,
+                               Layout().DigitPaletteY() + 25}
+                   : PixelRect{kSumPaletteX, Layout().SumPaletteY(), kSumPaletteX + 397,
+                               Layout().SumPaletteY() + 37};
     }
     bool Shown() const override {
         const GameState& state = State();
@@ -568,11 +575,11 @@ class TextAccessible final : public PartAccessible {
     PixelRect Pixels() const override {
         switch (part_) {
             case ViewAccessible::kStatusLine:
-                return kStatusLineRect;
+                return Layout().StatusLineRect();
             case ViewAccessible::kPanel:
-                return kAssistPanelRect;
+                return Layout().AssistPanelRect();
             case ViewAccessible::kClock:
-                return kClockRect;
+                return Layout().ClockRect();
             default:
                 break;
         }

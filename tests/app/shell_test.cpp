@@ -481,10 +481,14 @@ TEST_F(ShellTest, NewRepaintsAndChangesNothing) {
 
 // --- The window --------------------------------------------------------------------------------
 
-TEST_F(ShellTest, WindowHasAFixedSizeThatHoldsTheLayout) {
+// The window was of a fixed size; it may now be dragged larger, but it starts at the size
+// of old and is never smaller.
+TEST_F(ShellTest, WindowStartsAtItsSizeOfOldThatHoldsTheLayout) {
     ASSERT_EQ(Start(), std::nullopt);
     Settle();  // the first paint asks for the size
-    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+    EXPECT_EQ(Frame().minimumSize(), Frame().size());
+    EXPECT_GT(Frame().maximumWidth(), Frame().width());
+    EXPECT_GT(Frame().maximumHeight(), Frame().height());
     const QWidget* view = App().View();
     EXPECT_GE(view->width(), 408);
     EXPECT_GE(view->height(), 338);
@@ -1051,8 +1055,14 @@ TEST_F(ShellTest, APasteThatIsNoBoardIsRefusedInTheWindowsLanguage) {
     const Case cases[] = {
         {"", "盤の行がありません。盤は 10 行です。",
          "The text holds no board. A board has 10 lines."},
-        {board + "# # # # # # # # # #\n", "盤は 10 行ですが、11 行あります。",
-         "A board has 10 lines, but the text has 11."},
+        {[] {
+             std::string lines;
+             for (int i = 0; i < 33; ++i)
+                 lines += "# # #\n";
+             return lines;
+         }(),
+         "盤は 3 行から 32 行までですが、33 行あります。",
+         "A board has 3 to 32 lines, but the text has 33."},
         {replaced("\\3 . . #", "\\3 . #"), "2 行目にはマスが 9 個あります。盤の行は 10 マスです。",
          "Line 2: a board line has 10 cells, not 9."},
         {replaced("\\3 . .", "\\3 %1 ."), "2 行目の 2 番目「%1」はマスの書き方ではありません。",

@@ -91,7 +91,10 @@ TEST_F(GameFlowTest, SetupEditingOfCellsAndSums) {
         const Outcome outcome = Left(CellLeft(1) + c.dx, CellTop(1) + c.dy);
         EXPECT_EQ(state.board.at(1, 1).acrossSum(), c.across) << c.what;
         EXPECT_EQ(state.board.at(1, 1).downSum(), c.down) << c.what;
-        EXPECT_EQ(RepaintsOf(outcome), std::vector{Rect({54, 74, 79, 99})}) << c.what;
+        // The cell is repainted when it changed, and only then.
+        EXPECT_EQ(RepaintsOf(outcome),
+                  c.across || c.down ? std::vector{Rect({54, 74, 79, 99})} : std::vector<Repaint>{})
+            << c.what;
         EXPECT_EQ(outcome.beep, Beep::None);
     }
 }
@@ -262,13 +265,15 @@ TEST_F(GameFlowTest, UpperButtonGeneratesWithTheStatusShownFirst) {
     EXPECT_EQ(paintedNow[0].second, Status::Generating);
     EXPECT_EQ(state.StatusCode, Status::None);
     EXPECT_EQ(state.PuzzleReady, Readiness::Ready);
-    EXPECT_EQ(RepaintsOf(outcome), (std::vector{Rect(kUpperButtonRect), Rect({200, 30, 300, 50}),
-                                                Rect({30, 30, 270, 290})}));
-    // The puzzle solves, and once ready the button no longer repaints itself.
+    // Ready now: the button's face, the stars, the board, all of the view.
+    EXPECT_EQ(RepaintsOf(outcome), std::vector{kAll});
+    // The puzzle solves; the next one, of other stars, is all of the view again.
     GameState copy = state;
     SolvePuzzle(copy);
     EXPECT_EQ(copy.StatusCode, Status::Solved);
-    EXPECT_EQ(RepaintsOf(PressUpper()).size(), 2u);
+    const std::int16_t stars = state.TrialCount;
+    const Outcome next = PressUpper();
+    EXPECT_EQ(next.RepaintsAll(), state.TrialCount != stars);
 }
 
 TEST_F(GameFlowTest, NewPuzzleFromPlayAndClearInManual) {

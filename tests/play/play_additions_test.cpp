@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/field_walk.h"
 #include "model/puzzle_file.h"
 #include "play/assist.h"
 #include "play/game_flow.h"
@@ -15,6 +16,7 @@
 #include "play/play_session.h"
 #include "play/puzzle_fault.h"
 #include "play/screen_layout.h"
+#include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
 
@@ -239,7 +241,7 @@ TEST_F(PlayTest, PlayAgainDuringPlayClearsTheDigitsAndIsUndone) {
     flow.Apply(Move::At(MoveKind::ToggleNote, 1, 2, 3), nullptr);
     const Board played = state.board;
     const Outcome outcome = flow.Apply(Move::Of(MoveKind::PlayAgain), nullptr);
-    EXPECT_EQ(outcome.repaintCount, 1);
+    EXPECT_EQ(outcome.repaintCount, 3);  // the two digits and the note's cell
     EXPECT_EQ(state.GamePhase, Phase::Playing);
     EXPECT_EQ(state.board.at(1, 1).value(), 0);
     EXPECT_EQ(state.board.at(2, 1).value(), 0);
@@ -319,6 +321,43 @@ TEST_F(KeptHistoryTest, UndoAfterAResumeTakesBackTheLastMove) {
         other.Redo();
     EXPECT_EQ(otherState.board.at(2, 1).value(), 22);
     EXPECT_EQ(otherState.EmptyCount, 2);
+}
+
+// A game of another size: its cells are named by that board's stride, and the next session
+// takes it up with its notes and both ways of its history.
+TEST_F(KeptHistoryTest, AGameOfAnotherSizeIsKeptWithItsNotesAndHistory) {
+    ASSERT_EQ(flow.ChooseBoardSize(12, 7, nullptr).repaintCount, 1);
+    ASSERT_EQ(state.PuzzleReady, Readiness::Ready);
+    flow.Apply(Move::Of(MoveKind::StartPlay), nullptr);
+    ASSERT_EQ(state.GamePhase, Phase::Playing);
+    GameState answer = state;
+    SolvePuzzle(answer);
+    // The last empty cell of the field, where the classic stride would name another cell.
+    int lastX = 0, lastY = 0;
+    ForEveryFieldCell(state.board, [&](int x, int y, const Cell& cell) {
+        if (cell.value() == 0) lastX = x, lastY = y;
+    });
+    flow.Apply(Move::Of(MoveKind::FillNotes), nullptr);
+    Place(lastX, lastY, PlacedDigit(answer.board.at(lastX, lastY).value()));
+    flow.Apply(Move::At(MoveKind::ToggleNote, lastX, lastY, 1), nullptr);  // a digit there: none
+    ASSERT_TRUE(flow.CanUndo());
+    flow.Undo();  // the digit: redo has it
+    ASSERT_TRUE(flow.Keep(path, {}));
+    const std::string history = KeptHistory();
+    EXPECT_NE(history.find(' ' + std::to_string(state.board.Index(lastX, lastY)) + ','),
+              std::string::npos)
+        << history;
+
+    ResumeElsewhere();
+    EXPECT_EQ(otherState.board, state.board);
+    EXPECT_TRUE(other.notes() == flow.notes());
+    ASSERT_TRUE(other.CanRedo());
+    other.Redo();
+    EXPECT_EQ(otherState.board.at(lastX, lastY).value(), answer.board.at(lastX, lastY).value());
+    other.Undo();
+    other.Undo();  // the notes filled
+    EXPECT_TRUE(other.notes().Empty());
+    EXPECT_FALSE(other.CanUndo());
 }
 
 TEST_F(KeptHistoryTest, AHistoryIsTakenWholeOrNotAtAll) {

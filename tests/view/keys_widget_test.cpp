@@ -363,7 +363,7 @@ TEST_F(KeysTest, CopyThenPasteReproducesThePuzzle) {
     QGuiApplication::clipboard()->setText(QStringLiteral("# # #\n"));
     Command(view, ID_EDIT_PASTE);
     ASSERT_EQ(edits.failures.size(), 1u);
-    EXPECT_EQ(edits.failures[0], QStringLiteral("盤は 10 行ですが、1 行あります。"))
+    EXPECT_EQ(edits.failures[0], QStringLiteral("盤は 3 行から 32 行までですが、1 行あります。"))
         << edits.failures[0].toStdString();
     EXPECT_EQ(state.board, puzzle);
 

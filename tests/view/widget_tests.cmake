@@ -34,3 +34,7 @@ tessarim_add_test(accessibility_tests
 tessarim_add_test(hint_panel_tests
   SOURCES hint_panel_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets)
+# Boards of every size in the real view, and the repaints of a move held to a full paint.
+tessarim_add_test(board_sizes_tests
+  SOURCES board_sizes_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_screen_checks tessarim_assets Qt6::Test)

@@ -47,17 +47,25 @@ constexpr const char* kExample =
     "# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n"
     "# # # # # # # # # #\n";
 
+// The pictures are of the classic board: its layout places every press.
+constexpr ScreenLayout kLayout;
+
 QPoint CellCentre(int column, int row) {
-    return {layout::CellLeft(column) + 12, layout::CellTop(row) + 12};
+    return {kLayout.CellLeft(column) + 12, kLayout.CellTop(row) + 12};
 }
-const QPoint kUpperButton(350, 85);
-const QPoint kLowerButton(350, 135);
-const QPoint kModeSwitch(335, 30);
+QPoint Centre(const Region& region) {
+    return {(region.left + region.right + 1) / 2, (region.top + region.bottom + 1) / 2};
+}
+const QPoint kUpperButton = Centre(kLayout.UpperButtonRegion());
+const QPoint kLowerButton = Centre(kLayout.LowerButtonRegion());
+const QPoint kModeSwitch = Centre(kLayout.ModeSwitchRegion());
 QPoint DigitBox(int digit) {
-    return {layout::kDigitPaletteX + 24 * (digit - 1) + 12, layout::kDigitPaletteY + 12};
+    const PixelRect box = kLayout.DigitBoxRect(digit);
+    return {box.left + 12, box.top + 12};
 }
 QPoint SumBox(int sum) {
-    return sum < 25 ? QPoint(18 * sum - 35, 309) : QPoint(18 * sum - 431, 327);
+    const PixelRect box = kLayout.SumBoxRect(sum);
+    return {box.left + 9, box.top + 9};
 }
 
 // One game in a view that is laid out but never shown on a screen, played as a player
