@@ -150,7 +150,9 @@ TEST(SizedPuzzles, SmallPuzzlesHaveExactlyOneSolutionAndTheSolverFindsIt) {
 }
 
 TEST(SizedPuzzles, ASeedNamesOnePuzzleAtEveryThreadCount) {
-    for (const auto [w, h] : {std::array{6, 6}, {7, 5}}) {
+    // 6 x 6 and 7 x 5 are small fields; 10 x 8 goes through the steered fill and the stage
+    // by the rules alone.
+    for (const auto [w, h] : {std::array{6, 6}, {7, 5}, {10, 8}}) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(Name(w, h) + " seed " + std::to_string(seed));
             const GameState one = Generated(w, h, seed, 1);
@@ -159,6 +161,48 @@ TEST(SizedPuzzles, ASeedNamesOnePuzzleAtEveryThreadCount) {
             EXPECT_EQ(one.TrialCount, three.TrialCount);
             EXPECT_EQ(one.GeneratorSolveCount, three.GeneratorSolveCount);
             EXPECT_TRUE(one.Random == three.Random);
+        }
+    }
+}
+
+TEST(SizedPuzzles, LargerPuzzlesAreWellFormedAndSolveAgainAsRated) {
+    // Boards past the small fields: the stage by the rules alone keeps revisions the rules
+    // cannot judge, so a fault there would show as a puzzle that does not solve again, or
+    // solves with another rating, or a layout that breaks its promises.
+    for (const auto [w, h] : {std::array{8, 8}, {12, 12}, {15, 11}, {16, 17}}) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(Name(w, h) + " seed " + std::to_string(seed));
+            const GameState made = Generated(w, h, seed);
+            ASSERT_NE(made.StatusCode, Status::TryAgain);
+            EXPECT_EQ(LayoutFault(made.board), "") << FormatBoard(made.board);
+            GameState solved = made;
+            SolvePuzzle(solved);
+            EXPECT_EQ(solved.StatusCode, Status::Solved) << FormatBoard(made.board);
+            EXPECT_EQ(solved.TrialCount, made.TrialCount);
+            // The white cells are empty and every run's clue is what the answer adds up to.
+            for (int x = 1; x <= w; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    if (!made.board.at(x, y).isBlack()) {
+                        EXPECT_EQ(made.board.at(x, y).value(), 0);
+                    }
+                }
+            }
+            Board answer = solved.board;
+            for (int x = 1; x <= w; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    Cell& cell = answer.at(x, y);
+                    if (!cell.isBlack()) cell.value() = static_cast<std::int8_t>(cell.value() % 20);
+                }
+            }
+            Board clues = answer;
+            DeriveClues(clues);
+            for (int x = 0; x <= w; ++x) {
+                for (int y = 0; y <= h; ++y) {
+                    if (!made.board.at(x, y).isBlack()) continue;
+                    EXPECT_EQ(clues.at(x, y).acrossSum(), made.board.at(x, y).acrossSum());
+                    EXPECT_EQ(clues.at(x, y).downSum(), made.board.at(x, y).downSum());
+                }
+            }
         }
     }
 }
