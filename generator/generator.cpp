@@ -23,15 +23,16 @@ constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
 // a seed names the same outcome on every machine.
 constexpr int kSizedSolveBudget = 20000;
 constexpr long kSizedRuleSolveBudget = 200000;
-// The sized boards' stages, each measured at 15 x 15 (median ms, 24 to 96 seeds, the others
+// The sized boards' stages, each measured at 15 x 15 (median ms, 24 to 400 seeds, the others
 // as here): the share of a fill's runs steered to extreme digits (40: 79, 60: 68, 80: 49);
 // the open share of the white cells where the stage by the rules hands over to whole solves
 // (5: 115, 10: 65, 20: 74); and the revisions in a row without a gain after which a stage
-// stops: by the rules (30: 158, 100: 65), by whole solves (20: 99; 40: 68 with a 90th
+// stops: by the rules (30: 158, 100: 65, 300: 33 with a 99th percentile of 0.35 s against
+// 0.68 s, 1000: 50), by whole solves (20: 99; 40: 68 with a 90th
 // percentile of 0.96 s; 80: 58 but 2.3 s).
 constexpr int kSteeredRunPercent = 80;
 constexpr int kSizedRulesOpenPercent = 10;
-constexpr int kSizedRuleStaleRevisions = 100;
+constexpr int kSizedRuleStaleRevisions = 300;
 constexpr int kSizedStaleRevisions = 40;
 constexpr int kMostDefaultThreads = 8;
 // How far ahead the stages solve: the candidate the generator solves and one for each worker.

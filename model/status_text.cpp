@@ -69,7 +69,7 @@ StarThresholds StarThresholdsFor(int width, int height) {
     // Measured with `tessarim-cli stats --size` over the seeds 1 to 1000 at each size (the
     // puzzles that did not give up): each threshold is the least trial count below which 30,
     // 50, 70 and 85% of the puzzles lie. The generator makes many puzzles that the rules solve
-    // without a trial, so one star holds 38 to 54% of them and every other level 6 to 21%. A
+    // without a trial, so one star holds 31 to 56% of them and every other level 8 to 29%. A
     // size not measured takes the measured size nearest to it in cells.
     struct Measured {
         int cells;
@@ -77,11 +77,11 @@ StarThresholds StarThresholdsFor(int width, int height) {
     };
     static constexpr std::array<Measured, 6> kMeasured = {{
         {6 * 6, {1, 2, 4, 6}},
-        {8 * 8, {1, 2, 4, 8}},
-        {10 * 10, {1, 2, 3, 6}},
-        {12 * 12, {1, 2, 4, 7}},
-        {15 * 15, {2, 3, 5, 10}},
-        {20 * 20, {3, 5, 8, 12}},
+        {8 * 8, {1, 2, 3, 6}},
+        {10 * 10, {1, 2, 3, 5}},
+        {12 * 12, {1, 2, 3, 6}},
+        {15 * 15, {1, 3, 5, 9}},
+        {20 * 20, {3, 4, 7, 11}},
     }};
     const int cells = width * height;
     const Measured* nearest = &kMeasured[0];

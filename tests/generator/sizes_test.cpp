@@ -2,6 +2,7 @@
 // makes, checked by code of the test's own and by the independent solution counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -114,6 +115,34 @@ TEST(SizedLayouts, EveryDrawnLayoutKeepsItsPromises) {
     ClearBoard(narrow);
     EngineSource random(1);
     EXPECT_FALSE(DrawLayout(narrow, random));
+}
+
+TEST(SizedLayouts, LargerLayoutsAreAboutAThirdBlackWithShortRuns) {
+    // Published puzzles of 12 x 12 to 15 x 15 are a third black or so, their runs mostly 2 to
+    // 5 long; the draw's first layouts were half black.
+    for (const int side : {12, 15, 20, 31}) {
+        int black = 0;
+        int longest = 0;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            Board board(side, side);
+            ClearBoard(board);
+            EngineSource random(seed);
+            ASSERT_TRUE(DrawLayout(board, random));
+            for (int x = 1; x <= side; ++x) {
+                int run = 0;
+                for (int y = 1; y <= side + 1; ++y) {
+                    const bool isBlack = y > side || board.at(x, y).isBlack();
+                    if (y <= side && isBlack) ++black;
+                    run = isBlack ? 0 : run + 1;
+                    longest = std::max(longest, run);
+                }
+            }
+        }
+        const int percent = black * 100 / (40 * side * side);
+        EXPECT_GE(percent, 25) << side;
+        EXPECT_LE(percent, 40) << side;
+        EXPECT_LE(longest, kLayoutLongestRun) << side;
+    }
 }
 
 GameState Generated(int width, int height, std::uint32_t seed, int threads = 1) {
