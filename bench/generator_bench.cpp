@@ -63,7 +63,8 @@ void BM_GenerateSized(benchmark::State& run) {
         gaveUp += state.StatusCode == Status::TryAgain ? 1 : 0;
         benchmark::DoNotOptimize(state.board);
     }
-    // The first puzzle of a size allocates the solve context of its capacity, once per thread.
+    // Only the first puzzle allocates: the boards of its size (a copy into a board of the same
+    // size reuses the room) and the solve context of its capacity, once per thread.
     run.counters["allocations"] = static_cast<double>(allocated);
     run.counters["trials/puzzle"] =
         benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
