@@ -40,6 +40,56 @@ BENCHMARK(BM_GeneratePuzzle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
+// Boards of other sizes, square fields of the argument's side, one thread: the figures the
+// sized generator is held to. The seeds are taken in turn as above.
+void BM_GenerateSized(benchmark::State& run) {
+    const SteadyClock clock;
+    static GameState state;
+    const int side = static_cast<int>(run.range(0));
+    PuzzleGenerator generator(1);
+    std::uint32_t seed = 1;
+    long allocated = 0;
+    long trials = 0;
+    long solves = 0;
+    long gaveUp = 0;
+    for (auto _ : run) {
+        ResetGame(state, seed++);
+        ClearBoard(state.board, side, side);
+        const long before = bench::AllocationCount();
+        generator.Generate(state, clock);
+        allocated += bench::AllocationCount() - before;
+        trials += state.TrialCount;
+        solves += state.GeneratorSolveCount;
+        gaveUp += state.StatusCode == Status::TryAgain ? 1 : 0;
+        benchmark::DoNotOptimize(state.board);
+    }
+    // Only the first puzzle allocates: the boards of its size (a copy into a board of the same
+    // size reuses the room) and the solve context of its capacity, once per thread.
+    run.counters["allocations"] = static_cast<double>(allocated);
+    run.counters["trials/puzzle"] =
+        benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+    run.counters["solves/puzzle"] =
+        benchmark::Counter(static_cast<double>(solves), benchmark::Counter::kAvgIterations);
+    run.counters["gave up"] = static_cast<double>(gaveUp);
+}
+BENCHMARK(BM_GenerateSized)
+    ->ArgName("side")
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(15)
+    ->Arg(20)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK(BM_GenerateSized)
+    ->ArgName("side")
+    ->Arg(31)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
 }  // namespace
 }  // namespace tessarim
 

@@ -18,9 +18,22 @@ constexpr int kFillAttempts = 200;
 constexpr int kRevisions = 30;
 constexpr int kTimeLimitSeconds = 30;
 constexpr int kFewUnplaced = 10;  // below this the revision stage is skipped
-// A board of another size than the classic gives up after this many solves: a count, not a
-// time, so that a seed names the same outcome on every machine.
+// A board of another size than the classic gives up after this many whole solves
+// (GeneratorSolveCount), or this many solves by the rules alone: counts, not a time, so that
+// a seed names the same outcome on every machine.
 constexpr int kSizedSolveBudget = 20000;
+constexpr long kSizedRuleSolveBudget = 200000;
+// The sized boards' stages, each measured at 15 x 15 (median ms, 24 to 400 seeds, the others
+// as here): the share of a fill's runs steered to extreme digits (40: 79, 60: 68, 80: 49);
+// the open share of the white cells where the stage by the rules hands over to whole solves
+// (5: 115, 10: 65, 20: 74); and the revisions in a row without a gain after which a stage
+// stops: by the rules (30: 158, 100: 65, 300: 33 with a 99th percentile of 0.35 s against
+// 0.68 s, 1000: 50), by whole solves (20: 99; 40: 68 with a 90th
+// percentile of 0.96 s; 80: 58 but 2.3 s).
+constexpr int kSteeredRunPercent = 80;
+constexpr int kSizedRulesOpenPercent = 10;
+constexpr int kSizedRuleStaleRevisions = 300;
+constexpr int kSizedStaleRevisions = 40;
 constexpr int kMostDefaultThreads = 8;
 // How far ahead the stages solve: the candidate the generator solves and one for each worker.
 // A revision is accepted about a third of the time and a single-cell try about one time in
@@ -96,6 +109,27 @@ void ReviseLineOn(Board& board, Board& variant, int x, int y, bool across, bool 
     board = variant;
 }
 
+// Whether no cell of the line through (x, y), nor of the lines across it, holds a digit twice
+// on `variant`: a revision wrote bounds from the solved cells alone, so an open cell of a
+// crossing line may hold the digit it wrote.
+bool LineKeepsAnswer(const Board& variant, int x, int y, bool across) {
+    const int dx = across ? 1 : 0;
+    const int dy = 1 - dx;
+    const auto clashes = [&](int cx, int cy) {
+        const int digit = variant.at(cx, cy).value();
+        bool clash = false;
+        WalkFourWays(variant, cx, cy, [&](const Cell& cell) { clash |= cell.value() == digit; });
+        return clash;
+    };
+    if (clashes(x, y)) return false;
+    bool keeps = true;
+    for (int step : {-1, 1}) {
+        WalkToBlack(variant, x, y, step * dx, step * dy,
+                    [&](int cx, int cy, const Cell&) { keeps = keeps && !clashes(cx, cy); });
+    }
+    return keeps;
+}
+
 // The single-cell stage tries the digits above the solution's digit upwards, then those
 // below it downwards, leaving out the digits the cell's lines already hold: the one after
 // `after` in that order (0: the first), or 0 when there is none.
@@ -138,6 +172,12 @@ void SolveAnyCandidate(const Candidate& candidate, CandidateSolve& out,
         SolveRevision(candidate, out, &stop);
     else
         SolveCellTry(candidate, out, &stop);
+}
+
+int WhiteCellCount(const Board& board) {
+    int whites = 0;
+    ForEveryFieldCell(board, [&](int, int, const Cell& cell) { whites += cell.isBlack() ? 0 : 1; });
+    return whites;
 }
 
 void ClearWhiteCells(Board& board) {
@@ -183,6 +223,11 @@ class Generation {
     }
     Ending Revise();
     Ending ReviseSingleCells();
+    void RunSized();
+    void Steer();
+    void SteerRun(int x, int y, Direction direction, bool highest);
+    RevisionDraw DrawSizedRevision();
+    void KeepVariant();
     bool TryAccept();
     RevisionDraw DrawRevision();
     void SolveRevisionInOrder(const RevisionDraw& draw, int left);
@@ -219,6 +264,7 @@ void Generation::Run(std::optional<int> shape) {
         return;
     }
     start_ = clock_.Seconds();
+    if (!classic) return RunSized();
     for (;;) {
         if (!Fill()) {
             state_.StatusCode = Status::TryAgain;
@@ -467,6 +513,159 @@ void Generation::SolveCellTryInOrder(int x, int y, int digit) {
         pool_->Submit(fill(nx, ny, nd));
     Commit(pool_->WaitFront());
     pool_->PopFront();
+}
+
+// A board of another size than the classic, in three steps from each fill of a fresh layout:
+// the fill's runs are steered to their extreme digits, revisions then go on while the rules
+// alone place more (a solve that stops at its first trial costs a fraction of one that
+// searches), and last the revisions are judged by whole solves until one solves. A revision
+// that leaves as many cells open is kept as well, so the search walks across the plateaus
+// of a large board instead of waiting on them; a fill that stops gaining gives way to a new
+// layout and fill (one fill per layout: median 17 ms and 99th percentile 0.64 s at 15 x 15;
+// two: 20 ms and 1.0 s; eight: 21 ms and 2.9 s). A small field, where the rules alone would
+// solve most puzzles and leave too few for the higher star levels, skips the first two
+// steps. Every solve runs in turn on the caller's thread, so the thread count changes
+// nothing.
+void Generation::RunSized() {
+    static const std::atomic<bool> kStopAtFirstTrial{true};
+    const bool small = state_.board.width() * state_.board.height() <= kSmallLayoutCells;
+    long ruleSolves = 0;
+    for (bool firstLayout = true;; firstLayout = false) {
+        if (state_.GeneratorSolveCount > kSizedSolveBudget) return TimeOut();
+        if (!firstLayout) {
+            ClearBoard(state_.SolutionBoard, state_.board.width(), state_.board.height());
+            if (!DrawLayout(state_.SolutionBoard, random_)) {
+                state_.StatusCode = Status::TryAgain;
+                return;
+            }
+        }
+        if (!Fill()) {
+            state_.StatusCode = Status::TryAgain;
+            return;
+        }
+        if (!small) {
+            Steer();
+            state_.board = state_.SolutionBoard;
+            DeriveClues(state_.board);
+            ++ruleSolves;
+            SolvePuzzle(state_, state_.SolutionBoard, &kStopAtFirstTrial);
+            state_.BestState = state_.board;
+            bestUnplaced_ = state_.UnplacedCount;
+            const int target = WhiteCellCount(state_.SolutionBoard) * kSizedRulesOpenPercent / 100;
+            for (int stale = 0; bestUnplaced_ > target && stale < kSizedRuleStaleRevisions;) {
+                if (++ruleSolves > kSizedRuleSolveBudget) return TimeOut();
+                const RevisionDraw draw = DrawSizedRevision();
+                ++state_.GeneratorRevisionCount;
+                state_.VariantBoard = state_.SolutionBoard;
+                ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across,
+                             draw.highest);
+                // The rules cannot tell clues without an answer before a trial: a revision
+                // whose variant holds a digit twice is never kept here.
+                if (LineKeepsAnswer(state_.VariantBoard, draw.x, draw.y, draw.across)) {
+                    DeriveClues(state_.board);
+                    SolvePuzzle(state_, state_.VariantBoard, &kStopAtFirstTrial);
+                    if (state_.StatusCode != Status::Contradiction &&
+                        state_.UnplacedCount <= bestUnplaced_) {
+                        stale = state_.UnplacedCount < bestUnplaced_ ? 0 : stale + 1;
+                        KeepVariant();
+                        continue;
+                    }
+                }
+                state_.board = state_.BestState;
+                ++stale;
+            }
+        }
+        const Status first = SolveCandidate();
+        if (first == Status::Solved) return Succeed();
+        if (first == Status::Contradiction) continue;
+        state_.BestState = state_.board;
+        bestUnplaced_ = state_.UnplacedCount;
+        for (int stale = 0; stale < kSizedStaleRevisions;) {
+            if (state_.GeneratorSolveCount > kSizedSolveBudget) return TimeOut();
+            const RevisionDraw draw = DrawSizedRevision();
+            ++state_.GeneratorRevisionCount;
+            ++state_.GeneratorSolveCount;
+            state_.VariantBoard = state_.SolutionBoard;
+            ReviseLineOn(state_.board, state_.VariantBoard, draw.x, draw.y, draw.across,
+                         draw.highest);
+            DeriveClues(state_.board);
+            SolvePuzzle(state_, state_.VariantBoard);
+            if (state_.StatusCode == Status::Solved) return Succeed();
+            if (state_.StatusCode == Status::Stuck && state_.UnplacedCount <= bestUnplaced_) {
+                stale = state_.UnplacedCount < bestUnplaced_ ? 0 : stale + 1;
+                KeepVariant();
+            } else {
+                state_.board = state_.BestState;
+                ++stale;
+            }
+        }
+    }
+}
+
+// The revised solution becomes the solution, its solve the best state.
+void Generation::KeepVariant() {
+    state_.BestState = state_.board;
+    state_.SolutionBoard = state_.VariantBoard;
+    bestUnplaced_ = state_.UnplacedCount;
+}
+
+// An open cell of the best state, drawn; the line through it that holds more open cells (a
+// draw between equals), where a revision changes the most; whether the bounds are highest.
+Generation::RevisionDraw Generation::DrawSizedRevision() {
+    RevisionDraw draw{};
+    do {
+        draw.x = Draw(state_.board.width()) + 1;
+        draw.y = Draw(state_.board.height()) + 1;
+    } while (state_.board.at(draw.x, draw.y).value() != 0);
+    int open[2] = {0, 0};
+    for (int d = 0; d < 2; ++d) {
+        const auto count = [&](int, int, const Cell& cell) { open[d] += cell.value() == 0; };
+        WalkToBlack(state_.board, draw.x, draw.y, 1 - d, d, count);
+        WalkToBlack(state_.board, draw.x, draw.y, d - 1, -d, count);
+    }
+    draw.across = open[0] != open[1] ? open[0] > open[1] : Draw(2) == 1;
+    draw.highest = Draw(2) == 1;
+    return draw;
+}
+
+// Rewrites the run from the clue (x, y) with the lowest or the highest digits its cells'
+// lines leave free, in order; a run where a cell finds none keeps its digits.
+void Generation::SteerRun(int x, int y, Direction direction, bool highest) {
+    Board& solution = state_.SolutionBoard;
+    const int dx = direction == Direction::Across ? 1 : 0;
+    const int dy = 1 - dx;
+    std::array<std::int8_t, kMaxField> was{};
+    int n = 0;
+    for (int cx = x + dx, cy = y + dy; !solution.at(cx, cy).isBlack(); cx += dx, cy += dy) {
+        was[static_cast<std::size_t>(n++)] = solution.at(cx, cy).value();
+        solution.at(cx, cy).value() = 0;
+    }
+    bool written = true;
+    for (int cx = x + dx, cy = y + dy; written && !solution.at(cx, cy).isBlack();
+         cx += dx, cy += dy) {
+        DigitBounds bounds{};
+        FreeDigitBoundsOn(solution, cx, cy, bounds);
+        written = bounds.HighestFree != 0;
+        if (written) {
+            solution.at(cx, cy).value() =
+                static_cast<std::int8_t>(highest ? bounds.HighestFree : bounds.LowestFree);
+        }
+    }
+    if (written) return;
+    int k = 0;
+    for (int cx = x + dx, cy = y + dy; !solution.at(cx, cy).isBlack(); cx += dx, cy += dy)
+        solution.at(cx, cy).value() = was[static_cast<std::size_t>(k++)];
+}
+
+// A run whose digits are its lowest or highest has few combinations, often one: steering a
+// share of the fill's runs there, in scan order, leaves the revisions less to do.
+void Generation::Steer() {
+    ForEachRunHead(state_.SolutionBoard, [&](int x, int y, Cell&, Direction direction) {
+        const int dx = direction == Direction::Across ? 1 : 0;
+        if (state_.SolutionBoard.at(x + dx, y + 1 - dx).isBlack()) return;
+        if (Draw(100) >= kSteeredRunPercent) return;
+        SteerRun(x, y, direction, Draw(2) == 1);
+    });
 }
 
 void Generation::Succeed() {

@@ -45,7 +45,8 @@ int DefaultGeneratorThreads();
 // solves it too and takes whichever outcome comes first, the other solve stopping. Every field
 // of the state ends the same for every thread count, byte for byte. Line revisions are drawn
 // ahead only from the game state's own engine (on a copy of it); with a caller's random
-// source they run in turn.
+// source they run in turn. A board of another size than the classic is made on the caller's
+// thread alone, with any thread count.
 class PuzzleGenerator {
   public:
     explicit PuzzleGenerator(int threads = DefaultGeneratorThreads());

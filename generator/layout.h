@@ -15,16 +15,21 @@ namespace tessarim {
 class RandomSource;
 
 // The share of the field the first draw makes black, in percent, before the runs are mended:
-// less on a small field, where every black cell cuts a run short. Measured over 12 seeds each,
-// 24 made 12 x 12 puzzles about five times faster than 16 or 10, and 16 gave up on no 5 x 5.
-inline constexpr int kLayoutBlackPercent = 24;
+// none on a larger field, whose black cells then all come from cutting the runs longer than
+// kLayoutLongestRun at drawn places. Random black cells leave single white cells that turn
+// black in turn: 24 made layouts about half black, against a third in published puzzles of
+// 12 x 12 to 15 x 15. A small field keeps a few, or it would be one block.
+inline constexpr int kLayoutBlackPercent = 0;
 inline constexpr int kSmallLayoutBlackPercent = 16;
 inline constexpr int kSmallLayoutCells = 49;
 // Runs longer than this get a black cell: long runs make a unique puzzle rare. Measured at
-// 8 x 8 to 15 x 15 over 10 seeds each, 5 made puzzles two to five times faster than 6.
+// 8 x 8 to 15 x 15 over 10 seeds each, 5 made puzzles two to five times faster than 6; with
+// the sized generator at 15 x 15 over 96 seeds, 6 was 60 times slower in the median.
 inline constexpr int kLayoutLongestRun = 5;
-// A draw whose white cells are fewer than this share of the field is drawn again.
-inline constexpr int kLayoutFewestWhitePercent = 40;
+// A draw whose white cells are fewer than this share of the field is drawn again: published
+// puzzles are about a third black, and the generator, which draws a new layout for each
+// fill, would otherwise favour the denser draws, which are easier to make unique.
+inline constexpr int kLayoutFewestWhitePercent = 60;
 // Whole draws before a layout gives up.
 inline constexpr int kLayoutAttempts = 500;
 

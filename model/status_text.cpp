@@ -67,19 +67,21 @@ int StarCount(std::int16_t trialCount) {
 StarThresholds StarThresholdsFor(int width, int height) {
     if (width == kClassicField && height == kClassicField) return {3, 6, 9, 12};
     // Measured with `tessarim-cli stats --size` over the seeds 1 to 1000 at each size (the
-    // puzzles that did not give up): each threshold is where the trial counts pass 30, 50,
-    // 70 and 85% of the puzzles, so that every level holds 12 to 40% of them. A size not
-    // measured takes the measured size nearest to it in cells.
+    // puzzles that did not give up): each threshold is the least trial count below which 30,
+    // 50, 70 and 85% of the puzzles lie. The generator makes many puzzles that the rules solve
+    // without a trial, so one star holds 31 to 56% of them and every other level 8 to 29%. A
+    // size not measured takes the measured size nearest to it in cells.
     struct Measured {
         int cells;
         StarThresholds thresholds;
     };
-    static constexpr std::array<Measured, 5> kMeasured = {{
-        {6 * 6, {2, 3, 5, 8}},
-        {8 * 8, {3, 6, 9, 16}},
-        {10 * 10, {5, 9, 14, 23}},
-        {12 * 12, {8, 14, 22, 33}},
-        {15 * 15, {14, 21, 32, 45}},
+    static constexpr std::array<Measured, 6> kMeasured = {{
+        {6 * 6, {1, 2, 4, 6}},
+        {8 * 8, {1, 2, 3, 6}},
+        {10 * 10, {1, 2, 3, 5}},
+        {12 * 12, {1, 2, 3, 6}},
+        {15 * 15, {1, 3, 5, 9}},
+        {20 * 20, {3, 4, 7, 11}},
     }};
     const int cells = width * height;
     const Measured* nearest = &kMeasured[0];

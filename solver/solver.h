@@ -20,7 +20,10 @@ void SolvePuzzle(GameState& state);
 // generator's candidates come from one. It only spares work: the trial searches check it
 // before they rely on it, and the result is the same, byte for byte.
 // With `stop`, the solve ends early, with nothing of use on the board, once it reads true
-// before a trial: for a solve whose result has become unwanted.
+// before a trial: for a solve whose result has become unwanted. A `stop` that is true from
+// the start is the exception the generator uses for a solve by the rules alone: the solve
+// ends Stuck before its first trial, with the board and UnplacedCount as the rules left them
+// (no trial has touched them yet), or Solved or Contradiction as the rules found.
 void SolvePuzzle(GameState& state, const Board& solution, const std::atomic<bool>* stop = nullptr);
 // The same, adding what its trial searches did to `counts`.
 void SolvePuzzle(GameState& state, TrialCounts& counts);

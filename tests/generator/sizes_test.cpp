@@ -2,6 +2,7 @@
 // makes, checked by code of the test's own and by the independent solution counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -116,6 +117,34 @@ TEST(SizedLayouts, EveryDrawnLayoutKeepsItsPromises) {
     EXPECT_FALSE(DrawLayout(narrow, random));
 }
 
+TEST(SizedLayouts, LargerLayoutsAreAboutAThirdBlackWithShortRuns) {
+    // Published puzzles of 12 x 12 to 15 x 15 are a third black or so, their runs mostly 2 to
+    // 5 long; the draw's first layouts were half black.
+    for (const int side : {12, 15, 20, 31}) {
+        int black = 0;
+        int longest = 0;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            Board board(side, side);
+            ClearBoard(board);
+            EngineSource random(seed);
+            ASSERT_TRUE(DrawLayout(board, random));
+            for (int x = 1; x <= side; ++x) {
+                int run = 0;
+                for (int y = 1; y <= side + 1; ++y) {
+                    const bool isBlack = y > side || board.at(x, y).isBlack();
+                    if (y <= side && isBlack) ++black;
+                    run = isBlack ? 0 : run + 1;
+                    longest = std::max(longest, run);
+                }
+            }
+        }
+        const int percent = black * 100 / (40 * side * side);
+        EXPECT_GE(percent, 25) << side;
+        EXPECT_LE(percent, 40) << side;
+        EXPECT_LE(longest, kLayoutLongestRun) << side;
+    }
+}
+
 GameState Generated(int width, int height, std::uint32_t seed, int threads = 1) {
     GameState state;
     ResetGame(state, seed);
@@ -150,7 +179,9 @@ TEST(SizedPuzzles, SmallPuzzlesHaveExactlyOneSolutionAndTheSolverFindsIt) {
 }
 
 TEST(SizedPuzzles, ASeedNamesOnePuzzleAtEveryThreadCount) {
-    for (const auto [w, h] : {std::array{6, 6}, {7, 5}}) {
+    // 6 x 6 and 7 x 5 are small fields; 10 x 8 goes through the steered fill and the stage
+    // by the rules alone.
+    for (const auto [w, h] : {std::array{6, 6}, {7, 5}, {10, 8}}) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(Name(w, h) + " seed " + std::to_string(seed));
             const GameState one = Generated(w, h, seed, 1);
@@ -159,6 +190,48 @@ TEST(SizedPuzzles, ASeedNamesOnePuzzleAtEveryThreadCount) {
             EXPECT_EQ(one.TrialCount, three.TrialCount);
             EXPECT_EQ(one.GeneratorSolveCount, three.GeneratorSolveCount);
             EXPECT_TRUE(one.Random == three.Random);
+        }
+    }
+}
+
+TEST(SizedPuzzles, LargerPuzzlesAreWellFormedAndSolveAgainAsRated) {
+    // Boards past the small fields: the stage by the rules alone keeps revisions the rules
+    // cannot judge, so a fault there would show as a puzzle that does not solve again, or
+    // solves with another rating, or a layout that breaks its promises.
+    for (const auto [w, h] : {std::array{8, 8}, {12, 12}, {15, 11}, {16, 17}}) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(Name(w, h) + " seed " + std::to_string(seed));
+            const GameState made = Generated(w, h, seed);
+            ASSERT_NE(made.StatusCode, Status::TryAgain);
+            EXPECT_EQ(LayoutFault(made.board), "") << FormatBoard(made.board);
+            GameState solved = made;
+            SolvePuzzle(solved);
+            EXPECT_EQ(solved.StatusCode, Status::Solved) << FormatBoard(made.board);
+            EXPECT_EQ(solved.TrialCount, made.TrialCount);
+            // The white cells are empty and every run's clue is what the answer adds up to.
+            for (int x = 1; x <= w; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    if (!made.board.at(x, y).isBlack()) {
+                        EXPECT_EQ(made.board.at(x, y).value(), 0);
+                    }
+                }
+            }
+            Board answer = solved.board;
+            for (int x = 1; x <= w; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    Cell& cell = answer.at(x, y);
+                    if (!cell.isBlack()) cell.value() = static_cast<std::int8_t>(cell.value() % 20);
+                }
+            }
+            Board clues = answer;
+            DeriveClues(clues);
+            for (int x = 0; x <= w; ++x) {
+                for (int y = 0; y <= h; ++y) {
+                    if (!made.board.at(x, y).isBlack()) continue;
+                    EXPECT_EQ(clues.at(x, y).acrossSum(), made.board.at(x, y).acrossSum());
+                    EXPECT_EQ(clues.at(x, y).downSum(), made.board.at(x, y).downSum());
+                }
+            }
         }
     }
 }

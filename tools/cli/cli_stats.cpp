@@ -1,6 +1,7 @@
 #include "cli_stats.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,8 @@
 
 #include "generator/by_stars.h"
 #include "generator/generator.h"
+#include "model/field_walk.h"
+#include "model/line_walk.h"
 #include "model/shapes.h"
 #include "model/status_text.h"
 
@@ -27,7 +30,21 @@ struct Sample {
     int trials = 0;
     int solves = 0;
     int generations = 1;  // puzzles made for this one
+    // The layout of a board of another size: its black field cells and its runs by length.
+    int black = 0;
+    std::array<int, kMaxField + 1> runs{};
 };
+
+// The black cells of the field and the lengths of its runs, across and down.
+void MeasureLayout(const Board& board, Sample& sample) {
+    ForEveryFieldCell(board, [&](int, int, const Cell& cell) { sample.black += cell.isBlack(); });
+    ForEachRunHead(board, [&](int x, int y, const Cell&, Direction direction) {
+        const int dx = direction == Direction::Across ? 1 : 0;
+        int length = 0;
+        WalkToBlack(board, x, y, dx, 1 - dx, [&](int, int, const Cell&) { ++length; });
+        if (length > 0) ++sample.runs[static_cast<std::size_t>(std::min(length, kMaxField))];
+    });
+}
 
 Sample Generate(PuzzleGenerator& generator, const StatsOptions& options, std::uint32_t seed) {
     const std::optional<int> shape = options.shape;
@@ -49,12 +66,15 @@ Sample Generate(PuzzleGenerator& generator, const StatsOptions& options, std::ui
         solves = state.GeneratorSolveCount;
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return {state.GeneratedShape,
-            took.count(),
-            state.StatusCode == Status::TryAgain,
-            state.TrialCount,
-            static_cast<int>(solves),
-            generations};
+    Sample sample{state.GeneratedShape,
+                  took.count(),
+                  state.StatusCode == Status::TryAgain,
+                  state.TrialCount,
+                  static_cast<int>(solves),
+                  generations};
+    if (state.StatusCode != Status::TryAgain && !state.board.IsClassic())
+        MeasureLayout(state.board, sample);
+    return sample;
 }
 
 double Mean(const std::vector<double>& values) {
@@ -116,6 +136,34 @@ void Report(std::ostream& out, const char* title, const std::vector<Sample>& sam
     out << "\n  trials:";
     for (const auto& [t, n] : trials)
         out << " " << t << ":" << n;
+    out << "\n";
+    if (options.width == kClassicField && options.height == kClassicField) return;
+    // The layouts of the puzzles made: how dense, and how long their runs.
+    long black = 0;
+    long runs = 0;
+    long cells = 0;
+    std::array<long, kMaxField + 1> byLength{};
+    for (const Sample& s : samples) {
+        if (s.gaveUp) continue;
+        black += s.black;
+        for (std::size_t length = 0; length < s.runs.size(); ++length) {
+            byLength[length] += s.runs[length];
+            runs += s.runs[length];
+            cells += s.runs[length] * static_cast<long>(length);
+        }
+    }
+    const long made = static_cast<long>(samples.size()) - gaveUp;
+    if (made == 0 || runs == 0) return;
+    out << "  layout: black "
+        << 100.0 * static_cast<double>(black) /
+               static_cast<double>(made * options.width * options.height)
+        << "% of the field, mean run " << static_cast<double>(cells) / static_cast<double>(runs)
+        << "\n  runs (% by length):";
+    for (std::size_t length = 2; length < byLength.size(); ++length) {
+        if (byLength[length] == 0) continue;
+        out << " " << length << ":"
+            << 100.0 * static_cast<double>(byLength[length]) / static_cast<double>(runs);
+    }
     out << "\n";
 }
 
