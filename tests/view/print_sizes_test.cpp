@@ -15,6 +15,7 @@
 #include "support/fixtures.h"
 #include "support/required.h"
 #include "support/run_program.h"
+#include "view/book_page.h"
 #include "view/print_page.h"
 
 namespace tessarim {
@@ -64,6 +65,38 @@ TEST(PrintedCell, APdfTurnsOnItsSideOnlyForLargerCells) {
     EXPECT_EQ(PdfOrientation(Blank(25, 9)), QPageLayout::Landscape) << "6.9 mm upright";
     EXPECT_EQ(PdfOrientation(Blank(31, 19)), QPageLayout::Landscape);
     EXPECT_EQ(PdfOrientation(Blank(19, 31)), QPageLayout::Portrait);
+}
+
+// A book keeps the chosen count to a page (and twelve answers) while its boards print with
+// cells of 5 mm or more, and takes fewer where they would not; the classic layouts stay for
+// any board up to 9 x 9.
+TEST(SizedBookLayout, AsManyToAPageAsPrintLegibly) {
+    const QSizeF a4(210, 297), letter(215.9, 279.4);
+    const struct {
+        int width, height, chosen;
+        QSizeF page;
+        int puzzles, answers;
+    } cases[] = {
+        {9, 9, 4, a4, 4, 12},  {9, 9, 4, letter, 4, 12},  {6, 6, 2, a4, 2, 12},
+        {15, 15, 4, a4, 4, 4}, {15, 15, 1, a4, 1, 4},     {15, 15, 4, letter, 4, 4},
+        {10, 10, 4, a4, 4, 6}, {20, 20, 4, a4, 2, 2},     {20, 20, 1, a4, 1, 2},
+        {31, 31, 4, a4, 1, 1}, {31, 31, 2, letter, 1, 1}, {31, 8, 4, a4, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+                     std::to_string(c.chosen) + " chosen, " + std::to_string(c.page.width()) +
+                     " mm wide");
+        std::vector<BookPuzzle> puzzles(13);
+        for (BookPuzzle& puzzle : puzzles) {
+            puzzle.puzzle = Blank(c.width, c.height);
+            puzzle.solution = puzzle.puzzle;
+        }
+        const BookLayout book(puzzles, {c.chosen, true}, c.page);
+        EXPECT_EQ(book.PuzzlesPerPage(), c.puzzles);
+        EXPECT_EQ(book.AnswersPerPage(), c.answers);
+        EXPECT_EQ(book.PageCount(),
+                  (13 + c.puzzles - 1) / c.puzzles + (13 + c.answers - 1) / c.answers);
+    }
 }
 
 bool HavePoppler() {

@@ -156,37 +156,6 @@ std::optional<int> ShapeOption(const Arguments& args) {
     return std::nullopt;
 }
 
-// --size WxH: the field's white cells, without the clue row and column; 9x9 is the classic.
-struct FieldSize {
-    int width = kClassicField;
-    int height = kClassicField;
-    bool classic() const { return width == kClassicField && height == kClassicField; }
-};
-
-FieldSize SizeOption(const Arguments& args, std::optional<int> shape) {
-    const auto text = args.value("--size");
-    if (!text) return {};
-    const std::string_view value = *text;
-    const std::size_t x = value.find('x');
-    const UsageError wrong{"--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinField) +
-                           " to " + std::to_string(kMaxField) +
-                           " white cells (the classic board is 9x9), not '" + std::string(value) +
-                           "'"};
-    if (x == std::string_view::npos) throw wrong;
-    const auto number = [&](std::string_view part) {
-        int n = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
-            n < kMinField || n > kMaxField || part.front() == '0') {
-            throw wrong;
-        }
-        return n;
-    };
-    const FieldSize size{number(value.substr(0, x)), number(value.substr(x + 1))};
-    if (shape && !size.classic()) throw UsageError{"--shape picks one of the 9x9 board's shapes"};
-    return size;
-}
-
 std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) {
     const auto stars = args.value("--stars");
     if (!stars) return std::nullopt;
@@ -202,12 +171,7 @@ int New(const Arguments& args, const DailyOption& daily) {
     const std::optional<int> shape = ShapeOption(args);
     const std::optional<int> stars = StarsOption(args, shape);
     const FieldSize size = SizeOption(args, shape);
-    if (!size.classic() && !LayoutPossible(size.width, size.height)) {
-        throw UsageError{"no puzzle of " + std::to_string(size.width) + "x" +
-                         std::to_string(size.height) +
-                         ": a field two or three cells across cannot break a run of more than 9 "
-                         "cells without cutting the board in two"};
-    }
+    ExpectMakeable(size);
     const auto out = args.output();
     std::uint32_t seed = 0;
     if (daily.date) {
