@@ -660,6 +660,30 @@ No file was made.</translation>
         <source>問題集を作れませんでした。</source>
         <translation>The puzzle book could not be made.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>その他…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>この大きさの問題は作れません。</source>
+        <translation>No puzzle can be made at this size.</translation>
+    </message>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::QtPuzzleFileDialogs</name>
@@ -786,6 +810,14 @@ Cleared records cannot be brought back.</translation>
     <message>
         <source>時間（分:秒）</source>
         <translation>Time (m:ss)</translation>
+    </message>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
