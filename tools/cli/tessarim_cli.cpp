@@ -50,7 +50,7 @@ constexpr std::string_view kUsage =
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
     "  records [--csv]                        the game's record per star level, or its journal\n"
-    "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
+    "  book --count N [--stars K] [--seed S | --daily-from DATE] [--size WxH] -o BOOK.pdf\n"
     "                                         a puzzle book to print, with solutions\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input (./- names a file '-'); the file after\n"
@@ -62,8 +62,8 @@ constexpr std::string_view kUsage =
     "Exit status, the same for every command:\n";
 
 constexpr std::string_view kNewHelp =
-    "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [-o FILE]\n"
-    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
+    "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [--size WxH] [-o FILE]\n"
+    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [--size WxH] [-o FILE]\n"
     "\n"
     "Makes a puzzle as the game's new-puzzle button does in Auto mode and prints it in the\n"
     "board's text form, followed by its difficulty. The same seed gives the same puzzle on\n"
@@ -73,6 +73,8 @@ constexpr std::string_view kNewHelp =
     "  --shape T   use board shape T (0..14) instead of drawing one\n"
     "  --stars K   make puzzles in a row until one has K stars (1..5); the seed and K\n"
     "              name that puzzle\n"
+    "  --size WxH  a field of W by H white cells, 2..31 each way (default 9x9, the\n"
+    "              classic); another size takes a layout drawn from the seed\n"
     "  --daily     the puzzle of the day, as the game makes it: the seed is the date as\n"
     "              the number YYYYMMDD (2026-12-19 is the seed 20261219), with --stars K\n"
     "              through the same star-level generation; without a date today's, in\n"
