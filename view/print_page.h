@@ -44,7 +44,8 @@ inline constexpr double kSmallestLegibleCellMillimetres = 5.0;
 // The side of a printed cell of `board` on a printable area of `area` millimetres: 7 mm
 // while the grid fits inside the page's margins at that size (always for a board no larger
 // than 9 x 9), otherwise the largest that fits, but never less than the smallest legible.
-// A4 and Letter hold every board up to 31 x 31 at 5.4 mm or more.
+// A4 and Letter, even inside a printer's margins of a centimetre, hold every board up to
+// 31 x 31 at 5 mm or more (5.6 mm on a whole A4 sheet).
 double PrintedCellMillimetres(const Board& board, QSizeF area);
 
 // The sheet of the PDF: A4 upright, or on its side when a wide board's cells are larger so.
