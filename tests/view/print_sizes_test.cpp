@@ -46,8 +46,9 @@ TEST(PrintedCell, FillsTheAreaUpTo7MillimetresAndNeverBelowTheLegible) {
         {31, 19, a4, 180 / 32.0},
         {31, 19, a4Wide, 7.0},  // 267 / 32 across, 165 / 20 down
         {19, 31, a4Wide, 165 / 32.0},
-        {10, 31, a4, 7.0},  // 252 / 32 down
-        {31, 31, a5, 5.0},  // 118 / 32 would be 3.7 mm
+        {10, 31, a4, 7.0},                // 252 / 32 down
+        {31, 31, QSizeF(190, 277), 5.0},  // A4 inside a printer's margins of 1 cm
+        {31, 31, a5, 5.0},                // 118 / 32 would be 3.7 mm
         {10, 10, tiny, 5.0},
     };
     for (const auto& c : cases) {
