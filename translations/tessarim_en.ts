@@ -150,6 +150,11 @@
         <source>Tessarim 問題集</source>
         <translation>Tessarim puzzle book</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2 × %3</source>
+        <comment>a page&apos;s heading, then the size of the book&apos;s boards</comment>
+        <translation>%1   %2 × %3</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CAboutDlg</name>

@@ -228,8 +228,16 @@ void BookLayout::PaintPage(QPainter& painter, int index) const {
     painter.save();
     PageText text(painter);
     const QFont heading = text.font(PrintFontRole::Title, kHeadingZoom);
-    text.write({kMargin, kMargin},
-               index < PuzzlePageCount() ? QStringLiteral("Tessarim") : tr("答え"), heading);
+    QString title = index < PuzzlePageCount() ? QStringLiteral("Tessarim") : tr("答え");
+    // A seed names a puzzle only with its size: a book of another size says it on every page.
+    if (!puzzles_.empty() && !puzzles_.front().puzzle.IsClassic()) {
+        const Board& board = puzzles_.front().puzzle;
+        title = tr("%1　%2 × %3", "a page's heading, then the size of the book's boards")
+                    .arg(title)
+                    .arg(board.width())
+                    .arg(board.height());
+    }
+    text.write({kMargin, kMargin}, title, heading);
     for (const Slot& slot : SlotsOf(index))
         PaintSlot(painter, slot);
     const QFont numberFont = text.font(PrintFontRole::Sum, kPageNumberZoom);

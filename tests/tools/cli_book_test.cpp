@@ -362,8 +362,10 @@ TEST(CliBook, ABookAt15x15) {
     }
     // Side by side in pairs: the first two labels, then the other two.
     EXPECT_TRUE(InOrder(page1, labels)) << page1;
+    // Every page names the size, without which a seed does not name the puzzle.
+    EXPECT_TRUE(InOrder(page1, {"Tessarim", "15 × 15", "第1問"})) << page1;
     EXPECT_NE(PageText(pdf, 2).find("第5問"), std::string::npos);
-    EXPECT_NE(PageText(pdf, 3).find("答え"), std::string::npos);
+    EXPECT_TRUE(InOrder(PageText(pdf, 3), {"答え", "15 × 15", "第1問"}));
 
     // The first board, in the top-left quarter of the page: 84 mm across from 18 mm, its
     // top 49.2 mm down.
