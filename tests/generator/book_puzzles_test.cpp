@@ -161,7 +161,8 @@ namespace {
 // A book of another size: each puzzle is what `new --seed S+i --size WxH` makes, rated and
 // shown with the stars of its size, and its text carries the size.
 TEST(SizedBook, PuzzlesOfTheSizeWithTheirAnswersAndTheirText) {
-    BookSource source{2, 0, 10, {}};
+    // Seeds whose puzzles come quickly: the book's generator runs on the steady clock.
+    BookSource source{2, 0, 19, {}};
     source.width = 15;
     source.height = 15;
     ASSERT_TRUE(CheckBookSource(source));
@@ -187,7 +188,7 @@ TEST(SizedBook, PuzzlesOfTheSizeWithTheirAnswersAndTheirText) {
     }
 
     const std::string text = FormatBookPuzzles(book);
-    EXPECT_TRUE(text.starts_with("puzzle 1 seed 10 size 15x15 trials ")) << text.substr(0, 40);
+    EXPECT_TRUE(text.starts_with("puzzle 1 seed 19 size 15x15 trials ")) << text.substr(0, 40);
     std::vector<BookPuzzle> read;
     ASSERT_TRUE(ParseBookPuzzles(text, read));
     EXPECT_EQ(FormatBookPuzzles(read), text);
@@ -201,14 +202,14 @@ TEST(SizedBook, PuzzlesOfTheSizeWithTheirAnswersAndTheirText) {
         std::string text;
         std::string reason;
     } faults[] = {
-        {withHeader("puzzle 1 seed 10 size 14x15 trials 0"), "puzzle 1 is not 14x15"},
-        {withHeader("puzzle 1 seed 10 size 1x15 trials 0"), "not a puzzle's first line"},
-        {withHeader("puzzle 1 seed 10 size 15 trials 0"), "not a puzzle's first line"},
-        {withHeader("puzzle 1 seed 10 size 15x15 date 2026-12-19 trials 0"),
+        {withHeader("puzzle 1 seed 19 size 14x15 trials 0"), "puzzle 1 is not 14x15"},
+        {withHeader("puzzle 1 seed 19 size 1x15 trials 0"), "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 size 15 trials 0"), "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 size 15x15 date 2026-12-19 trials 0"),
          "not a puzzle's first line"},
-        {withHeader("puzzle 1 seed 10 size 15x15 size 15x15 trials 0"),
+        {withHeader("puzzle 1 seed 19 size 15x15 size 15x15 trials 0"),
          "not a puzzle's first line"},
-        {withHeader("puzzle 1 seed 10 trials 0"), "puzzle 1: "},  // 16 tokens a line
+        {withHeader("puzzle 1 seed 19 trials 0"), "puzzle 1: "},  // 16 tokens a line
         {text.substr(0, text.rfind('\n', text.size() - 2) + 1),
          "has 65 lines, not a multiple of 33"},
     };

@@ -348,7 +348,9 @@ TEST(CliBook, ABookAt15x15) {
     REQUIRE_POPPLER();
     const test::TempDir dir;
     const auto pdf = dir / "fifteen.pdf";
-    const test::ProgramRun run = Cli({"book", "--count", "5", "--seed", "10", "--size", "15x15",
+    // Seeds whose puzzles come quickly, well inside the generator's time limit under a
+    // sanitizer.
+    const test::ProgramRun run = Cli({"book", "--count", "5", "--seed", "18", "--size", "15x15",
                                       "--per-page", "4", "-o", pdf.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     // Four puzzles, then one; four answers, then one.
@@ -357,8 +359,8 @@ TEST(CliBook, ABookAt15x15) {
     std::vector<std::string> labels;
     for (int i = 0; i < 4; ++i) {
         labels.push_back("第" + std::to_string(i + 1) + "問");
-        labels.push_back("シード " + std::to_string(10 + i));
-        labels.push_back(StarsOfSeed(10 + i, {"--size", "15x15"}));
+        labels.push_back("シード " + std::to_string(18 + i));
+        labels.push_back(StarsOfSeed(18 + i, {"--size", "15x15"}));
     }
     // Side by side in pairs: the first two labels, then the other two.
     EXPECT_TRUE(InOrder(page1, labels)) << page1;
@@ -374,7 +376,7 @@ TEST(CliBook, ABookAt15x15) {
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     const Picture page = ReadPgm(drawn.out);
     ASSERT_EQ(page.width, 840);
-    const std::string made = Cli({"new", "--seed", "10", "--size", "15x15"}).out;
+    const std::string made = Cli({"new", "--seed", "18", "--size", "15x15"}).out;
     Board expected{};
     ASSERT_TRUE(ParseBoard(made.substr(0, made.find("difficulty")), expected, SumRange::Palette,
                            BoardSizes::Any));

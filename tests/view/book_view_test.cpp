@@ -60,7 +60,10 @@ class ScriptedBookDialogs final : public BookDialogs {
         sources.push_back(source);
         // Puzzles of fixed seeds as they come, whatever the seeds and stars asked for: the
         // cheapest book of that size.
-        BookSource cheapest{source.count, 0, 41, {}};
+        // Of another size, seeds whose puzzles come quickly at 15 x 15, so that no book
+        // depends on the generator's time limit under a sanitizer.
+        const bool classic = source.width == kClassicField && source.height == kClassicField;
+        BookSource cheapest{source.count, 0, classic ? 41u : 18u, {}};
         cheapest.width = source.width;
         cheapest.height = source.height;
         return MakeBookPuzzles(cheapest, 2);
