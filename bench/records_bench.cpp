@@ -17,23 +17,35 @@
 #include "view/records_dialog.h"
 
 namespace tessarim {
+
+// Where the benchmark keeps its journal of `games` games.
+std::filesystem::path JournalPath(std::size_t games, bool sized) {
+    return std::filesystem::temp_directory_path() /
+           ("tessarim-records-bench-" + std::to_string(::getpid()) + "-" + std::to_string(games) +
+            (sized ? "-sized" : "") + ".csv");
+}
+
 namespace {
 
-// The journal of `games` games, made once per size: levels, times and helps in a mix.
-std::filesystem::path JournalOf(std::size_t games) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tessarim-records-bench-" + std::to_string(::getpid()) +
-                                        "-" + std::to_string(games) + ".csv");
+// The journal of `games` games, made once per count: levels, times and helps in a mix, all on
+// the classic board or, `sized`, in stretches of a few boards' sizes.
+std::filesystem::path JournalOf(std::size_t games, bool sized = false) {
+    const std::filesystem::path path = JournalPath(games, sized);
     if (std::filesystem::exists(path)) return path;
     std::ofstream out(path, std::ios::binary);
     out << kJournalHeader << '\n';
     std::uint32_t random = 12345;
+    constexpr int kSides[] = {9, 6, 15, 20};
+    int side = 9;
     for (std::size_t i = 0; i < games; ++i) {
         random = random * 1103515245u + 12345u;
         const int stars = static_cast<int>(random >> 16) % 6;  // 0: unrated
         const std::int64_t seconds = 30 + static_cast<std::int64_t>((random >> 8) % 3600);
-        out << FormatRecordLine({"2026-12-19T10:00:00+09:00", stars, seconds, (random & 7) == 0})
-            << '\n';
+        GameRecord game{"2026-12-19T10:00:00+09:00", stars, seconds, (random & 7) == 0};
+        // A player changes the size now and then: about every twentieth game.
+        if (sized && (random >> 24) % 20 == 0) side = kSides[(random >> 4) % 4];
+        game.width = game.height = side;
+        out << FormatRecordLine(game) << '\n';
     }
     return path;
 }
@@ -80,6 +92,23 @@ BENCHMARK(BM_ScanJournalIntoSummary)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
+// The same over a journal of four board sizes, a quarter of the lines classic.
+void BM_ScanSizedJournalIntoSummary(benchmark::State& run) {
+    const std::filesystem::path path = JournalOf(static_cast<std::size_t>(run.range(0)), true);
+    for (auto _ : run) {
+        RecordsSummary summary;
+        Journal damage;
+        ScanJournal(
+            path, [&summary](const GameRecord& game) { summary.Add(game); }, damage);
+        benchmark::DoNotOptimize(summary.Sizes());
+    }
+    run.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK(BM_ScanSizedJournalIntoSummary)
+    ->ArgName("games")
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tessarim
 
@@ -90,11 +119,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const std::size_t games : {1'000u, 1'000'000u, 1'900'000u}) {
-        std::error_code ignored;
-        std::filesystem::remove(std::filesystem::temp_directory_path() /
-                                    ("tessarim-records-bench-" + std::to_string(::getpid()) + "-" +
-                                     std::to_string(games) + ".csv"),
-                                ignored);
+        for (const bool sized : {false, true}) {
+            std::error_code ignored;
+            std::filesystem::remove(tessarim::JournalPath(games, sized), ignored);
+        }
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "generator/by_stars.h"
 #include "generator/generator.h"
+#include "generator/layout.h"
 #include "model/board_text.h"
 #include "model/status_text.h"
 #include "solver/solver.h"
@@ -14,8 +15,6 @@
 namespace tessarim {
 
 namespace {
-
-constexpr int kBoardLines = kClassicVisibleSide;
 
 template <typename Number>
 bool ReadNumber(std::string_view text, Number& value) {
@@ -37,30 +36,45 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-// "puzzle NUMBER seed SEED [date YYYY-MM-DD] trials T"
-Result ParseHeader(std::string_view line, BookPuzzle& puzzle) {
-    const std::vector<std::string_view> words = Words(line);
-    const bool dated = words.size() == 8;
-    const std::size_t trialsAt = dated ? 6 : 4;
+// "WxH", each kMinField..kMaxField.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string_view::npos && ReadNumber(text.substr(0, x), width) &&
+           ReadNumber(text.substr(x + 1), height) && width >= kMinField && width <= kMaxField &&
+           height >= kMinField && height <= kMaxField;
+}
+
+// "puzzle NUMBER seed SEED [date YYYY-MM-DD] [size WxH] trials T": the size of the board
+// that follows in `width` and `height`.
+Result ParseHeader(std::string_view line, BookPuzzle& puzzle, int& width, int& height) {
+    std::vector<std::string_view> words = Words(line);
     const auto bad = [&] {
         return Failure("not a puzzle's first line: '" + std::string(line) + "'");
     };
-    if ((words.size() != 6 && !dated) || words[0] != "puzzle" || words[2] != "seed" ||
-        words[trialsAt] != "trials" || (dated && words[4] != "date")) {
+    if (words.size() < 6 || words.size() % 2 != 0 || words[0] != "puzzle" || words[2] != "seed" ||
+        words[words.size() - 2] != "trials") {
         return bad();
     }
     std::int16_t trials = 0;
     if (!ReadNumber(words[1], puzzle.number) || puzzle.number < 1 ||
-        !ReadNumber(words[3], puzzle.seed) || !ReadNumber(words[trialsAt + 1], trials) ||
-        trials < 0) {
+        !ReadNumber(words[3], puzzle.seed) || !ReadNumber(words.back(), trials) || trials < 0) {
         return bad();
     }
     puzzle.trialCount = trials;
-    if (dated) {
+    // The optional pairs, each at most once and in this order.
+    std::size_t at = 4;
+    if (at + 2 < words.size() && words[at] == "date") {
         std::string reason;
-        puzzle.date = ParseDate(words[5], &reason);
+        puzzle.date = ParseDate(words[at + 1], &reason);
         if (!puzzle.date) return Failure(reason);
+        at += 2;
     }
+    width = height = kClassicField;
+    if (at + 2 < words.size() && words[at] == "size") {
+        if (!ReadSize(words[at + 1], width, height)) return bad();
+        at += 2;
+    }
+    if (at + 2 != words.size()) return bad();
     return {};
 }
 
@@ -73,6 +87,18 @@ Result CheckBookSource(const BookSource& source) {
     }
     if (source.stars != 0 && (source.stars < kFewestStars || source.stars > kMostStars)) {
         return Failure("the stars are 1 to 5, not " + std::to_string(source.stars));
+    }
+    const std::string size = std::to_string(source.width) + "x" + std::to_string(source.height);
+    if (source.width < kMinField || source.width > kMaxField || source.height < kMinField ||
+        source.height > kMaxField) {
+        return Failure("a board is " + std::to_string(kMinField) + " to " +
+                       std::to_string(kMaxField) + " white cells each way, not " + size);
+    }
+    const bool classic = source.width == kClassicField && source.height == kClassicField;
+    if (!classic && !LayoutPossible(source.width, source.height)) {
+        return Failure("no puzzle of " + size +
+                       ": a field two or three cells across cannot break a run of more than 9 "
+                       "cells without cutting the board in two");
     }
     const auto last = static_cast<std::uint32_t>(source.count - 1);
     if (source.firstDate) {
@@ -101,6 +127,7 @@ BookPuzzle MakeBookPuzzle(const BookSource& source, int index, const Clock& cloc
     // Exactly what `tessarim-cli new --seed SEED [--stars K]` does.
     GameState state;
     ResetGame(state, made.seed);
+    ClearBoard(state.board, source.width, source.height);
     bool delivered = true;
     if (source.stars != 0) {
         delivered = GeneratePuzzleWithStars(state, clock, source.stars, stop, &generator).delivered;
@@ -148,7 +175,7 @@ std::vector<BookPuzzle> MakeBookPuzzles(const BookSource& source, int jobs, std:
 }
 
 std::string_view BookPuzzleStars(const BookPuzzle& puzzle) {
-    return DifficultyStars(puzzle.trialCount);
+    return StarsText(StarCount(puzzle.trialCount, puzzle.puzzle.width(), puzzle.puzzle.height()));
 }
 
 std::string FormatBookPuzzles(const std::vector<BookPuzzle>& puzzles) {
@@ -156,6 +183,10 @@ std::string FormatBookPuzzles(const std::vector<BookPuzzle>& puzzles) {
     for (const BookPuzzle& puzzle : puzzles) {
         text += "puzzle " + std::to_string(puzzle.number) + " seed " + std::to_string(puzzle.seed);
         if (puzzle.date) text += " date " + FormatDate(*puzzle.date);
+        if (!puzzle.puzzle.IsClassic()) {
+            text += " size " + std::to_string(puzzle.puzzle.width()) + "x" +
+                    std::to_string(puzzle.puzzle.height());
+        }
         text += " trials " + std::to_string(puzzle.trialCount) + "\n";
         text += FormatBoard(puzzle.puzzle);
         text += FormatBoard(puzzle.solution);
@@ -171,27 +202,40 @@ Result ParseBookPuzzles(std::string_view text, std::vector<BookPuzzle>& puzzles)
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    constexpr std::size_t kRecordLines = 1 + 2 * kBoardLines;
-    if (lines.empty() || lines.size() % kRecordLines != 0) {
+    // A book's puzzles are of one size: its text is a whole number of records of that size.
+    const auto shortOf = [&](std::size_t boardLines) {
         return Failure("the puzzles' text has " + std::to_string(lines.size()) +
-                       " lines, not a multiple of " + std::to_string(kRecordLines));
-    }
-    if (lines.size() / kRecordLines > static_cast<std::size_t>(kMostBookPuzzles)) {
-        return Failure("more than " + std::to_string(kMostBookPuzzles) + " puzzles");
-    }
+                       " lines, not a multiple of " + std::to_string(1 + 2 * boardLines));
+    };
+    if (lines.empty()) return shortOf(kClassicVisibleSide);
     std::vector<BookPuzzle> read;
-    for (std::size_t at = 0; at < lines.size(); at += kRecordLines) {
+    for (std::size_t at = 0; at < lines.size();) {
+        if (read.size() == static_cast<std::size_t>(kMostBookPuzzles)) {
+            return Failure("more than " + std::to_string(kMostBookPuzzles) + " puzzles");
+        }
         BookPuzzle puzzle;
         puzzle.made = true;
-        if (Result header = ParseHeader(lines[at], puzzle); !header) return header;
+        int width = kClassicField, height = kClassicField;
+        if (Result header = ParseHeader(lines[at], puzzle, width, height); !header) return header;
+        ++at;
+        // The clue row and the field's rows, for the board and then for its answer.
+        const auto boardLines = static_cast<std::size_t>(height + 1);
+        if (lines.size() - at < 2 * boardLines) return shortOf(boardLines);
+        const bool classic = width == kClassicField && height == kClassicField;
         for (Board* board : {&puzzle.puzzle, &puzzle.solution}) {
-            const std::size_t first = at + 1 + (board == &puzzle.puzzle ? 0 : kBoardLines);
             std::string boardText;
-            for (std::size_t i = first; i < first + kBoardLines; ++i) {
+            for (std::size_t i = at; i < at + boardLines; ++i) {
                 boardText.append(lines[i]).push_back('\n');
             }
-            if (Result parsed = ParseBoard(boardText, *board); !parsed) {
+            at += boardLines;
+            if (Result parsed = ParseBoard(boardText, *board, SumRange::Palette,
+                                           classic ? BoardSizes::Classic : BoardSizes::Any);
+                !parsed) {
                 return Failure("puzzle " + std::to_string(puzzle.number) + ": " + parsed.message);
+            }
+            if (board->width() != width || board->height() != height) {
+                return Failure("puzzle " + std::to_string(puzzle.number) + " is not " +
+                               std::to_string(width) + "x" + std::to_string(height));
             }
         }
         read.push_back(puzzle);

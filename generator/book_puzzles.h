@@ -26,6 +26,8 @@ struct BookSource {
     int stars = 0;                          // 1..5, or 0 for the generator's first puzzle
     std::uint32_t firstSeed = 0;            // without firstDate
     std::optional<CalendarDate> firstDate;  // a book of daily puzzles
+    int width = kClassicField;              // the field of every puzzle, white cells
+    int height = kClassicField;
 };
 
 struct BookPuzzle {
@@ -39,8 +41,9 @@ struct BookPuzzle {
     friend bool operator==(const BookPuzzle&, const BookPuzzle&) = default;
 };
 
-// Whether the book can be made: its count, its level, and seeds or days that all exist
-// (the last seed within 32 bits, the last day within the calendar). Why not, in English.
+// Whether the book can be made: its count, its level, a size the generator makes, and seeds
+// or days that all exist (the last seed within 32 bits, the last day within the calendar).
+// Why not, in English.
 Result CheckBookSource(const BookSource& source);
 
 // Puzzle `index` (0-based) of the book, made with `generator`.
@@ -55,12 +58,13 @@ std::vector<BookPuzzle> MakeBookPuzzles(const BookSource& source, int jobs,
                                         std::atomic<int>* done = nullptr,
                                         const std::atomic<bool>* stop = nullptr);
 
-// The stars of a puzzle's rating, as the game shows them ("★★★☆☆").
+// The stars of a puzzle's rating at its size, as the game shows them ("★★★☆☆").
 std::string_view BookPuzzleStars(const BookPuzzle& puzzle);
 
 // The puzzles as text, for the drawing program: per puzzle a line
-// "puzzle NUMBER seed SEED [date YYYY-MM-DD] trials T", then the board and the answer in the
-// board's text form. Only made puzzles belong in a book.
+// "puzzle NUMBER seed SEED [date YYYY-MM-DD] [size WxH] trials T" (the size for any board but
+// the classic one), then the board and the answer in the board's text form. Only made puzzles
+// belong in a book.
 std::string FormatBookPuzzles(const std::vector<BookPuzzle>& puzzles);
 // Reads that text back, checking every line; at most kMostBookPuzzles puzzles.
 Result ParseBookPuzzles(std::string_view text, std::vector<BookPuzzle>& puzzles);

@@ -1,10 +1,26 @@
 #include "play/record_keeper.h"
 
 #include <charconv>
+#include <utility>
 
-#include "records/journal.h"
+#include "model/status_text.h"
+#include "solver/rating.h"
 
 namespace tessarim {
+
+GameRecord JournalRecord(const FinishedGame& game, const GameState& state, std::string finished) {
+    const Board& board = state.board;
+    GameRecord record;
+    record.finished = std::move(finished);
+    record.stars = state.TrialCount == kUnrated
+                       ? 0
+                       : StarCount(state.TrialCount, board.width(), board.height());
+    record.seconds = game.seconds;
+    record.helped = game.helped;
+    record.width = board.width();
+    record.height = board.height();
+    return record;
+}
 
 std::optional<FinishedGame> RecordKeeper::PhaseChanged(Phase from, Phase to) {
     left_ = Now();

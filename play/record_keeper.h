@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/game_state.h"
 #include "play/kept_game.h"
 #include "play/play_clock.h"
+#include "records/journal.h"
 
 namespace tessarim {
 
@@ -25,6 +27,11 @@ struct FinishedGame {
     std::int64_t seconds = 0;  // the time of play, whole seconds
     bool helped = false;
 };
+
+// The journal's line of a game finished on `state`'s board at `finished` (the local time, as
+// LocalTimestamp writes it): its stars by the thresholds of the board's size (none for a
+// puzzle the solver cannot rate), its time, its help mark and the board's size.
+GameRecord JournalRecord(const FinishedGame& game, const GameState& state, std::string finished);
 
 class RecordKeeper {
   public:

@@ -63,6 +63,28 @@ bool IsTimestamp(std::string_view text) {
            Two(text, 23) <= 59;
 }
 
+// One side of a size, kMinField..kMaxField without a leading zero.
+std::optional<int> Side(std::string_view text) {
+    if (text.empty() || text.size() > 2 || text[0] == '0') return std::nullopt;
+    return Field(text, 0, text.size(), kMinField, kMaxField);
+}
+
+// "WxH" into the record's size.
+bool ParseSize(std::string_view text, GameRecord& record) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const std::optional<int> width = Side(text.substr(0, x));
+    const std::optional<int> height = Side(text.substr(x + 1));
+    if (!width || !height) return false;
+    record.width = *width;
+    record.height = *height;
+    return true;
+}
+
+bool IsHeader(std::string_view line) {
+    return line == kJournalHeader || line == kSizedJournalHeader;
+}
+
 }  // namespace
 
 std::string FormatRecordLine(const GameRecord& record) {
@@ -72,6 +94,12 @@ std::string FormatRecordLine(const GameRecord& record) {
     line += ',';
     line += std::to_string(std::clamp<std::int64_t>(record.seconds, 0, kMostRecordSeconds));
     line += record.helped ? ",1" : ",0";
+    if (!record.classic()) {
+        line += ',';
+        line += std::to_string(record.width);
+        line += 'x';
+        line += std::to_string(record.height);
+    }
     return line;
 }
 
@@ -88,7 +116,12 @@ bool ParseRecordInto(std::string_view line, GameRecord& record) {
         fields[i] = line.substr(0, comma);
         line.remove_prefix(comma + 1);
     }
-    fields[3] = line;  // a fourth comma leaves it no 0 or 1
+    // The help mark, one character, then the size when there is one; a further comma leaves
+    // the size none. Looked at by place, not searched: a long journal is mostly this.
+    record.width = record.height = kClassicField;
+    const bool sized = line.size() > 1 && line[1] == ',';
+    fields[3] = sized ? line.substr(0, 1) : line;
+    if (sized && !ParseSize(line.substr(2), record)) return false;
     if (!IsTimestamp(fields[0])) return false;
     record.finished.assign(fields[0]);
     record.stars = 0;
@@ -127,7 +160,7 @@ Journal ParseJournal(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty() || line == kJournalHeader) continue;
+        if (line.empty() || IsHeader(line)) continue;
         if (std::optional<GameRecord> record = ParseRecordLine(line)) {
             journal.games.push_back(std::move(*record));
         } else {
@@ -173,7 +206,7 @@ Result ScanJournal(const std::filesystem::path& path,
     const auto line = [&](std::string_view text) {
         ++number;
         if (text.ends_with('\r')) text.remove_suffix(1);
-        if (text.empty() || text == kJournalHeader) return;
+        if (text.empty() || IsHeader(text)) return;
         if (ParseRecordInto(text, record)) {
             take(record);
         } else {
@@ -250,7 +283,7 @@ Result AppendRecord(const std::filesystem::path& path, const GameRecord& record)
         result = Failure(path.string() + " is read-only");
     } else if (info.st_size == 0) {
         bytes.insert(0, "\n");
-        bytes.insert(0, kJournalHeader);
+        bytes.insert(0, record.classic() ? kJournalHeader : kSizedJournalHeader);
     } else {
         char last = '\n';
         if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes.insert(0, "\n");
@@ -287,7 +320,9 @@ Result ClearJournal(const std::filesystem::path& path) {
 }
 
 std::string JournalCsv(const Journal& journal) {
-    std::string csv(kJournalHeader);
+    const bool sized = std::any_of(journal.games.begin(), journal.games.end(),
+                                   [](const GameRecord& game) { return !game.classic(); });
+    std::string csv(sized ? kSizedJournalHeader : kJournalHeader);
     csv += '\n';
     for (const GameRecord& record : journal.games)
         csv += FormatRecordLine(record) + "\n";

@@ -4,9 +4,13 @@
 //
 //   finished,stars,seconds,helped
 //   2024-05-01T14:03:22+09:00,3,754,0
+//   2024-05-02T20:10:05+09:00,2,1630,0,15x15
 //
 // `finished` is the local time with its offset, `stars` 1 to 5 (empty for a puzzle the solver
-// cannot rate), `seconds` the time of play, `helped` 1 when a help was used.
+// cannot rate), `seconds` the time of play, `helped` 1 when a help was used, and `size` the
+// board's field as WxH. A game of the classic 9 x 9 board leaves the size out: its line is
+// the one the journal always had, so that a version before the sizes still reads those games
+// (and skips the others as damaged), and every line without a size is a 9 x 9 game.
 #pragma once
 
 #include <cstddef>
@@ -19,12 +23,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cell.h"
 #include "model/result.h"
 
 namespace tessarim {
 
 inline constexpr std::string_view kJournalFileName = "records.csv";
 inline constexpr std::string_view kJournalHeader = "finished,stars,seconds,helped";
+// The header of a journal or an export whose first record, or any record, has a size.
+inline constexpr std::string_view kSizedJournalHeader = "finished,stars,seconds,helped,size";
 // The longest time a line may hold: far beyond any game, short of any overflow.
 inline constexpr std::int64_t kMostRecordSeconds = 999'999'999;
 
@@ -33,6 +40,9 @@ struct GameRecord {
     int stars = 0;         // 1..5; 0 unrated
     std::int64_t seconds = 0;
     bool helped = false;
+    int width = kClassicField;  // the board's field, kMinField..kMaxField each
+    int height = kClassicField;
+    bool classic() const { return width == kClassicField && height == kClassicField; }
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
@@ -67,14 +77,15 @@ Result ScanJournal(const std::filesystem::path& path,
 Result ReadJournal(const std::filesystem::path& path, Journal& journal);
 
 // Appends one record as one write of its whole line, then syncs it. A new file starts with
-// the header; a file whose last line was torn gets a newline first, so that the new line
-// stands on its own. The folder is made when it does not exist.
+// the header (the sized one when the record has a size); a file whose last line was torn gets a
+// newline first, so that the new line stands on its own. The folder is made when it does not exist.
 Result AppendRecord(const std::filesystem::path& path, const GameRecord& record);
 
 // Removes the journal; one that does not exist is already clear.
 Result ClearJournal(const std::filesystem::path& path);
 
-// The journal as a CSV file: the header, then one line per record.
+// The journal as a CSV file: the header (the sized one when a record has a size), then one
+// line per record.
 std::string JournalCsv(const Journal& journal);
 
 // `when` as local time with its offset from UTC: "2024-05-01T14:03:22+09:00".

@@ -1,6 +1,7 @@
 #include "records/summary.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tessarim {
 
@@ -14,12 +15,25 @@ std::size_t RecordsSummary::Index(int stars) {
     return stars >= 1 && stars <= 5 ? static_cast<std::size_t>(stars - 1) : 5;
 }
 
+std::string SizeText(BoardSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 void RecordsSummary::Add(const GameRecord& game) {
     ++games_;
-    Level& level = levels_[Index(game.stars)];
+    const BoardSize size = SizeOf(game);
+    if (last_ >= sizes_.size() || sizes_[last_].first != size) {
+        last_ = 0;
+        while (last_ < sizes_.size() && sizes_[last_].first != size)
+            ++last_;
+        if (last_ == sizes_.size()) sizes_.emplace_back(size, Sized{});
+    }
+    Sized& sized = sizes_[last_].second;
+    ++sized.games;
+    Level& level = sized.levels[Index(game.stars)];
     // The level's n-th game (from 0) is a point when n is a whole number of strides.
     if (static_cast<std::size_t>(level.games) % level.stride == 0) {
-        level.points.push_back({games_, game.seconds});
+        level.points.push_back({sized.games, game.seconds});
         if (level.points.size() >= 2 * kChartPoints) {
             // Every other point goes, those of an odd number of strides: the rest are the
             // points of twice the stride.
@@ -45,10 +59,39 @@ void RecordsSummary::Add(const GameRecord& game) {
     level.best = std::min(level.best.value_or(game.seconds), game.seconds);
 }
 
-std::vector<LevelSummary> RecordsSummary::Levels() const {
+const RecordsSummary::Sized* RecordsSummary::Find(BoardSize size) const {
+    for (const auto& [each, sized] : sizes_) {
+        if (each == size) return &sized;
+    }
+    return nullptr;
+}
+
+std::size_t RecordsSummary::Games(BoardSize size) const {
+    const Sized* sized = Find(size);
+    return sized == nullptr ? 0 : sized->games;
+}
+
+std::vector<BoardSize> RecordsSummary::Sizes() const {
+    std::vector<BoardSize> sizes;
+    for (const auto& [size, sized] : sizes_) {
+        if (sized.games > 0) sizes.push_back(size);
+    }
+    std::sort(sizes.begin(), sizes.end(), [](BoardSize a, BoardSize b) {
+        const auto key = [](BoardSize s) {
+            return std::tuple(!s.classic(), s.width * s.height, s.width, s.height);
+        };
+        return key(a) < key(b);
+    });
+    if (sizes.empty()) sizes.push_back(BoardSize{});
+    return sizes;
+}
+
+std::vector<LevelSummary> RecordsSummary::Levels(BoardSize size) const {
+    static const Sized kNone{};
+    const Sized& sized = Find(size) != nullptr ? *Find(size) : kNone;
     std::vector<LevelSummary> levels(6);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const Level& from = levels_[i];
+        const Level& from = sized.levels[i];
         LevelSummary& level = levels[i];
         level.stars = static_cast<int>((i + 1) % 6);  // 1..5, then 0
         level.games = from.games;
@@ -75,13 +118,17 @@ std::vector<LevelSummary> RecordsSummary::Levels() const {
     return levels;
 }
 
-const std::vector<ChartPoint>& RecordsSummary::Points(int stars) const {
-    return levels_[Index(stars)].points;
+const std::vector<ChartPoint>& RecordsSummary::Points(BoardSize size, int stars) const {
+    static const std::vector<ChartPoint> kNone;
+    const Sized* sized = Find(size);
+    return sized == nullptr ? kNone : sized->levels[Index(stars)].points;
 }
 
 bool RecordsSummary::IsNewBest(const GameRecord& record) const {
     if (record.helped || record.stars < 1 || record.stars > 5) return false;
-    const std::optional<std::int64_t>& best = levels_[Index(record.stars)].best;
+    const Sized* sized = Find(SizeOf(record));
+    if (sized == nullptr) return true;
+    const std::optional<std::int64_t>& best = sized->levels[Index(record.stars)].best;
     return !best || record.seconds < *best;
 }
 

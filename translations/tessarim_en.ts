@@ -173,6 +173,11 @@
         <source>Tessarim 問題集</source>
         <translation>Tessarim puzzle book</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2 × %3</source>
+        <comment>a page&apos;s heading, then the size of the book&apos;s boards</comment>
+        <translation>%1   %2 × %3</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::CAboutDlg</name>
@@ -1186,6 +1191,30 @@ No file was made.</translation>
         <source>問題集を作れませんでした。</source>
         <translation>The puzzle book could not be made.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>その他…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>この大きさの問題は作れません。</source>
+        <translation>No puzzle can be made at this size.</translation>
+    </message>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::QtPuzzleFileDialogs</name>
@@ -1312,6 +1341,14 @@ Cleared records cannot be brought back.</translation>
     <message>
         <source>時間（分:秒）</source>
         <translation>Time (m:ss)</translation>
+    </message>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -16,11 +18,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "generator/generator.h"
+#include "generator/layout.h"
 
 namespace tessarim {
 
@@ -65,6 +70,73 @@ class BookProgress final : public QProgressDialog {
     }
 
     bool stopping_ = false;
+};
+
+// The size's row: the named sizes and その他…, which shows two boxes for the width and the
+// height. OK is off while the generator can make no puzzle of the size.
+class SizeChoice {
+  public:
+    SizeChoice(QDialog& dialog, int width, int height)
+        : names_(new QComboBox(&dialog)),
+          width_(new QSpinBox(&dialog)),
+          height_(new QSpinBox(&dialog)),
+          row_(new QWidget(&dialog)),
+          other_(new QWidget(row_)) {
+        names_->setObjectName(QStringLiteral("size"));
+        for (const auto& [w, h] : kBookSizes) {
+            names_->addItem(QtBookDialogs::tr("%1 × %2").arg(w).arg(h), QSize(w, h));
+        }
+        names_->addItem(QtBookDialogs::tr("その他…"), QSize());
+        for (auto [box, name, value] :
+             {std::tuple{width_, "width", width}, std::tuple{height_, "height", height}}) {
+            box->setObjectName(QString::fromLatin1(name));
+            box->setRange(kMinField, kMaxField);
+            box->setValue(value);
+        }
+        auto* boxes = new QHBoxLayout(other_);
+        boxes->setContentsMargins(0, 0, 0, 0);
+        boxes->addWidget(new QLabel(QtBookDialogs::tr("幅"), other_));
+        boxes->addWidget(width_);
+        boxes->addWidget(new QLabel(QtBookDialogs::tr("高さ"), other_));
+        boxes->addWidget(height_);
+        auto* line = new QHBoxLayout(row_);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(names_);
+        line->addWidget(other_);
+        line->addStretch();
+        const int named = names_->findData(QSize(width, height));
+        names_->setCurrentIndex(named >= 0 ? named : names_->count() - 1);
+        other_->setVisible(named < 0);
+        QObject::connect(names_, &QComboBox::currentIndexChanged, &dialog, [this, &dialog](int) {
+            const QSize size = names_->currentData().toSize();
+            if (size.isValid()) {
+                width_->setValue(size.width());
+                height_->setValue(size.height());
+            }
+            other_->setVisible(!size.isValid());
+            // Wide enough for the two boxes once they show.
+            dialog.setMinimumWidth(std::max(dialog.minimumWidth(), dialog.sizeHint().width()));
+        });
+    }
+
+    QWidget* row() const { return row_; }
+    int width() const { return width_->value(); }
+    int height() const { return height_->value(); }
+    bool makeable() const {
+        return (width() == kClassicField && height() == kClassicField) ||
+               LayoutPossible(width(), height());
+    }
+    void WhenChanged(QObject* owner, const std::function<void()>& changed) const {
+        for (QSpinBox* box : {width_, height_})
+            QObject::connect(box, &QSpinBox::valueChanged, owner, changed);
+    }
+
+  private:
+    QComboBox* names_;
+    QSpinBox* width_;
+    QSpinBox* height_;
+    QWidget* row_;
+    QWidget* other_;  // the width and the height, for その他…
 };
 
 // What a title bar needs to show the whole title: its text, an icon and three buttons of
@@ -140,6 +212,7 @@ std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookCh
     for (const int n : {1, 2, 4})
         perPage->addItem(QString::number(n), n);
     perPage->setCurrentIndex(std::max(0, perPage->findData(initial.options.perPage)));
+    const SizeChoice size(dialog, initial.width, initial.height);
     auto* solutions = new QCheckBox(QtBookDialogs::tr("答えを付ける"), &dialog);
     solutions->setObjectName(QStringLiteral("solutions"));
     solutions->setChecked(initial.options.solutions);
@@ -149,10 +222,19 @@ std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookCh
     buttons->button(QDialogButtonBox::Cancel)->setText(QtBookDialogs::tr("キャンセル"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    const auto check = [&size, ok] {
+        ok->setEnabled(size.makeable());
+        ok->setToolTip(size.makeable() ? QString()
+                                       : QtBookDialogs::tr("この大きさの問題は作れません。"));
+    };
+    size.WhenChanged(&dialog, check);
+    check();
 
     auto* form = new QFormLayout(&dialog);
     form->addRow(QtBookDialogs::tr("問題の数"), count);
     form->addRow(QtBookDialogs::tr("難易度"), stars);
+    form->addRow(QtBookDialogs::tr("盤の大きさ"), size.row());
     form->addRow(QtBookDialogs::tr("1ページの問題"), perPage);
     form->addRow(solutions);
     form->addRow(buttons);
@@ -166,6 +248,8 @@ std::optional<BookChoice> QtBookDialogs::ChooseBook(QWidget* owner, const BookCh
     choice.stars = stars->currentData().toInt();
     choice.options.perPage = perPage->currentData().toInt();
     choice.options.solutions = solutions->isChecked();
+    choice.width = size.width();
+    choice.height = size.height();
     return choice;
 }
 

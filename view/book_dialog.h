@@ -1,12 +1,13 @@
-// What 問題集を印刷… asks of the player: how many puzzles, of which stars, how many to a page
-// and whether with the solutions; the progress while the puzzles are made, with Cancel; where
-// to save the book as a PDF. Behind an interface, so that tests print books without anyone
-// pressing a button.
+// What 問題集を印刷… asks of the player: how many puzzles, of which stars and of which size,
+// how many to a page and whether with the solutions; the progress while the puzzles are made, with
+// Cancel; where to save the book as a PDF. Behind an interface, so that tests print books without
+// anyone pressing a button.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "generator/book_puzzles.h"
@@ -20,8 +21,14 @@ struct BookChoice {
     int count = 10;  // 1..kMostBookPuzzles
     int stars = 0;   // 0 おまかせ, 1..5
     BookOptions options;
+    int width = kClassicField;  // the puzzles' field, white cells
+    int height = kClassicField;
     friend bool operator==(const BookChoice&, const BookChoice&) = default;
 };
+
+// The sizes the book's dialog offers by name, the classic first; any other is その他….
+inline constexpr std::pair<int, int> kBookSizes[] = {{9, 9},   {6, 6},   {8, 8},   {11, 11},
+                                                     {13, 13}, {15, 15}, {19, 11}, {20, 20}};
 
 class BookDialogs {
   public:

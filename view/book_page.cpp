@@ -33,6 +33,7 @@ constexpr double kHeadingZoom = 0.75;
 struct Grid {
     int columns;
     int rows;
+    int count() const { return columns * rows; }
 };
 
 Grid PuzzleGrid(int perPage) {
@@ -48,6 +49,48 @@ Grid PuzzleGrid(int perPage) {
 
 constexpr Grid kAnswerGrid{3, 4};
 static_assert(kAnswerGrid.columns * kAnswerGrid.rows == kBookAnswersPerPage);
+// The layouts a larger board falls back on, most to a page first.
+constexpr Grid kPuzzleGrids[] = {{2, 2}, {1, 2}, {1, 1}};
+constexpr Grid kAnswerGrids[] = {kAnswerGrid, {2, 3}, {2, 2}, {1, 2}, {1, 1}};
+
+// The area of the page the slots share, in millimetres.
+QRectF ContentOf(QSizeF page) {
+    return QRectF(kMargin, kMargin + kHeaderHeight, page.width() - 2 * kMargin,
+                  page.height() - 2 * kMargin - kHeaderHeight - kFooterHeight);
+}
+
+double LabelHeight(bool answer) {
+    return PrintFontCellHeight(PrintFontRole::Sum) *
+           (answer ? kAnswerLabelZoom : kPuzzleLabelZoom) / 10.0;
+}
+
+// The zoom of a board in a slot of `slot` millimetres, under its label.
+double SlotZoom(QSizeF slot, const Board& board, bool answer) {
+    const QSizeF grid = PrintedGridSize(board);
+    const double across = (slot.width() - kSlotPadding) / grid.width();
+    const double down =
+        (slot.height() - kSlotPadding - LabelHeight(answer) - kLabelGap) / grid.height();
+    return std::max(0.1,
+                    std::min({across, down, answer ? kLargestAnswerZoom : kLargestPuzzleZoom}));
+}
+
+// The first of `grids` (most to a page first) whose boards print with legible cells, or the
+// last when none does. A board no larger than the classic one keeps `classic`, the layout
+// the book always had.
+template <std::size_t N>
+Grid FittingGrid(const Grid (&grids)[N], int most, Grid classic, const Board& board, QSizeF page,
+                 bool answer) {
+    if (board.width() <= kClassicField && board.height() <= kClassicField) return classic;
+    const QRectF content = ContentOf(page);
+    constexpr double kLegibleZoom =
+        kSmallestLegibleCellMillimetres / (kPrintedGridMillimetres / 10);
+    for (const Grid& grid : grids) {
+        if (grid.count() > most) continue;
+        const QSizeF slot(content.width() / grid.columns, content.height() / grid.rows);
+        if (SlotZoom(slot, board, answer) >= kLegibleZoom - 1e-9) return grid;
+    }
+    return grids[N - 1];
+}
 
 int PagesFor(std::size_t count, int perPage) {
     return static_cast<int>((count + static_cast<std::size_t>(perPage) - 1) /
@@ -114,24 +157,40 @@ QString BookAnswerLabel(const BookPuzzle& puzzle) {
 BookLayout::BookLayout(std::vector<BookPuzzle> puzzles, BookOptions options, QSizeF page)
     : puzzles_(std::move(puzzles)), options_(options), page_(page) {
     if (!IsBookPerPage(options_.perPage)) options_.perPage = 2;
+    // A book's puzzles share one size: the first one's lays out every page.
+    const Board board = puzzles_.empty() ? Board{} : puzzles_.front().puzzle;
+    const Grid puzzle = FittingGrid(kPuzzleGrids, options_.perPage, PuzzleGrid(options_.perPage),
+                                    board, page_, false);
+    const Grid answer =
+        FittingGrid(kAnswerGrids, kBookAnswersPerPage, kAnswerGrid, board, page_, true);
+    puzzleGrid_ = {puzzle.columns, puzzle.rows};
+    answerGrid_ = {answer.columns, answer.rows};
+}
+
+int BookLayout::PuzzlesPerPage() const {
+    return puzzleGrid_.width() * puzzleGrid_.height();
+}
+
+int BookLayout::AnswersPerPage() const {
+    return answerGrid_.width() * answerGrid_.height();
 }
 
 int BookLayout::PuzzlePageCount() const {
-    return PagesFor(puzzles_.size(), options_.perPage);
+    return PagesFor(puzzles_.size(), PuzzlesPerPage());
 }
 
 int BookLayout::PageCount() const {
-    const int answers = options_.solutions ? PagesFor(puzzles_.size(), kBookAnswersPerPage) : 0;
+    const int answers = options_.solutions ? PagesFor(puzzles_.size(), AnswersPerPage()) : 0;
     return PuzzlePageCount() + answers;
 }
 
 std::vector<BookLayout::Slot> BookLayout::SlotsOf(int index) const {
     const bool answers = index >= PuzzlePageCount();
-    const Grid grid = answers ? kAnswerGrid : PuzzleGrid(options_.perPage);
-    const int perPage = grid.columns * grid.rows;
+    const QSize shape = answers ? answerGrid_ : puzzleGrid_;
+    const Grid grid{shape.width(), shape.height()};
+    const int perPage = grid.count();
     const int first = (answers ? index - PuzzlePageCount() : index) * perPage;
-    const QRectF content(kMargin, kMargin + kHeaderHeight, page_.width() - 2 * kMargin,
-                         page_.height() - 2 * kMargin - kHeaderHeight - kFooterHeight);
+    const QRectF content = ContentOf(page_);
     const double width = content.width() / grid.columns;
     const double height = content.height() / grid.rows;
     std::vector<Slot> placed;
@@ -150,21 +209,18 @@ void BookLayout::PaintSlot(QPainter& painter, const Slot& slot) const {
     PageText text(painter);
     const double labelZoom = slot.answer ? kAnswerLabelZoom : kPuzzleLabelZoom;
     const QFont labelFont = text.font(PrintFontRole::Sum, labelZoom);
-    const double labelHeight = PrintFontCellHeight(PrintFontRole::Sum) * labelZoom / 10.0;
-    const double room = std::min(slot.area.width() - kSlotPadding,
-                                 slot.area.height() - kSlotPadding - labelHeight - kLabelGap);
-    const double zoom =
-        std::max(0.1, std::min(room / kPrintedGridMillimetres,
-                               slot.answer ? kLargestAnswerZoom : kLargestPuzzleZoom));
-    const double side = kPrintedGridMillimetres * zoom;
+    const double labelHeight = LabelHeight(slot.answer);
+    const Board& board = slot.answer ? slot.puzzle->solution : slot.puzzle->puzzle;
+    const double zoom = SlotZoom(slot.area.size(), board, slot.answer);
+    const QSizeF grid = PrintedGridSize(board) * zoom;
     // The label and the board together, in the middle of the slot.
-    const double left = slot.area.left() + (slot.area.width() - side) / 2;
-    const double top = slot.area.top() + (slot.area.height() - labelHeight - kLabelGap - side) / 2;
+    const double left = slot.area.left() + (slot.area.width() - grid.width()) / 2;
+    const double top =
+        slot.area.top() + (slot.area.height() - labelHeight - kLabelGap - grid.height()) / 2;
     text.write({left, top},
                slot.answer ? BookAnswerLabel(*slot.puzzle) : BookPuzzleLabel(*slot.puzzle),
                labelFont);
-    PrintBoard(painter, slot.answer ? slot.puzzle->solution : slot.puzzle->puzzle,
-               {left, top + labelHeight + kLabelGap}, zoom);
+    PrintBoard(painter, board, {left, top + labelHeight + kLabelGap}, zoom);
 }
 
 void BookLayout::PaintPage(QPainter& painter, int index) const {
@@ -172,8 +228,16 @@ void BookLayout::PaintPage(QPainter& painter, int index) const {
     painter.save();
     PageText text(painter);
     const QFont heading = text.font(PrintFontRole::Title, kHeadingZoom);
-    text.write({kMargin, kMargin},
-               index < PuzzlePageCount() ? QStringLiteral("Tessarim") : tr("答え"), heading);
+    QString title = index < PuzzlePageCount() ? QStringLiteral("Tessarim") : tr("答え");
+    // A seed names a puzzle only with its size: a book of another size says it on every page.
+    if (!puzzles_.empty() && !puzzles_.front().puzzle.IsClassic()) {
+        const Board& board = puzzles_.front().puzzle;
+        title = tr("%1　%2 × %3", "a page's heading, then the size of the book's boards")
+                    .arg(title)
+                    .arg(board.width())
+                    .arg(board.height());
+    }
+    text.write({kMargin, kMargin}, title, heading);
     for (const Slot& slot : SlotsOf(index))
         PaintSlot(painter, slot);
     const QFont numberFont = text.font(PrintFontRole::Sum, kPageNumberZoom);

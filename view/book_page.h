@@ -1,12 +1,14 @@
 // The pages of a puzzle book: the puzzles one, two or four to a page, each under a label
 // with its number, its seed or day and its stars, then their answers, smaller, twelve to a
-// page in the same order; every page numbered. The boards are the printed page's own
-// drawing (PrintBoard), so a book looks as the game's printout does.
+// page in the same order; every page numbered. A board larger than the classic one takes
+// fewer to a page where that many would print too small to read. The boards are the printed page's
+// own drawing (PrintBoard), so a book looks as the game's printout does.
 #pragma once
 
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <filesystem>
@@ -45,6 +47,11 @@ class BookLayout {
 
     int PageCount() const;
     int PuzzlePageCount() const;
+    // The puzzles and the answers on a full page: the chosen count and twelve for a board no
+    // larger than the classic one; for a larger board the most of the layouts up to those
+    // whose cells stay legible (kSmallestLegibleCellMillimetres), one when none does.
+    int PuzzlesPerPage() const;
+    int AnswersPerPage() const;
     const std::vector<BookPuzzle>& Puzzles() const { return puzzles_; }
 
     // Draws page `index` (0-based) on a painter whose origin is the area's top-left corner,
@@ -67,6 +74,8 @@ class BookLayout {
     std::vector<BookPuzzle> puzzles_;
     BookOptions options_;
     QSizeF page_;
+    QSize puzzleGrid_;  // columns and rows of the slots
+    QSize answerGrid_;
 };
 
 // The book as a PDF on sheets of `paper`, in memory. Its bytes depend on the puzzles and the

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTransform>
+#include <algorithm>
 #include <string>
 
+#include "model/field_walk.h"
 #include "model/file_io.h"
 #include "view/local_path.h"
 #include "view/print_fonts.h"
@@ -27,6 +29,8 @@ constexpr int kGridLeft = 150;
 constexpr int kGridTop = -300;
 constexpr int kCellSide = 70;
 constexpr double kWhitePenWidth = 2.0;
+constexpr double kMillimetresPerInch = 25.4;
+static_assert(kGridLeft == 10 * kPageLeftMillimetres && kGridTop == -10 * kPageTopMillimetres);
 
 // Where text goes inside a cell, from the cell's top-left corner to the top-left corner of
 // the character cell.
@@ -150,19 +154,49 @@ void DrawCell(PageCanvas& canvas, const Board& board, int x, int y) {
 
 void DrawGrid(PageCanvas& canvas, const Board& board) {
     // Column by column, top to bottom, as the squares overlap their neighbours' edges.
-    for (int x = 0; x < kClassicVisibleSide; ++x) {
-        for (int y = 0; y < kClassicVisibleSide; ++y)
-            DrawCell(canvas, board, x, y);
-    }
+    ForEachVisibleCell(board, [&](int x, int y, const Cell&) { DrawCell(canvas, board, x, y); });
+}
+
+// The page's units to the page with the grid's corner kept where it is and everything else
+// `zoom` times its size around it.
+QTransform ZoomAroundGrid(double zoom) {
+    return QTransform::fromTranslate(-kGridLeft, -kGridTop) * QTransform::fromScale(zoom, zoom) *
+           QTransform::fromTranslate(kGridLeft, kGridTop);
 }
 
 }  // namespace
 
+QSizeF PrintedGridSize(const Board& board) {
+    constexpr double side = kCellSide / 10.0;
+    return {side * (board.width() + 1), side * (board.height() + 1)};
+}
+
+double PrintedCellMillimetres(const Board& board, QSizeF area) {
+    constexpr double classic = kCellSide / 10.0;
+    // Boards no larger than the classic one print as it always has, whatever the paper.
+    if (board.width() <= kClassicField && board.height() <= kClassicField) return classic;
+    const double across =
+        (area.width() - kPageLeftMillimetres - kPageRightMillimetres) / (board.width() + 1);
+    const double down =
+        (area.height() - kPageTopMillimetres - kPageBottomMillimetres) / (board.height() + 1);
+    return std::clamp(std::min(across, down), kSmallestLegibleCellMillimetres, classic);
+}
+
 void PrintPage(QPainter& painter, const GameState& state) {
     painter.save();
-    PageCanvas canvas(painter);
-    canvas.write(kTitleAt, QStringLiteral("Tessarim"), canvas.titleFont(), Qt::black, Qt::white);
-    DrawGrid(canvas, state.board);
+    const QPaintDevice& device = *painter.device();
+    const QSizeF area(device.width() * kMillimetresPerInch / device.logicalDpiX(),
+                      device.height() * kMillimetresPerInch / device.logicalDpiY());
+    const double zoom = PrintedCellMillimetres(state.board, area) / (kCellSide / 10.0);
+    // The title keeps its place and size; only the grid grows smaller for a large board.
+    PageCanvas title(painter);
+    title.write(kTitleAt, QStringLiteral("Tessarim"), title.titleFont(), Qt::black, Qt::white);
+    if (zoom == 1.0) {
+        DrawGrid(title, state.board);
+    } else {
+        PageCanvas grid(painter, ZoomAroundGrid(zoom), zoom);
+        DrawGrid(grid, state.board);
+    }
     painter.restore();
 }
 
@@ -206,6 +240,14 @@ bool WritePdfReplacing(const QByteArray& pdf, const std::filesystem::path& path,
     return true;
 }
 
+QPageLayout::Orientation PdfOrientation(const Board& board) {
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSizeF landscape = portrait.transposed();
+    return PrintedCellMillimetres(board, landscape) > PrintedCellMillimetres(board, portrait)
+               ? QPageLayout::Landscape
+               : QPageLayout::Portrait;
+}
+
 bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QString* error) {
     // The PDF is made in memory first, so a file that cannot be written is reported with
     // the system's reason and nothing half-written is left behind.
@@ -217,8 +259,8 @@ bool WritePrintPdf(const GameState& state, const std::filesystem::path& path, QS
         writer.setCreator(QStringLiteral("Tessarim"));
         writer.setResolution(600);
         // The whole sheet is the printable area of a PDF.
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), PdfOrientation(state.board),
+                                         QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) return FailPdf(path, "the PDF could not be started", error);
         PrintPage(painter, state);

@@ -3,9 +3,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -91,6 +93,8 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
     : QDialog(parent),
       path_(std::move(journal)),
       prompts_(prompts),
+      sizes_(new QComboBox(this)),
+      sizeRow_(new QWidget(this)),
       table_(new QTableWidget(this)),
       chart_(new QChart),
       note_(new QLabel(this)) {
@@ -128,7 +132,18 @@ RecordsDialog::RecordsDialog(std::filesystem::path journal, RecordsPrompts& prom
     connect(clear_, &QPushButton::clicked, this, &RecordsDialog::Clear);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* sizeLine = new QHBoxLayout(sizeRow_);
+    sizeLine->setContentsMargins(0, 0, 0, 0);
+    sizeLine->addWidget(new QLabel(tr("盤の大きさ"), sizeRow_));
+    sizeLine->addWidget(sizes_);
+    sizeLine->addStretch();
+    connect(sizes_, &QComboBox::activated, this, [this] {
+        FillTable();
+        FillChart();
+    });
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sizeRow_);
     layout->addWidget(table_);
     layout->addWidget(helpNote_);
     layout->addWidget(chartView, 1);
@@ -163,12 +178,39 @@ void RecordsDialog::Reload() {
     note_->setVisible(!notes.isEmpty());
     export_->setEnabled(summary_.Games() > 0);
     clear_->setEnabled(summary_.Games() > 0 || !journal_.damagedLines.empty());
+    FillSizes();
+    FillTable();
+    FillChart();
+}
+
+void RecordsDialog::FillSizes() {
+    const BoardSize shown = Shown();
+    const std::vector<BoardSize> sizes = summary_.Sizes();
+    sizes_->clear();
+    for (const BoardSize size : sizes) {
+        sizes_->addItem(tr("%1 × %2").arg(size.width).arg(size.height),
+                        QSize(size.width, size.height));
+    }
+    // The size shown stays while it has games; otherwise the first, the classic when it has.
+    sizes_->setCurrentIndex(std::max(0, sizes_->findData(QSize(shown.width, shown.height))));
+    sizeRow_->setVisible(sizes.size() > 1 || !sizes.front().classic());
+}
+
+BoardSize RecordsDialog::Shown() const {
+    const QSize size = sizes_->currentData().toSize();
+    return size.isValid() ? BoardSize{size.width(), size.height()} : BoardSize{};
+}
+
+void RecordsDialog::ShowSize(BoardSize size) {
+    const int at = sizes_->findData(QSize(size.width, size.height));
+    if (at < 0) return;
+    sizes_->setCurrentIndex(at);
     FillTable();
     FillChart();
 }
 
 void RecordsDialog::FillTable() {
-    const std::vector<LevelSummary> levels = summary_.Levels();
+    const std::vector<LevelSummary> levels = summary_.Levels(Shown());
     table_->setRowCount(static_cast<int>(levels.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const LevelSummary& level = levels[static_cast<std::size_t>(row)];
@@ -195,7 +237,8 @@ void RecordsDialog::FillChart() {
         delete axis;
     }
     // No games, no axes: an empty frame of made-up numbers says nothing.
-    if (summary_.Games() == 0) {
+    const BoardSize size = Shown();
+    if (summary_.Games(size) == 0) {
         chart_->setTitle(tr("解いた時間（まだ記録がありません）"));
         return;
     }
@@ -224,7 +267,7 @@ void RecordsDialog::FillChart() {
     double low = 1, high = 10;
     bool any = false;
     for (const int level : {1, 2, 3, 4, 5, 0}) {
-        const std::vector<ChartPoint>& points = summary_.Points(level);
+        const std::vector<ChartPoint>& points = summary_.Points(size, level);
         if (points.empty()) continue;
         auto* series = new QLineSeries;
         series->setName(Stars(level));
@@ -253,7 +296,7 @@ void RecordsDialog::FillChart() {
     names->setRange(std::log10(bottom), std::log10(top));
     // Half a game's room either side, so that the first and the last point are drawn whole;
     // a tick at each game, or at every few of many.
-    const int count = static_cast<int>(summary_.Games());
+    const int count = static_cast<int>(summary_.Games(size));
     games->setRange(0.5, count + 0.5);
     games->setTickType(QValueAxis::TicksDynamic);
     games->setTickAnchor(1);

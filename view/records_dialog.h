@@ -1,5 +1,6 @@
 // 補助 > 記録…: the player's record per star level, a chart of the times, and the journal's
-// export and clearing.
+// export and clearing. Each board size is a record of its own, chosen above the table when
+// the journal holds any size but the classic one.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include "records/summary.h"
 
 class QChart;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -56,6 +58,9 @@ class RecordsDialog : public QDialog {
     // What the dialog shows, for tests.
     const QTableWidget& Table() const { return *table_; }
     QChart& Chart() const { return *chart_; }
+    // The board sizes, the one shown chosen; hidden while only the classic board has games.
+    const QComboBox& SizeChoice() const { return *sizes_; }
+    void ShowSize(BoardSize size);
     QString Note() const;
     // What counts as help, which the dialog always says.
     QString HelpNote() const;
@@ -64,8 +69,10 @@ class RecordsDialog : public QDialog {
 
   private:
     void Reload();
+    void FillSizes();
     void FillTable();
     void FillChart();
+    BoardSize Shown() const;
 
     std::filesystem::path path_;
     RecordsPrompts& prompts_;
@@ -73,6 +80,8 @@ class RecordsDialog : public QDialog {
     // from: a journal of a million games is never held. `journal_` has its damage only.
     RecordsSummary summary_;
     Journal journal_;
+    QComboBox* sizes_;
+    QWidget* sizeRow_;
     QTableWidget* table_;
     QChart* chart_;
     QLabel* note_;

@@ -51,6 +51,8 @@ void CTessarimView::OnPrintBook() {
     BookSource source;
     source.count = choice->count;
     source.stars = choice->stars;
+    source.width = choice->width;
+    source.height = choice->height;
     // The seeds are printed with the puzzles, so any of them can be made again.
     source.firstSeed = static_cast<std::uint32_t>(std::time(nullptr));
     if (const Result checked = CheckBookSource(source); !checked) {

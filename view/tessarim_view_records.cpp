@@ -10,7 +10,6 @@
 #include "play/screen_layout.h"
 #include "records/journal.h"
 #include "records/summary.h"
-#include "solver/rating.h"
 #include "view/local_path.h"
 #include "view/preferences.h"
 #include "view/records_dialog.h"
@@ -109,9 +108,9 @@ void CTessarimView::FollowRecords(bool walked) {
 void CTessarimView::JournalGame(const FinishedGame& game) {
     if (!services_.preferences) return;  // a view that keeps nothing keeps no records
     const std::filesystem::path path = ToPath(services_.preferences->RecordsPath());
-    const int stars = state_.TrialCount == kUnrated ? 0 : StarCount(state_.TrialCount);
-    const GameRecord record{LocalTimestamp(std::time(nullptr)), stars, game.seconds, game.helped};
-    // The games before this one, summarised as they are read: only the level's best counts.
+    const GameRecord record = JournalRecord(game, state_, LocalTimestamp(std::time(nullptr)));
+    // The games before this one, summarised as they are read: only the size and level's best
+    // counts.
     RecordsSummary before;
     Journal damage;
     const bool read = static_cast<bool>(ScanJournal(
@@ -134,7 +133,7 @@ void CTessarimView::PaintRecords(QPainter& painter) {
     if (journalFailed_) {
         panel = tr("この記録は保存できませんでした。");
     } else if (newBest_ && showClock_) {
-        const int stars = StarCount(state_.TrialCount);
+        const int stars = StarCount(state_.TrialCount, state_.board.width(), state_.board.height());
         panel =
             tr("新記録！\n%1 %2")
                 .arg(

@@ -1,8 +1,9 @@
-// Any bytes as a records journal. Every line is either a record or noted as damaged, and
-// what is read writes back as a journal that reads the same.
+// Any bytes as a records journal. Every line is either a record or noted as damaged, a
+// record's size is a board's, and what is read writes back as a journal that reads the same.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "records/journal.h"
@@ -21,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.seconds > kMostRecordSeconds) {
             std::abort();
         }
+        if (game.width < kMinField || game.width > kMaxField || game.height < kMinField ||
+            game.height > kMaxField) {
+            std::abort();
+        }
+        // The classic board's line is the one without a size, as versions before sizes read.
+        const std::string line = FormatRecordLine(game);
+        if (game.classic() != (std::count(line.begin(), line.end(), ',') == 3)) std::abort();
     }
     const Journal again = ParseJournal(JournalCsv(journal));
     if (again.games != journal.games || !again.damagedLines.empty()) std::abort();

@@ -4,6 +4,7 @@
 
 #include "generator/by_stars.h"
 #include "model/board_text.h"
+#include "model/field_walk.h"
 #include "support/clocks.h"
 
 namespace tessarim {
@@ -149,6 +150,99 @@ TEST(BookPuzzlesText, RefusesTextThatIsNotPuzzles) {
         tooMany += good;
     std::vector<BookPuzzle> read;
     EXPECT_EQ(ParseBookPuzzles(tooMany, read).message, "more than 500 puzzles");
+}
+
+}  // namespace
+}  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+// A book of another size: each puzzle is what `new --seed S+i --size WxH` makes, rated and
+// shown with the stars of its size, and its text carries the size.
+TEST(SizedBook, PuzzlesOfTheSizeWithTheirAnswersAndTheirText) {
+    // Seeds whose puzzles come quickly: the book's generator runs on the steady clock.
+    BookSource source{2, 0, 19, {}};
+    source.width = 15;
+    source.height = 15;
+    ASSERT_TRUE(CheckBookSource(source));
+    const std::vector<BookPuzzle> book = MakeBookPuzzles(source, 2);
+    ASSERT_EQ(book.size(), 2u);
+    const test::StillClock clock;
+    for (std::size_t i = 0; i < book.size(); ++i) {
+        const BookPuzzle& puzzle = book[i];
+        SCOPED_TRACE("seed " + std::to_string(puzzle.seed));
+        ASSERT_TRUE(puzzle.made);
+        GameState made;
+        ResetGame(made, puzzle.seed);
+        ClearBoard(made.board, 15, 15);
+        PuzzleGenerator(1).Generate(made, clock);
+        EXPECT_EQ(FormatBoard(puzzle.puzzle), FormatBoard(made.board));
+        EXPECT_EQ(puzzle.trialCount, made.TrialCount);
+        EXPECT_EQ(BookPuzzleStars(puzzle), StarsText(StarCount(made.TrialCount, 15, 15)));
+        ASSERT_EQ(puzzle.solution.width(), 15);
+        ASSERT_EQ(puzzle.solution.height(), 15);
+        ForEveryFieldCell(puzzle.puzzle, [&](int x, int y, const Cell& clue) {
+            if (!clue.isBlack()) EXPECT_TRUE(HoldsPlacedDigit(puzzle.solution.at(x, y).value()));
+        });
+    }
+
+    const std::string text = FormatBookPuzzles(book);
+    EXPECT_TRUE(text.starts_with("puzzle 1 seed 19 size 15x15 trials ")) << text.substr(0, 40);
+    std::vector<BookPuzzle> read;
+    ASSERT_TRUE(ParseBookPuzzles(text, read));
+    EXPECT_EQ(FormatBookPuzzles(read), text);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(FormatBoard(read[1].solution), FormatBoard(book[1].solution));
+
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    const std::string rest = text.substr(firstLine.size());
+    const auto withHeader = [&](const std::string& header) { return header + rest; };
+    const struct {
+        std::string text;
+        std::string reason;
+    } faults[] = {
+        {withHeader("puzzle 1 seed 19 size 14x15 trials 0"), "puzzle 1 is not 14x15"},
+        {withHeader("puzzle 1 seed 19 size 1x15 trials 0"), "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 size 15 trials 0"), "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 size 15x15 date 2026-12-19 trials 0"),
+         "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 size 15x15 size 15x15 trials 0"),
+         "not a puzzle's first line"},
+        {withHeader("puzzle 1 seed 19 trials 0"), "puzzle 1: "},  // 16 tokens a line
+        {text.substr(0, text.rfind('\n', text.size() - 2) + 1),
+         "has 65 lines, not a multiple of 33"},
+    };
+    for (const auto& fault : faults) {
+        std::vector<BookPuzzle> none;
+        const Result parsed = ParseBookPuzzles(fault.text, none);
+        EXPECT_FALSE(parsed);
+        EXPECT_NE(parsed.message.find(fault.reason), std::string::npos)
+            << parsed.message << " | " << fault.reason;
+        EXPECT_TRUE(none.empty());
+    }
+}
+
+TEST(SizedBook, TheSourceTakesTheSizesTheGeneratorMakes) {
+    const struct {
+        int width, height;
+        const char* reason;
+    } cases[] = {
+        {2, 2, ""},
+        {31, 31, ""},
+        {15, 9, ""},
+        {1, 9, "a board is 2 to 31 white cells each way, not 1x9"},
+        {9, 32, "a board is 2 to 31 white cells each way, not 9x32"},
+        {2, 12, "no puzzle of 2x12: a field two or three cells across cannot break a run"},
+    };
+    for (const auto& c : cases) {
+        BookSource source{3, 0, 1, {}};
+        source.width = c.width;
+        source.height = c.height;
+        const Result checked = CheckBookSource(source);
+        EXPECT_EQ(checked.ok, std::string_view(c.reason).empty()) << checked.message;
+        EXPECT_TRUE(checked.message.starts_with(c.reason)) << checked.message;
+    }
 }
 
 }  // namespace

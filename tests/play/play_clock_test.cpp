@@ -300,3 +300,38 @@ TEST(RecordKeeper, OnlyThePlayersLastDigitFinishesAGame) {
 
 }  // namespace
 }  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+// The journal's line of a finished game carries the board's size and the stars of its size:
+// twelve trials are five stars on the classic board and one at 15 x 15.
+TEST(JournalRecord, TheSizeAndTheStarsOfTheSize) {
+    const struct {
+        int width, height;
+        std::int16_t trials;
+        int stars;
+    } cases[] = {
+        {9, 9, 12, 5}, {15, 15, 12, 1}, {15, 15, 45, 5},
+        {6, 6, 4, 3},  {9, 9, -1, 0},   {20, 20, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+                     std::to_string(c.trials) + " trials");
+        GameState state;
+        ResetGame(state, 1);
+        ClearBoard(state.board, c.width, c.height);
+        state.TrialCount = c.trials;
+        const GameRecord record =
+            JournalRecord(FinishedGame{754, true}, state, "2027-01-05T10:00:00+09:00");
+        EXPECT_EQ(record.finished, "2027-01-05T10:00:00+09:00");
+        EXPECT_EQ(record.stars, c.stars);
+        EXPECT_EQ(record.seconds, 754);
+        EXPECT_TRUE(record.helped);
+        EXPECT_EQ(record.width, c.width);
+        EXPECT_EQ(record.height, c.height);
+    }
+}
+
+}  // namespace
+}  // namespace tessarim

@@ -335,3 +335,131 @@ TEST(Summary, ANewBestIsTheFastestUnhelpedGameOfItsLevel) {
 
 }  // namespace
 }  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+GameRecord SizedGame(int width, int height, int stars, std::int64_t seconds, bool helped = false) {
+    GameRecord game{"2027-01-05T10:00:00+09:00", stars, seconds, helped};
+    game.width = width;
+    game.height = height;
+    return game;
+}
+
+// A size after the help mark, WxH; none, or 9x9, is the classic board. Anything else there
+// makes the line no record.
+TEST(SizedJournal, TheSizeIsAFifthFieldThatTheClassicBoardLeavesOut) {
+    const std::string stamp = "2027-01-05T10:00:00+09:00";
+    EXPECT_EQ(FormatRecordLine(SizedGame(9, 9, 3, 754)), stamp + ",3,754,0");
+    EXPECT_EQ(FormatRecordLine(SizedGame(15, 15, 2, 1630)), stamp + ",2,1630,0,15x15");
+    EXPECT_EQ(FormatRecordLine(SizedGame(31, 2, 0, 5, true)), stamp + ",,5,1,31x2");
+    EXPECT_EQ(FormatRecordLine(SizedGame(9, 11, 1, 60)), stamp + ",1,60,0,9x11");
+    const struct {
+        const char* tail;
+        int width, height;  // 0: no record
+    } lines[] = {
+        {",3,754,0", 9, 9},       {",3,754,0,9x9", 9, 9},       {",3,754,1,15x15", 15, 15},
+        {",3,754,0,2x31", 2, 31}, {",3,754,0,19x11\r", 19, 11}, {",3,754,0,", 0, 0},
+        {",3,754,0,15", 0, 0},    {",3,754,0,x15", 0, 0},       {",3,754,0,15x", 0, 0},
+        {",3,754,0,1x9", 0, 0},   {",3,754,0,9x32", 0, 0},      {",3,754,0,09x9", 0, 0},
+        {",3,754,0,9x9,", 0, 0},  {",3,754,0,15x15x15", 0, 0},  {",3,754,0,+9x9", 0, 0},
+        {",3,754,0,100x9", 0, 0}, {",3,754,2,15x15", 0, 0},     {",3,754,15x15", 0, 0},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.tail);
+        const std::optional<GameRecord> read = ParseRecordLine(stamp + line.tail);
+        ASSERT_EQ(read.has_value(), line.width != 0);
+        if (!read) continue;
+        EXPECT_EQ(read->width, line.width);
+        EXPECT_EQ(read->height, line.height);
+        EXPECT_EQ(read->seconds, 754);
+    }
+}
+
+// A journal that starts with a classic game keeps the header it always had, whatever comes
+// after; one that starts with another size names the size in its header; both read back,
+// and the export names the size once any game has one.
+TEST(SizedJournal, OldAndNewLinesLiveInOneFile) {
+    TempDir dir;
+    const auto classicFirst = dir / "classic.csv";
+    const std::vector<GameRecord> games = {SizedGame(9, 9, 3, 754), SizedGame(15, 15, 2, 1630),
+                                           SizedGame(9, 9, 1, 90)};
+    for (const GameRecord& game : games)
+        ASSERT_TRUE(AppendRecord(classicFirst, game));
+    EXPECT_EQ(ReadFileBytes(classicFirst),
+              "finished,stars,seconds,helped\n"
+              "2027-01-05T10:00:00+09:00,3,754,0\n"
+              "2027-01-05T10:00:00+09:00,2,1630,0,15x15\n"
+              "2027-01-05T10:00:00+09:00,1,90,0\n");
+    Journal journal;
+    ASSERT_TRUE(ReadJournal(classicFirst, journal));
+    EXPECT_EQ(journal.games, games);
+    EXPECT_TRUE(journal.damagedLines.empty());
+    EXPECT_TRUE(JournalCsv(journal).starts_with("finished,stars,seconds,helped,size\n"));
+
+    const auto sizedFirst = dir / "sized.csv";
+    ASSERT_TRUE(AppendRecord(sizedFirst, games[1]));
+    ASSERT_TRUE(AppendRecord(sizedFirst, games[0]));
+    EXPECT_EQ(ReadFileBytes(sizedFirst),
+              "finished,stars,seconds,helped,size\n"
+              "2027-01-05T10:00:00+09:00,2,1630,0,15x15\n"
+              "2027-01-05T10:00:00+09:00,3,754,0\n");
+    ASSERT_TRUE(ReadJournal(sizedFirst, journal));
+    EXPECT_EQ(journal.games, (std::vector<GameRecord>{games[1], games[0]}));
+    EXPECT_TRUE(journal.damagedLines.empty()) << "the sized header is no damage";
+    EXPECT_EQ(JournalCsv(journal), ReadFileBytes(sizedFirst));
+}
+
+// Each size is a record of its own: its levels, its chart (each game at its place among the
+// games of the size) and its best; the classic first, then from the smallest board up.
+TEST(SizedSummary, EachSizeApart) {
+    RecordsSummary summary;
+    for (const GameRecord& game :
+         {SizedGame(15, 15, 3, 900), SizedGame(9, 9, 3, 300), SizedGame(19, 11, 3, 1200),
+          SizedGame(15, 15, 3, 800, true), SizedGame(6, 6, 1, 40), SizedGame(11, 19, 2, 500),
+          SizedGame(15, 15, 3, 700)}) {
+        summary.Add(game);
+    }
+    EXPECT_EQ(summary.Games(), 7u);
+    const std::vector<BoardSize> sizes = summary.Sizes();
+    const std::vector<BoardSize> order = {{9, 9}, {6, 6}, {11, 19}, {19, 11}, {15, 15}};
+    EXPECT_EQ(sizes, order);
+    EXPECT_EQ(summary.Games({15, 15}), 3u);
+    EXPECT_EQ(summary.Games({20, 20}), 0u);
+
+    const LevelSummary fifteen = summary.Levels({15, 15})[2];
+    EXPECT_EQ(fifteen.games, 3);
+    EXPECT_EQ(fifteen.unhelped, 2);
+    EXPECT_EQ(fifteen.best, 700);
+    EXPECT_EQ(fifteen.median, 800);
+    EXPECT_EQ(fifteen.recent, (std::vector<std::int64_t>{900, 800, 700}));
+    EXPECT_EQ(summary.Points({15, 15}, 3), (std::vector<ChartPoint>{{1, 900}, {2, 800}, {3, 700}}));
+    const LevelSummary classic = summary.Levels()[2];
+    EXPECT_EQ(classic.games, 1);
+    EXPECT_EQ(classic.best, 300);
+    EXPECT_EQ(summary.Points(3), (std::vector<ChartPoint>{{1, 300}}));
+    EXPECT_TRUE(summary.Points({20, 20}, 3).empty());
+    EXPECT_EQ(summary.Levels({20, 20})[2].games, 0);
+
+    // The best is the size's: 650 beats 700 at 15 x 15 but not the classic's 300, and the
+    // first game of a size is a best.
+    EXPECT_TRUE(summary.IsNewBest(SizedGame(15, 15, 3, 650)));
+    EXPECT_FALSE(summary.IsNewBest(SizedGame(15, 15, 3, 700)));
+    EXPECT_FALSE(summary.IsNewBest(SizedGame(9, 9, 3, 650)));
+    EXPECT_TRUE(summary.IsNewBest(SizedGame(20, 20, 3, 5000)));
+    EXPECT_FALSE(summary.IsNewBest(SizedGame(20, 20, 3, 5000, true)));
+
+    // A copy is a summary of its own.
+    RecordsSummary copy = summary;
+    copy.Add(SizedGame(15, 15, 3, 10));
+    EXPECT_EQ(summary.Levels({15, 15})[2].best, 700);
+    EXPECT_EQ(copy.Levels({15, 15})[2].best, 10);
+
+    EXPECT_EQ(RecordsSummary().Sizes(), (std::vector<BoardSize>{{9, 9}})) << "nothing yet";
+    RecordsSummary largeOnly;
+    largeOnly.Add(SizedGame(20, 20, 2, 100));
+    EXPECT_EQ(largeOnly.Sizes(), (std::vector<BoardSize>{{20, 20}}));
+}
+
+}  // namespace
+}  // namespace tessarim

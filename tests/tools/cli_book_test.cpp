@@ -337,3 +337,83 @@ TEST(CliBook, APageShowsTheBoardsGridWhereItShouldBe) {
 
 }  // namespace
 }  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+// A book at 15 x 15, four to a page: the puzzles of `new --size 15x15`, each with the stars
+// of its size, their boards as large as the slot lets them be (cells of 5.25 mm, 84 mm
+// across), and four answers to a page.
+TEST(CliBook, ABookAt15x15) {
+    REQUIRE_POPPLER();
+    const test::TempDir dir;
+    const auto pdf = dir / "fifteen.pdf";
+    // Seeds whose puzzles come quickly, well inside the generator's time limit under a
+    // sanitizer.
+    const test::ProgramRun run = Cli({"book", "--count", "5", "--seed", "18", "--size", "15x15",
+                                      "--per-page", "4", "-o", pdf.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Four puzzles, then one; four answers, then one.
+    ASSERT_EQ(test::PdfPageCount(test::ReadFileBytes(pdf)), 4);
+    const std::string page1 = PageText(pdf, 1);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 4; ++i) {
+        labels.push_back("第" + std::to_string(i + 1) + "問");
+        labels.push_back("シード " + std::to_string(18 + i));
+        labels.push_back(StarsOfSeed(18 + i, {"--size", "15x15"}));
+    }
+    // Side by side in pairs: the first two labels, then the other two.
+    EXPECT_TRUE(InOrder(page1, labels)) << page1;
+    // Every page names the size, without which a seed does not name the puzzle.
+    EXPECT_TRUE(InOrder(page1, {"Tessarim", "15 × 15", "第1問"})) << page1;
+    EXPECT_NE(PageText(pdf, 2).find("第5問"), std::string::npos);
+    EXPECT_TRUE(InOrder(PageText(pdf, 3), {"答え", "15 × 15", "第1問"}));
+
+    // The first board, in the top-left quarter of the page: 84 mm across from 18 mm, its
+    // top 49.2 mm down.
+    const test::ProgramRun drawn =
+        test::RunProgram("pdftoppm", {"-f", "1", "-l", "1", "-r", "101.6", "-gray", pdf.string()});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const Picture page = ReadPgm(drawn.out);
+    ASSERT_EQ(page.width, 840);
+    const std::string made = Cli({"new", "--seed", "18", "--size", "15x15"}).out;
+    Board expected{};
+    ASSERT_TRUE(ParseBoard(made.substr(0, made.find("difficulty")), expected, SumRange::Palette,
+                           BoardSizes::Any));
+    ASSERT_EQ(expected.width(), 15);
+    constexpr double kLeft = 18, kTop = 49.24, kCell = 5.25;
+    const auto px = [](double mm) { return static_cast<int>(std::lround(mm * 4)); };
+    int black = 0;
+    for (int x = 0; x <= 15; ++x) {
+        for (int y = 0; y <= 15; ++y) {
+            const int tone = page.at(px(kLeft + kCell * (x + 0.9)), px(kTop + kCell * (y + 0.7)));
+            const bool isBlack = expected.at(x, y).isBlack();
+            black += isBlack;
+            EXPECT_EQ(tone < 64, isBlack) << x << "," << y << ": " << tone;
+            EXPECT_EQ(tone > 192, !isBlack) << x << "," << y << ": " << tone;
+        }
+    }
+    EXPECT_GT(black, 31) << "the clue row and column at least";
+    EXPECT_GT(page.at(px(kLeft - 1), px(kTop + 40)), 240) << "nothing left of the grid";
+    EXPECT_GT(page.at(px(kLeft + 85), px(kTop + 40)), 240) << "nor right of it";
+}
+
+// --size takes what `new --size` takes, and says the same of what it does not.
+TEST(CliBook, TheSizeIsReadAsNewReadsIt) {
+    const test::TempDir dir;
+    const std::string out = (dir / "book.pdf").string();
+    for (const char* size : {"9", "1x9", "09x9", "9x32", "9x", "x9", "2x12", "15X15"}) {
+        SCOPED_TRACE(size);
+        const test::ProgramRun book = Cli({"book", "--count", "1", "--size", size, "-o", out});
+        const test::ProgramRun made = Cli({"new", "--seed", "1", "--size", size});
+        EXPECT_EQ(book.status, 64);
+        EXPECT_EQ(made.status, 64);
+        const std::string reason = made.err.substr(0, made.err.find('\n'));
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(book.err.substr(0, book.err.find('\n')), reason);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
+}  // namespace tessarim

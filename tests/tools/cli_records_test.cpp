@@ -117,3 +117,62 @@ TEST_F(RecordsCommand, UnreadableJournalsAndBadArguments) {
 
 }  // namespace
 }  // namespace tessarim
+
+namespace tessarim {
+namespace {
+
+// Once another size has games, each size has its table under its name, the classic first
+// (its unsized lines and its 9x9 line alike), the others from the smallest board up; --csv
+// gives the lines as they are, under the header that names the size.
+TEST(RecordsCommandSizes, EachSizeHasItsOwnTable) {
+    const test::TempDir dir;
+    const auto folder = dir / "xdg" / "tessarim" / "tessarim";
+    std::filesystem::create_directories(folder);
+    const std::string lines =
+        "2027-01-05T10:00:00+09:00,2,1630,0,15x15\n"
+        "2027-01-05T10:10:00+09:00,3,754,0\n"
+        "2027-01-05T10:20:00+09:00,1,65,1,6x6\n"
+        "2027-01-05T10:30:00+09:00,3,600,0,9x9\n";
+    test::WriteFileBytes(folder / "records.csv", "finished,stars,seconds,helped\n" + lines);
+    const auto records = [&](const std::string& args) {
+        return RunCli(TESSARIM_CLI, "XDG_DATA_HOME=" + ShellQuote((dir / "xdg").string()),
+                      "records " + args);
+    };
+    const test::CliResult run = records("");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.out,
+              "9x9\n"
+              "stars  games  unhelped    best  median  last ten, oldest first\n"
+              "1          0         0       -       -  -\n"
+              "2          0         0       -       -  -\n"
+              "3          2         2   10:00   11:17  12:34 10:00\n"
+              "4          0         0       -       -  -\n"
+              "5          0         0       -       -  -\n"
+              "\n"
+              "6x6\n"
+              "stars  games  unhelped    best  median  last ten, oldest first\n"
+              "1          1         0       -    1:05  1:05\n"
+              "2          0         0       -       -  -\n"
+              "3          0         0       -       -  -\n"
+              "4          0         0       -       -  -\n"
+              "5          0         0       -       -  -\n"
+              "\n"
+              "15x15\n"
+              "stars  games  unhelped    best  median  last ten, oldest first\n"
+              "1          0         0       -       -  -\n"
+              "2          1         1   27:10   27:10  27:10\n"
+              "3          0         0       -       -  -\n"
+              "4          0         0       -       -  -\n"
+              "5          0         0       -       -  -\n");
+    const test::CliResult csv = records("--csv");
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "finished,stars,seconds,helped,size\n" +
+                           std::string("2027-01-05T10:00:00+09:00,2,1630,0,15x15\n"
+                                       "2027-01-05T10:10:00+09:00,3,754,0\n"
+                                       "2027-01-05T10:20:00+09:00,1,65,1,6x6\n"
+                                       "2027-01-05T10:30:00+09:00,3,600,0\n"));
+}
+
+}  // namespace
+}  // namespace tessarim

@@ -60,7 +60,13 @@ class ScriptedBookDialogs final : public BookDialogs {
         sources.push_back(source);
         // Puzzles of fixed seeds as they come, whatever the seeds and stars asked for: the
         // cheapest book of that size.
-        return MakeBookPuzzles({source.count, 0, 41, {}}, 2);
+        // Of another size, seeds whose puzzles come quickly at 15 x 15, so that no book
+        // depends on the generator's time limit under a sanitizer.
+        const bool classic = source.width == kClassicField && source.height == kClassicField;
+        BookSource cheapest{source.count, 0, classic ? 41u : 18u, {}};
+        cheapest.width = source.width;
+        cheapest.height = source.height;
+        return MakeBookPuzzles(cheapest, 2);
     }
     std::optional<QString> ChoosePdfPath(QWidget* /*owner*/) override { return pdfPath; }
     void ShowBookFailure(QWidget* /*owner*/, const QString& reason) override {
@@ -239,6 +245,27 @@ TEST_F(BookViewTest, ABookGoesThroughItsDialogAndThePreviewAndIsSavedAsAPdf) {
     EXPECT_EQ(printing.previewPages, 1);
 }
 
+// The size chosen goes to the puzzles and lays out the pages: at 15 x 15 two puzzles to a
+// page still print legibly, and their four answers take a page.
+TEST_F(BookViewTest, ABookOfTheChosenSize) {
+    BookChoice choice;
+    choice.count = 3;
+    choice.options = {2, true};
+    choice.width = choice.height = 15;
+    books.choice = choice;
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
+    ASSERT_EQ(books.offered.size(), 1u);
+    EXPECT_EQ(books.offered[0].width, 9) << "the classic board first";
+    EXPECT_EQ(books.offered[0].height, 9);
+    ASSERT_EQ(books.sources.size(), 1u);
+    EXPECT_EQ(books.sources[0].width, 15);
+    EXPECT_EQ(books.sources[0].height, 15);
+    EXPECT_EQ(printing.previewPages, 3);
+    view.CommandAction(ID_PRINT_BOOK)->trigger();
+    ASSERT_EQ(books.offered.size(), 2u);
+    EXPECT_EQ(books.offered[1].width, 15) << "then the last one chosen";
+}
+
 TEST_F(BookViewTest, ACancelledBookMakesNothing) {
     view.CommandAction(ID_PRINT_BOOK)->trigger();
     EXPECT_EQ(books.offered.size(), 1u);
@@ -294,6 +321,60 @@ TEST(BookDialogs, TheChoiceIsWhatThePlayerSet) {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
     EXPECT_FALSE(dialogs.ChooseBook(nullptr, initial));
+}
+
+// The size: 9 x 9 first, the named sizes, and その他… with a width and a height of their
+// own; OK only for a size the generator makes.
+TEST(BookDialogs, TheSizeIsNamedOrGivenAndOnlyAMakeableOneIsTaken) {
+    const struct {
+        int initialWidth, initialHeight;
+        QString pick;  // an entry of the list, or empty for その他…
+        int width, height;
+        bool otherShown, makeable;
+    } cases[] = {
+        {9, 9, QStringLiteral("15 × 15"), 15, 15, false, true},
+        {15, 15, QStringLiteral("9 × 9"), 9, 9, false, true},
+        {9, 9, QString(), 31, 19, true, true},
+        {9, 9, QString(), 2, 12, true, false},
+        {7, 5, QString(), 7, 5, true, true},  // opened on その他… with its own size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        BookChoice initial;
+        initial.width = c.initialWidth;
+        initial.height = c.initialHeight;
+        bool okEnabled = false;
+        WhenModalShows([&](QWidget* dialog) {
+            auto* names = dialog->findChild<QComboBox*>(QStringLiteral("size"));
+            auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
+            auto* height = dialog->findChild<QSpinBox*>(QStringLiteral("height"));
+            ASSERT_TRUE(names && width && height);
+            EXPECT_EQ(names->itemText(0), QStringLiteral("9 × 9"));
+            EXPECT_EQ(width->minimum(), 2);
+            EXPECT_EQ(height->maximum(), 31);
+            if (!c.pick.isEmpty()) {
+                names->setCurrentIndex(names->findText(c.pick));
+            } else {
+                names->setCurrentIndex(names->count() - 1);
+                width->setValue(c.width);
+                height->setValue(c.height);
+            }
+            EXPECT_EQ(width->isVisibleTo(dialog), c.otherShown);
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            okEnabled = ok->isEnabled();
+            if (okEnabled) {
+                ok->click();
+            } else {
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            }
+        });
+        const std::optional<BookChoice> chosen = QtBookDialogs().ChooseBook(nullptr, initial);
+        EXPECT_EQ(okEnabled, c.makeable);
+        ASSERT_EQ(chosen.has_value(), c.makeable);
+        if (!chosen) continue;
+        EXPECT_EQ(chosen->width, c.width);
+        EXPECT_EQ(chosen->height, c.height);
+    }
 }
 
 // The choice's window is wide enough for its whole title beside a title bar's icon and

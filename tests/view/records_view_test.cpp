@@ -5,6 +5,7 @@
 #include <QAbstractAxis>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -599,6 +600,47 @@ TEST_F(RecordsDialogTest, SaysWhatCountsAsHelp) {
     const QString note = dialog.HelpNote();
     for (const char* help : {"ヒント", "答え合わせ", "組み合わせ", "答えを見た", "最高"})
         EXPECT_TRUE(note.contains(QString::fromUtf8(help))) << help;
+}
+
+// Each size is shown apart: the choice of sizes stays hidden while only the classic board
+// has games, and once another has, it lists them, the classic first, and the table and the
+// chart follow it.
+TEST_F(RecordsDialogTest, ShowsEachBoardSizeApart) {
+    {
+        const RecordsDialog classic(journal, prompts);
+        EXPECT_FALSE(classic.SizeChoice().isVisibleTo(&classic));
+        EXPECT_EQ(classic.SizeChoice().count(), 1);
+    }
+    // After a newline that ends the fixture's torn last line.
+    WriteFileBytes(journal, std::string(kFixtureJournal) + "\n" +
+                                "2027-01-05T10:00:00+09:00,2,1630,0,15x15\n"
+                                "2027-01-05T10:10:00+09:00,2,1500,0,15x15\n"
+                                "2027-01-05T10:20:00+09:00,5,65,1,6x6\n");
+    RecordsDialog dialog(journal, prompts);
+    const QComboBox& sizes = dialog.SizeChoice();
+    EXPECT_TRUE(sizes.isVisibleTo(&dialog));
+    ASSERT_EQ(sizes.count(), 3);
+    EXPECT_EQ(sizes.itemText(0), QStringLiteral("9 × 9"));
+    EXPECT_EQ(sizes.itemText(1), QStringLiteral("6 × 6"));
+    EXPECT_EQ(sizes.itemText(2), QStringLiteral("15 × 15"));
+    EXPECT_EQ(sizes.currentIndex(), 0);
+    EXPECT_EQ(dialog.Table().item(2, RecordsDialog::kGames)->text(), QStringLiteral("4"))
+        << "the classic's figures as before";
+    EXPECT_EQ(dialog.Chart().series().size(), 3);
+
+    dialog.ShowSize({15, 15});
+    EXPECT_EQ(sizes.currentIndex(), 2);
+    const QTableWidget& table = dialog.Table();
+    ASSERT_EQ(table.rowCount(), 5) << "no unrated games at this size";
+    EXPECT_EQ(table.item(1, RecordsDialog::kGames)->text(), QStringLiteral("2"));
+    EXPECT_EQ(table.item(1, RecordsDialog::kBest)->text(), QStringLiteral("25:00"));
+    EXPECT_EQ(table.item(2, RecordsDialog::kGames)->text(), QStringLiteral("0"));
+    const QList<QAbstractSeries*> series = dialog.Chart().series();
+    ASSERT_EQ(series.size(), 1);
+    auto* line = qobject_cast<QLineSeries*>(series[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->points(), (QList<QPointF>{{1, 1630}, {2, 1500}}))
+        << "each game at its place among the games of its size";
 }
 
 // The axes of the chart for a journal: none without games; with games every point inside the

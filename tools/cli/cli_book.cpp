@@ -35,14 +35,18 @@ namespace {
 
 constexpr std::string_view kBookHelp =
     "usage: tessarim-cli book --count N [--stars K] [--seed S | --daily-from YYYY-MM-DD]\n"
-    "                         [--per-page 1|2|4] [--page a4|letter] [--no-solutions]\n"
-    "                         [--jobs J] -o BOOK.pdf\n"
+    "                         [--size WxH] [--per-page 1|2|4] [--page a4|letter]\n"
+    "                         [--no-solutions] [--jobs J] -o BOOK.pdf\n"
     "\n"
     "Makes N puzzles (1..500) and prints them as a book: two to a page (or 1 or 4), each\n"
     "labelled with its number, its seed or day and its stars, then the solutions, smaller\n"
     "and twelve to a page, in the same order; every page is numbered. Puzzle i (0..N-1) is\n"
     "exactly 'new --seed S+i [--stars K]', or with --daily-from the puzzle of the day\n"
     "DATE + i days ('new --daily'). Without either, S comes from the clock and is printed.\n"
+    "With --size every puzzle has a field of W x H white cells, 2 to 31 each way, as\n"
+    "'new --size WxH' makes it (the default is the classic 9x9); a board larger than 9x9\n"
+    "takes fewer puzzles, and fewer solutions, to a page where that many would print with\n"
+    "cells under 5 mm.\n"
     "The puzzles are made J at once (default: the hardware's threads, at most 8); the book\n"
     "is the same, byte for byte, for every J. Progress goes to standard error.\n"
     "\n"
@@ -69,7 +73,7 @@ BookRequest ParseRequest(std::vector<std::string_view> args) {
     request.solutions = switches == args.end();
     args.erase(switches, args.end());
     const Arguments options(args, {"--count", "--stars", "--seed", "--daily-from", "--per-page",
-                                   "--page", "--jobs", "-o"});
+                                   "--page", "--jobs", "--size", "-o"});
     request.help = options.help();
     if (request.help) return request;
     options.ExpectPositional(0, "no arguments besides the options");
@@ -79,6 +83,10 @@ BookRequest ParseRequest(std::vector<std::string_view> args) {
     if (const auto stars = options.value("--stars")) {
         request.source.stars = ParseNumber<int>(*stars, "--stars", kFewestStars, kMostStars);
     }
+    const FieldSize size = SizeOption(options, std::nullopt);
+    ExpectMakeable(size);
+    request.source.width = size.width;
+    request.source.height = size.height;
     if (const auto perPage = options.value("--per-page")) {
         if (*perPage != "1" && *perPage != "2" && *perPage != "4") {
             throw UsageError{"--per-page takes 1, 2 or 4, not '" + std::string(*perPage) + "'"};

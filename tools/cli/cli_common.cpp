@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli_input.h"
+#include "generator/layout.h"
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
 
@@ -160,6 +161,39 @@ int SaveTo(std::optional<std::string_view> out, const GameState& state) {
         return Fail(kExitNotSaved, saved.message);
     }
     return 0;
+}
+
+FieldSize SizeOption(const Arguments& args, std::optional<int> shape) {
+    const auto text = args.value("--size");
+    if (!text) return {};
+    const std::string_view value = *text;
+    const std::size_t x = value.find('x');
+    const UsageError wrong{"--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinField) +
+                           " to " + std::to_string(kMaxField) +
+                           " white cells (the classic board is 9x9), not '" + std::string(value) +
+                           "'"};
+    if (x == std::string_view::npos) throw wrong;
+    const auto number = [&](std::string_view part) {
+        int n = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
+            n < kMinField || n > kMaxField || part.front() == '0') {
+            throw wrong;
+        }
+        return n;
+    };
+    const FieldSize size{number(value.substr(0, x)), number(value.substr(x + 1))};
+    if (shape && !size.classic()) throw UsageError{"--shape picks one of the 9x9 board's shapes"};
+    return size;
+}
+
+void ExpectMakeable(FieldSize size) {
+    if (!size.classic() && !LayoutPossible(size.width, size.height)) {
+        throw UsageError{"no puzzle of " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height) +
+                         ": a field two or three cells across cannot break a run of more than 9 "
+                         "cells without cutting the board in two"};
+    }
 }
 
 }  // namespace tessarim::cli

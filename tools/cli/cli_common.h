@@ -75,6 +75,19 @@ class Arguments {
     bool help_ = false;
 };
 
+// --size WxH: the field's white cells, without the clue row and column; 9x9 is the classic.
+struct FieldSize {
+    int width = kClassicField;
+    int height = kClassicField;
+    bool classic() const { return width == kClassicField && height == kClassicField; }
+};
+
+// The --size of `args`, the classic board without one. Throws UsageError for a size that is
+// not one, and for a --shape (given as `shape`) with a size other than the classic.
+FieldSize SizeOption(const Arguments& args, std::optional<int> shape);
+// Throws UsageError when the generator can make no puzzle of `size`.
+void ExpectMakeable(FieldSize size);
+
 // The language of the tool's words from the game (an outcome, a hint's reason): the one
 // --lang names (ja or en), else the locale's for messages as POSIX reads it (LANGUAGE, then
 // LC_ALL, LC_MESSAGES, LANG), Japanese under ja and the C locale, English otherwise.

@@ -19,9 +19,13 @@ constexpr std::string_view kRecordsHelp =
     "how many without help (no hint, check, combinations panel or answer seen), the best time\n"
     "of those, the median time of all, and the times of the last ten games, oldest first.\n"
     "Games of a puzzle the solver could not rate come last, as 'none', when there are any.\n"
+    "Each board size is a record of its own: once games of a size other than the classic 9x9\n"
+    "were finished, every size has its table under a line naming it (9x9, 15x15, ...), the\n"
+    "classic first, then from the smallest board up.\n"
     "\n"
     "  --csv   print the journal instead: the header finished,stars,seconds,helped and then\n"
-    "          one line per game, in the order they were finished\n"
+    "          one line per game, in the order they were finished; a game of another size\n"
+    "          than 9x9 has a fifth field, its size as WxH, and the header then ends in ,size\n"
     "\n"
     "The journal is records.csv in the game's data folder: $XDG_DATA_HOME/tessarim/tessarim,\n"
     "or ~/.local/share/tessarim/tessarim when XDG_DATA_HOME is not set. Damaged lines are\n"
@@ -54,15 +58,26 @@ std::string Row(const std::string& stars, const std::string& games, const std::s
     return line + recent + "\n";
 }
 
-void PrintSummary(const RecordsSummary& summary) {
+void PrintLevels(const RecordsSummary& summary, BoardSize size) {
     std::cout << Row("stars", "games", "unhelped", "best", "median", "last ten, oldest first");
-    for (const LevelSummary& level : summary.Levels()) {
+    for (const LevelSummary& level : summary.Levels(size)) {
         std::string recent;
         for (const std::int64_t seconds : level.recent)
             recent += (recent.empty() ? "" : " ") + MinutesSeconds(seconds);
         const std::string stars = level.stars == 0 ? "none" : std::to_string(level.stars);
         std::cout << Row(stars, std::to_string(level.games), std::to_string(level.unhelped),
                          Time(level.best), Time(level.median), recent.empty() ? "-" : recent);
+    }
+}
+
+// Each size apart, under its name, the classic first; the classic alone as it always was.
+void PrintSummary(const RecordsSummary& summary) {
+    const std::vector<BoardSize> sizes = summary.Sizes();
+    if (sizes.size() == 1 && sizes.front().classic()) return PrintLevels(summary, sizes.front());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (i > 0) std::cout << "\n";
+        std::cout << SizeText(sizes[i]) << "\n";
+        PrintLevels(summary, sizes[i]);
     }
 }
 

@@ -50,7 +50,7 @@ constexpr std::string_view kUsage =
     "  stats [--count N] [--seed S] [--shape T | --stars K] [--jobs J] [--threads P]\n"
     "                                         measure the generator over many seeds\n"
     "  records [--csv]                        the game's record per star level, or its journal\n"
-    "  book --count N [--stars K] [--seed S | --daily-from DATE] -o BOOK.pdf\n"
+    "  book --count N [--stars K] [--seed S | --daily-from DATE] [--size WxH] -o BOOK.pdf\n"
     "                                         a puzzle book to print, with solutions\n"
     "\n"
     "A FILE or TEXT of '-' is read from standard input (./- names a file '-'); the file after\n"
@@ -62,8 +62,8 @@ constexpr std::string_view kUsage =
     "Exit status, the same for every command:\n";
 
 constexpr std::string_view kNewHelp =
-    "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [-o FILE]\n"
-    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [-o FILE]\n"
+    "usage: tessarim-cli new [--seed N] [--shape T | --stars K] [--size WxH] [-o FILE]\n"
+    "       tessarim-cli new --daily [YYYY-MM-DD] [--stars K] [--size WxH] [-o FILE]\n"
     "\n"
     "Makes a puzzle as the game's new-puzzle button does in Auto mode and prints it in the\n"
     "board's text form, followed by its difficulty. The same seed gives the same puzzle on\n"
@@ -73,6 +73,8 @@ constexpr std::string_view kNewHelp =
     "  --shape T   use board shape T (0..14) instead of drawing one\n"
     "  --stars K   make puzzles in a row until one has K stars (1..5); the seed and K\n"
     "              name that puzzle\n"
+    "  --size WxH  a field of W by H white cells, 2..31 each way (default 9x9, the\n"
+    "              classic); another size takes a layout drawn from the seed\n"
     "  --daily     the puzzle of the day, as the game makes it: the seed is the date as\n"
     "              the number YYYYMMDD (2026-12-19 is the seed 20261219), with --stars K\n"
     "              through the same star-level generation; without a date today's, in\n"
@@ -156,37 +158,6 @@ std::optional<int> ShapeOption(const Arguments& args) {
     return std::nullopt;
 }
 
-// --size WxH: the field's white cells, without the clue row and column; 9x9 is the classic.
-struct FieldSize {
-    int width = kClassicField;
-    int height = kClassicField;
-    bool classic() const { return width == kClassicField && height == kClassicField; }
-};
-
-FieldSize SizeOption(const Arguments& args, std::optional<int> shape) {
-    const auto text = args.value("--size");
-    if (!text) return {};
-    const std::string_view value = *text;
-    const std::size_t x = value.find('x');
-    const UsageError wrong{"--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinField) +
-                           " to " + std::to_string(kMaxField) +
-                           " white cells (the classic board is 9x9), not '" + std::string(value) +
-                           "'"};
-    if (x == std::string_view::npos) throw wrong;
-    const auto number = [&](std::string_view part) {
-        int n = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
-            n < kMinField || n > kMaxField || part.front() == '0') {
-            throw wrong;
-        }
-        return n;
-    };
-    const FieldSize size{number(value.substr(0, x)), number(value.substr(x + 1))};
-    if (shape && !size.classic()) throw UsageError{"--shape picks one of the 9x9 board's shapes"};
-    return size;
-}
-
 std::optional<int> StarsOption(const Arguments& args, std::optional<int> shape) {
     const auto stars = args.value("--stars");
     if (!stars) return std::nullopt;
@@ -202,12 +173,7 @@ int New(const Arguments& args, const DailyOption& daily) {
     const std::optional<int> shape = ShapeOption(args);
     const std::optional<int> stars = StarsOption(args, shape);
     const FieldSize size = SizeOption(args, shape);
-    if (!size.classic() && !LayoutPossible(size.width, size.height)) {
-        throw UsageError{"no puzzle of " + std::to_string(size.width) + "x" +
-                         std::to_string(size.height) +
-                         ": a field two or three cells across cannot break a run of more than 9 "
-                         "cells without cutting the board in two"};
-    }
+    ExpectMakeable(size);
     const auto out = args.output();
     std::uint32_t seed = 0;
     if (daily.date) {
