@@ -305,15 +305,14 @@ namespace tessarim {
 namespace {
 
 // The journal's line of a finished game carries the board's size and the stars of its size:
-// twelve trials are five stars on the classic board and one at 15 x 15.
+// two trials are one star on the classic board and two at 15 x 15.
 TEST(JournalRecord, TheSizeAndTheStarsOfTheSize) {
     const struct {
         int width, height;
         std::int16_t trials;
         int stars;
     } cases[] = {
-        {9, 9, 12, 5}, {15, 15, 12, 1}, {15, 15, 45, 5},
-        {6, 6, 4, 3},  {9, 9, -1, 0},   {20, 20, -1, 0},
+        {9, 9, 2, 1}, {15, 15, 2, 2}, {15, 15, 9, 5}, {6, 6, 4, 4}, {9, 9, -1, 0}, {20, 20, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
