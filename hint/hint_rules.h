@@ -73,9 +73,9 @@ struct RuleStep {
     bool hasRun = false;  // region sums rest on no single run
     int run = 0;          // index into RuleBoard::runs
     std::vector<RuleChange> changes;
-    std::bitset<kMaxCellCount> area;      // the outlined region of a region sum, by index
-    std::vector<int> covered;             // and the cells of the cross runs it counts
-    int runsRead = 1;                     // the runs whose sums it adds up
+    std::bitset<kMaxCellCount> area;  // the outlined region of a region sum, by index
+    std::vector<int> covered;         // and the cells of the cross runs it counts
+    int runsRead = 1;                 // the runs whose sums it adds up
 };
 
 // Called for each step a rule finds, in scan order; returns true to stop the search.
