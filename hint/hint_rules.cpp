@@ -187,22 +187,23 @@ class RegionFinder {
 
   private:
     bool FindIn(Direction direction, int most) {
-        const int lines = direction == Direction::Across ? board_.height : board_.width;
+        const bool across = direction == Direction::Across;
+        const int lines = across ? board_.height : board_.width;
         for (int first = 1; first <= lines; ++first) {
             for (int last = first; last <= lines; ++last) {
                 std::bitset<kMaxCellCount> seen;
-                for (int x = 1; x <= board_.width; ++x) {
-                    for (int y = 1; y <= board_.height; ++y) {
-                        const int line = direction == Direction::Across ? y : x;
+                // The band's cells in scan order.
+                for (int x = across ? 1 : first; x <= (across ? board_.width : last); ++x) {
+                    for (int y = across ? first : 1; y <= (across ? last : board_.height); ++y) {
                         const int index = board_.IndexOf(x, y);
-                        if (line < first || line > last ||
-                            seen.test(static_cast<std::size_t>(index)) ||
+                        if (seen.test(static_cast<std::size_t>(index)) ||
                             board_.digit[static_cast<std::size_t>(index)] < 0) {
                             continue;
                         }
                         Area area{direction, {}};
                         Grow(area, index, first, last);
                         seen |= area.cells;
+                        if (TriedBefore(area, first, last)) continue;
                         if (TryArea(area, most)) return true;
                     }
                 }
@@ -211,16 +212,38 @@ class RegionFinder {
         return false;
     }
 
+    // Whether a band before this one had the same area, which gave the same steps then: one
+    // that leaves out the band's last line is an area of the band without it, and one that
+    // meets no white cell beyond the band's first line is an area of the band with that line
+    // too. A large board has far fewer areas than bands times pieces.
+    bool TriedBefore(const Area& area, int first, int last) const {
+        const bool across = area.direction == Direction::Across;
+        bool reachesLast = false;
+        bool joinsAbove = false;
+        for (int m = 0; m < memberCount_; ++m) {
+            const HintCell cell = board_.CellOf(members_[static_cast<std::size_t>(m)]);
+            const int line = across ? cell.y : cell.x;
+            reachesLast = reachesLast || line == last;
+            if (line == first && first > 1)
+                joinsAbove =
+                    joinsAbove || (across ? White(cell.x, cell.y - 1) : White(cell.x - 1, cell.y));
+        }
+        return (last > first && !reachesLast) || (first > 1 && !joinsAbove);
+    }
+
     bool White(int x, int y) const {
         return x >= 1 && x <= board_.width && y >= 1 && y <= board_.height &&
                board_.digit[static_cast<std::size_t>(board_.IndexOf(x, y))] >= 0;
     }
 
-    void Grow(Area& area, int start, int first, int last) const {
+    // The area's cells, and their indices in members_ in board order.
+    void Grow(Area& area, int start, int first, int last) {
         std::array<int, kMaxCellCount> stack;  // written before it is read
         int top = 0;
         stack[static_cast<std::size_t>(top++)] = start;
         area.cells.set(static_cast<std::size_t>(start));
+        memberCount_ = 0;
+        members_[static_cast<std::size_t>(memberCount_++)] = start;
         while (top > 0) {
             const int index = stack[static_cast<std::size_t>(--top)];
             const int x = index / board_.rows;
@@ -234,9 +257,11 @@ class RegionFinder {
                 const int next = board_.IndexOf(nx, ny);
                 if (area.cells.test(static_cast<std::size_t>(next))) continue;
                 area.cells.set(static_cast<std::size_t>(next));
+                members_[static_cast<std::size_t>(memberCount_++)] = next;
                 stack[static_cast<std::size_t>(top++)] = next;
             }
         }
+        std::sort(members_.begin(), members_.begin() + memberCount_);
     }
 
     const std::vector<int>& RunsOf(Direction direction) const {
@@ -248,8 +273,8 @@ class RegionFinder {
             area.direction == Direction::Across ? Direction::Down : Direction::Across;
         std::vector<int> own;
         std::vector<CrossPart> parts;
-        for (int index = 0; index < board_.CellCount(); ++index) {
-            if (!area.cells.test(static_cast<std::size_t>(index))) continue;
+        for (int m = 0; m < memberCount_; ++m) {
+            const int index = members_[static_cast<std::size_t>(m)];
             const int run = RunsOf(area.direction)[static_cast<std::size_t>(index)];
             const int other = RunsOf(cross)[static_cast<std::size_t>(index)];
             if (run < 0 || other < 0) return false;  // a cell no sum covers
@@ -384,6 +409,10 @@ class RegionFinder {
 
     const RuleBoard& board_;
     const StepVisitor& visit_;
+    // The cells of the area being tried, in board order: a large board's areas are small
+    // beside it.
+    std::array<int, kMaxCellCount> members_;
+    int memberCount_ = 0;
 };
 
 }  // namespace
