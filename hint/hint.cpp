@@ -5,6 +5,7 @@
 
 #include "hint/hint_chain.h"
 #include "hint/hint_rules.h"
+#include "model/field_walk.h"
 #include "solver/solver.h"
 
 namespace tessarim {
@@ -45,14 +46,11 @@ int DigitIn(const Cell& cell) {
 
 std::vector<HintCell> WrongDigits(const Board& board, const Board& solved) {
     std::vector<HintCell> wrong;
-    for (int x = 1; x <= kClassicField; ++x) {
-        for (int y = 1; y <= kClassicField; ++y) {
-            const Cell& cell = board.at(x, y);
-            const int digit = DigitIn(cell);
-            if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) continue;
-            wrong.push_back({x, y});
-        }
-    }
+    ForEveryFieldCell(board, [&](int x, int y, const Cell& cell) {
+        const int digit = DigitIn(cell);
+        if (cell.isBlack() || digit == 0 || digit == DigitIn(solved.at(x, y))) return;
+        wrong.push_back({x, y});
+    });
     return wrong;
 }
 
@@ -108,7 +106,10 @@ int RankOf(HintRule rule, bool fit) {
 
 class HintFinder {
   public:
-    HintFinder(const GameState& state, const NoteMasks* notes) : state_(state), notes_(notes) {}
+    // The notes by classic index (`classicNotes`), or by board index (`notes`).
+    HintFinder(const GameState& state, const NoteMasks* classicNotes,
+               std::span<const DigitSet> notes)
+        : state_(state), classicNotes_(classicNotes), notes_(notes) {}
 
     Hint Find() {
         answer_ = state_;
@@ -135,9 +136,15 @@ class HintFinder {
     int AnswerAt(int x, int y) const { return DigitIn(answer_.board.at(x, y)); }
 
     DigitSet NotesAt(int x, int y) const {
-        if (notes_ == nullptr) return 0;
-        return static_cast<DigitSet>((*notes_)[static_cast<std::size_t>(ClassicIndex(x, y))] &
-                                     kAllDigits);
+        DigitSet noted = 0;
+        if (classicNotes_ != nullptr) {
+            if (x < kClassicSide && y < kClassicSide)
+                noted = (*classicNotes_)[static_cast<std::size_t>(ClassicIndex(x, y))];
+        } else if (const auto at = static_cast<std::size_t>(state_.board.Index(x, y));
+                   at < notes_.size()) {
+            noted = notes_[at];
+        }
+        return static_cast<DigitSet>(noted & kAllDigits);
     }
 
     bool FindWrongDigit() {
@@ -151,40 +158,38 @@ class HintFinder {
 
     // Notes are the player's knowledge only while they keep the cell's digit.
     bool FindWrongNote() {
-        for (int x = 1; x <= kClassicField; ++x) {
-            for (int y = 1; y <= kClassicField; ++y) {
-                const Cell& cell = state_.board.at(x, y);
-                const DigitSet noted = NotesAt(x, y);
-                if (cell.isBlack() || DigitIn(cell) != 0 || noted == 0 ||
-                    Contains(noted, AnswerAt(x, y))) {
-                    continue;
-                }
-                Aim(HintRule::WrongNote, x, y, 0);
-                AddCell(x, y);
-                hint_.reason.conclusion = {HintConclusionKind::WrongNote, 0, 0};
+        bool found = false;
+        ForEachFieldCell(state_.board, [&](int x, int y, const Cell& cell) {
+            const DigitSet noted = NotesAt(x, y);
+            if (cell.isBlack() || DigitIn(cell) != 0 || noted == 0 ||
+                Contains(noted, AnswerAt(x, y))) {
                 return true;
             }
-        }
-        return false;
+            Aim(HintRule::WrongNote, x, y, 0);
+            AddCell(x, y);
+            hint_.reason.conclusion = {HintConclusionKind::WrongNote, 0, 0};
+            found = true;
+            return false;
+        });
+        return found;
     }
 
     bool IsComplete() const {
-        for (int x = 1; x <= kClassicField; ++x) {
-            for (int y = 1; y <= kClassicField; ++y) {
-                const Cell& cell = state_.board.at(x, y);
-                if (!cell.isBlack() && DigitIn(cell) == 0) return false;
-            }
-        }
-        return true;
+        bool complete = true;
+        ForEachFieldCell(state_.board, [&](int, int, const Cell& cell) {
+            complete = cell.isBlack() || DigitIn(cell) != 0;
+            return complete;
+        });
+        return complete;
     }
 
     // The board as the player sees it: the digits placed, and for every empty cell its notes,
     // or without notes the digits that fit both its runs.
     void PrepareVisible() {
         board_ = RuleBoard::From(state_.board);
-        for (int x = 1; x <= kClassicField; ++x) {
-            for (int y = 1; y <= kClassicField; ++y) {
-                const int index = ClassicIndex(x, y);
+        for (int x = 1; x <= board_.width; ++x) {
+            for (int y = 1; y <= board_.height; ++y) {
+                const int index = board_.IndexOf(x, y);
                 const auto i = static_cast<std::size_t>(index);
                 if (board_.digit[i] != 0) continue;
                 const DigitSet noted = NotesAt(x, y);
@@ -201,7 +206,7 @@ class HintFinder {
     // The digits some combination of the run through the cell holds beside its placed ones;
     // every digit where no usable run passes.
     DigitSet FitOf(const HintCell& cell, Direction direction) const {
-        const int run = RunAt(ClassicIndex(cell.x, cell.y), direction);
+        const int run = RunAt(board_.IndexOf(cell.x, cell.y), direction);
         if (run < 0) return kAllDigits;
         DigitSet fit = 0;
         for (const DigitSet set : OpenSetsOf(board_, RunOf(run)))
@@ -268,9 +273,9 @@ class HintFinder {
 
     // An empty cell the player sees with one digit: in its notes, or what both runs leave.
     void OfferSingles() {
-        for (int x = 1; x <= kClassicField; ++x) {
-            for (int y = 1; y <= kClassicField; ++y) {
-                const int index = ClassicIndex(x, y);
+        for (int x = 1; x <= board_.width; ++x) {
+            for (int y = 1; y <= board_.height; ++y) {
+                const int index = board_.IndexOf(x, y);
                 if (!board_.IsOpen(index) || DigitCount(CandidatesAt(index)) != 1) {
                     continue;
                 }
@@ -368,14 +373,14 @@ class HintFinder {
             case HintRule::Pair:
             case HintRule::NakedTriple:
                 for (const HintCellDigits& cell : change.fact.cells)
-                    add(ClassicIndex(cell.cell.x, cell.cell.y));
+                    add(board_.IndexOf(cell.cell.x, cell.cell.y));
                 add(change.cell);
                 return uses;
             case HintRule::RegionSum:
                 for (const HintCell& cell : change.fact.inside)
-                    add(ClassicIndex(cell.x, cell.y));
+                    add(board_.IndexOf(cell.x, cell.y));
                 for (const HintCell& cell : change.fact.outside)
-                    add(ClassicIndex(cell.x, cell.y));
+                    add(board_.IndexOf(cell.x, cell.y));
                 return uses;
             default:
                 break;
@@ -434,12 +439,12 @@ class HintFinder {
     void Describe(const Option& option) {
         const RuleStep& step = option.step;
         const RuleChange& change = step.changes[static_cast<std::size_t>(option.target)];
-        const HintCell cell = CellAt(change.cell);
+        const HintCell cell = board_.CellOf(change.cell);
         Aim(step.rule, cell.x, cell.y, option.digit);
         AddCell(cell.x, cell.y);
         for (const int used : option.uses) {
-            hint_.uses.push_back({CellAt(used), CandidatesAt(used)});
-            const HintCell usedCell = CellAt(used);
+            hint_.uses.push_back({board_.CellOf(used), CandidatesAt(used)});
+            const HintCell usedCell = board_.CellOf(used);
             AddCell(usedCell.x, usedCell.y);
         }
         std::vector<HintFact>& facts = hint_.reason.facts;
@@ -461,9 +466,9 @@ class HintFinder {
             return;
         }
         if (step.rule == HintRule::RegionSum) {
-            hint_.area = step.area;
+            OutlineArea(step.area);
             for (const int covered : step.covered) {
-                const HintCell coveredCell = CellAt(covered);
+                const HintCell coveredCell = board_.CellOf(covered);
                 AddCell(coveredCell.x, coveredCell.y);
             }
         }
@@ -508,8 +513,18 @@ class HintFinder {
                                : HintConclusion{HintConclusionKind::KeepDigits, 0, kept};
     }
 
+    void OutlineArea(const std::bitset<kMaxCellCount>& area) {
+        for (int index = 0; index < board_.CellCount(); ++index) {
+            if (!area.test(static_cast<std::size_t>(index))) continue;
+            const HintCell cell = board_.CellOf(index);
+            hint_.areaAt.set(static_cast<std::size_t>(cell.x * kMaxSide + cell.y));
+            if (cell.x < kClassicSide && cell.y < kClassicSide)
+                hint_.area.set(static_cast<std::size_t>(ClassicIndex(cell.x, cell.y)));
+        }
+    }
+
     void RulesOut(int index, DigitSet digits) {
-        if (digits != 0) hint_.rulesOut.push_back({CellAt(index), digits});
+        if (digits != 0) hint_.rulesOut.push_back({board_.CellOf(index), digits});
     }
 
     void AddCell(int x, int y) {
@@ -530,7 +545,7 @@ class HintFinder {
                     continue;
                 }
                 for (int k = 0; k < known.length; ++k) {
-                    const HintCell cell = CellAt(known.cells[static_cast<std::size_t>(k)]);
+                    const HintCell cell = board_.CellOf(known.cells[static_cast<std::size_t>(k)]);
                     AddCell(cell.x, cell.y);
                 }
             }
@@ -562,13 +577,13 @@ class HintFinder {
 
     // No rule decides: the digit whose chain to a contradiction is shortest goes.
     bool DescribeChain() {
-        std::array<int, kClassicCellCount> answer{};
-        for (int index = 0; index < kClassicCellCount; ++index)
+        std::vector<int> answer(static_cast<std::size_t>(board_.CellCount()));
+        for (int index = 0; index < board_.CellCount(); ++index)
             answer[static_cast<std::size_t>(index)] =
                 DigitIn(answer_.board.cells()[static_cast<std::size_t>(index)]);
         ChainFound found;
         if (!FindShortestChain(board_, answer, found)) return false;
-        const HintCell tried = CellAt(found.cell);
+        const HintCell tried = board_.CellOf(found.cell);
         const auto kept = static_cast<DigitSet>(CandidatesAt(found.cell) & ~DigitBit(found.digit));
         const bool shortChain = found.steps.size() <= kChainSteps;
         const HintRule rule = shortChain ? HintRule::Chain : HintRule::Trial;
@@ -591,7 +606,7 @@ class HintFinder {
                 return run.direction == end.direction && run.sum == end.sum &&
                        run.length == end.length;
             });
-        if (alike > 1) chain.endRun.start = CellAt(end.cells[0]);
+        if (alike > 1) chain.endRun.start = board_.CellOf(end.cells[0]);
         if (DigitCount(kept) == 1) {
             Aim(rule, tried.x, tried.y, SmallestDigit(kept));
             hint_.reason.conclusion = {HintConclusionKind::RuledToLast, SmallestDigit(kept), 0};
@@ -605,7 +620,7 @@ class HintFinder {
         hint_.chainEnd = found.endUses;
         hint_.uses.push_back({tried, CandidatesAt(found.cell)});
         for (const HintChainStep& step : found.steps) {
-            const int index = ClassicIndex(step.cell.x, step.cell.y);
+            const int index = board_.IndexOf(step.cell.x, step.cell.y);
             const bool known =
                 std::any_of(hint_.uses.begin(), hint_.uses.end(),
                             [&](const HintCellDigits& used) { return used.cell == step.cell; });
@@ -622,9 +637,9 @@ class HintFinder {
 
     // Not even a chain decides: the first empty cell, with its answer.
     void DescribeUnsettled() {
-        for (int x = 1; x <= kClassicField; ++x) {
-            for (int y = 1; y <= kClassicField; ++y) {
-                const int index = ClassicIndex(x, y);
+        for (int x = 1; x <= board_.width; ++x) {
+            for (int y = 1; y <= board_.height; ++y) {
+                const int index = board_.IndexOf(x, y);
                 if (!board_.IsOpen(index)) continue;
                 const int digit = AnswerAt(x, y);
                 Aim(HintRule::Trial, x, y, digit);
@@ -637,11 +652,12 @@ class HintFinder {
     }
 
     const GameState& state_;
-    const NoteMasks* notes_;
+    const NoteMasks* classicNotes_;
+    std::span<const DigitSet> notes_;
     Hint hint_;
     GameState answer_;
     RuleBoard board_;
-    std::bitset<kClassicCellCount> noted_;
+    std::bitset<kMaxCellCount> noted_;
     Option best_;
     bool found_ = false;
 };
@@ -653,11 +669,12 @@ std::string_view HintRuleName(HintRule rule) {
     return index < kRuleNames.size() ? kRuleNames[index] : std::string_view{};
 }
 
-Hint FindHint(const GameState& state, const NoteMasks* notes, const HintTexts& language) {
-    // The rules' tables are those of the classic board; another board gets no hint.
-    if (!state.board.IsClassic()) return Hint{};
+namespace {
+
+Hint FindHintWith(const GameState& state, const NoteMasks* classicNotes,
+                  std::span<const DigitSet> notes, const HintTexts& language) {
     // The scratch states are large; they live on the heap for the one call, not per step.
-    const auto finder = std::make_unique<HintFinder>(state, notes);
+    const auto finder = std::make_unique<HintFinder>(state, classicNotes, notes);
     Hint hint = finder->Find();
     hint.text = HintText(hint, language);
     if (hint.outcome != HintOutcome::Hint) return hint;
@@ -680,6 +697,16 @@ Hint FindHint(const GameState& state, const NoteMasks* notes, const HintTexts& l
     hint.steps.push_back({chain.omitted == 0 ? hint.chainEnd : std::vector<HintCellDigits>{},
                           hint.rulesOut, hint.text});
     return hint;
+}
+
+}  // namespace
+
+Hint FindHint(const GameState& state, const NoteMasks* notes, const HintTexts& language) {
+    return FindHintWith(state, notes, {}, language);
+}
+
+Hint FindHint(const GameState& state, std::span<const DigitSet> notes, const HintTexts& language) {
+    return FindHintWith(state, nullptr, notes, language);
 }
 
 std::string HintText(const Hint& hint, const HintTexts& language) {
@@ -753,14 +780,33 @@ bool EnterHintDigit(GameState& state, const Hint& hint) {
     return true;
 }
 
-bool FollowHintNotes(NoteMasks& notes, const Hint& hint) {
-    if (hint.outcome != HintOutcome::Hint || hint.placesDigit() || hint.removed == 0) return false;
-    if (hint.x < 1 || hint.x > kClassicField || hint.y < 1 || hint.y > kClassicField) return false;
-    DigitSet& noted = notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
+namespace {
+
+// The hinted cell's notes after a hint that rules digits out; whether they changed.
+bool FollowInCell(DigitSet& noted, const Hint& hint) {
     const DigitSet before = noted;
     const DigitSet kept = hint.kept != 0 ? hint.kept : kAllDigits;
     noted = static_cast<DigitSet>((noted != 0 ? noted : kept) & ~hint.removed);
     return noted != before;
+}
+
+bool RemovesNotes(const Hint& hint) {
+    return hint.outcome == HintOutcome::Hint && !hint.placesDigit() && hint.removed != 0;
+}
+
+}  // namespace
+
+bool FollowHintNotes(NoteMasks& notes, const Hint& hint) {
+    if (!RemovesNotes(hint)) return false;
+    if (hint.x < 1 || hint.x > kClassicField || hint.y < 1 || hint.y > kClassicField) return false;
+    return FollowInCell(notes[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))], hint);
+}
+
+bool FollowHintNotes(std::span<DigitSet> notes, const Board& board, const Hint& hint) {
+    if (!RemovesNotes(hint)) return false;
+    if (hint.x < 1 || hint.x > board.width() || hint.y < 1 || hint.y > board.height()) return false;
+    const auto at = static_cast<std::size_t>(board.Index(hint.x, hint.y));
+    return at < notes.size() && FollowInCell(notes[at], hint);
 }
 
 }  // namespace tessarim

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ struct HintRun {
     Direction direction = Direction::Across;
 };
 
-inline constexpr int kMaxHintCells = kClassicField * kClassicField;
+inline constexpr int kMaxHintCells = kMaxField * kMaxField;  // every white cell of any board
 
 struct Hint {
     HintOutcome outcome = HintOutcome::NoAnswer;
@@ -82,29 +83,39 @@ struct Hint {
     };
     std::vector<Step> steps;
     std::vector<HintCellDigits> chainEnd;  // the run that cannot make its sum, as left
-    // The area a region sum adds up, by board index (x * 11 + y), to outline.
+    // The area a region sum adds up, to outline: InArea says it at any size. `area` holds it
+    // by classic index (x * 11 + y), as the window's classic board reads it, with the cells
+    // that index reaches (x and y up to 10); `areaAt` holds all of it by x * kMaxSide + y.
     std::bitset<kClassicCellCount> area;
+    std::bitset<kMaxCellCount> areaAt;
     // The reason in parts, and written out in the language FindHint was asked for (UTF-8).
     HintReason reason;
     std::string text;
 
     bool placesDigit() const { return outcome == HintOutcome::Hint && digit != 0; }
     bool InArea(int cellX, int cellY) const {
-        return cellX >= 0 && cellX < kClassicSide && cellY >= 0 && cellY < kClassicSide &&
-               area.test(static_cast<std::size_t>(ClassicIndex(cellX, cellY)));
+        return cellX >= 0 && cellX < kMaxSide && cellY >= 0 && cellY < kMaxSide &&
+               areaAt.test(static_cast<std::size_t>(cellX * kMaxSide + cellY));
     }
 };
 
-// The player's notes: for every cell, by board index (x * 11 + y), the digits the player has
+// The player's notes: for every cell, by classic index (x * 11 + y), the digits the player has
 // pencilled in as still possible, a nine-bit mask with bit d for digit d as in DigitSet (bit
-// 0 unused); 0 means no notes there.
+// 0 unused); 0 means no notes there. On a board of another size this reaches the cells with
+// x and y up to 10 only; a span by board index (below) holds the notes of any board.
 using NoteMasks = std::array<DigitSet, kClassicCellCount>;
 
 // The hint for the board of `state` as the player has it: the digits 21..29 in its white
 // cells are the player's, the clues in its black cells the puzzle. Any other value in a
 // white cell counts as empty. `notes` may be null (no notes at all); notes that keep a cell's
-// digit count as the player's knowledge. Works in any phase; the state is not changed.
+// digit count as the player's knowledge. Works in any phase and at any board size; the state
+// is not changed.
 Hint FindHint(const GameState& state, const NoteMasks* notes = nullptr,
+              const HintTexts& language = HintLanguage::Japanese);
+// The same with the notes by board index (Board::Index), as many as the board has cells;
+// cells past the end of `notes` (all of them, for an empty span) have none. On the classic
+// board the two indices are one.
+Hint FindHint(const GameState& state, std::span<const DigitSet> notes,
               const HintTexts& language = HintLanguage::Japanese);
 
 // The hint's reason in a language; empty for an outcome that is no hint.
@@ -132,5 +143,7 @@ bool EnterHintDigit(GameState& state, const Hint& hint);
 // removed digits, and a cell without notes gets the digits the hint says it keeps. Returns
 // whether the notes changed. For tools and tests, as EnterHintDigit.
 bool FollowHintNotes(NoteMasks& notes, const Hint& hint);
+// The same for notes by board index on `board`, as FindHint reads them at any size.
+bool FollowHintNotes(std::span<DigitSet> notes, const Board& board, const Hint& hint);
 
 }  // namespace tessarim

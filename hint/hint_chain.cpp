@@ -1,34 +1,34 @@
 #include "hint/hint_chain.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace tessarim {
 
 namespace {
 
 // A step narrows a cell by at least one digit, so a chain has fewer than 9 per cell.
-constexpr int kMaxSteps = kClassicCellCount * 9;
+constexpr int kStepsPerCell = 9;
 
-// One trial: the runs narrowed in turn, first in first out, so that each step comes as
-// early as it can and the chains stay short.
+// One trial at a time: the runs narrowed in turn, first in first out, so that each step comes
+// as early as it can and the chains stay short. The room is sized for the board once, and
+// every trial on that board reuses it.
 class Chain {
   public:
-    explicit Chain(const RuleBoard& board) : board_(board) {
-        candidates_ = board.candidates;
-        digit_ = board.digit;
-        last_.fill(-1);
-        for (std::size_t r = 0; r < board.runs.size(); ++r) {
-            const RuleRun& run = board.runs[r];
-            remaining_[r] = run.sum - board.PlacedTotal(run);
-            placed_[r] = board.Placed(run);
-        }
-    }
+    explicit Chain(const RuleBoard& board)
+        : board_(board),
+          remaining_(board.runs.size()),
+          placed_(board.runs.size()),
+          waiting_(board.runs.size()),
+          // Each run waits at most once, so the ring never holds more than all of them.
+          work_(std::max<std::size_t>(board.runs.size(), 1)),
+          steps_(static_cast<std::size_t>(board.CellCount() * kStepsPerCell)) {}
 
     bool Refute(int cell, int digit, ChainFound& found) {
+        Reset();
         NewStep(cell, DigitBit(digit));
         Place(cell, digit);
         while (head_ != tail_) {
-            const int run = work_[static_cast<std::size_t>(head_ % kWork)];
+            const int run = work_[Slot(head_)];
             ++head_;
             waiting_[static_cast<std::size_t>(run)] = false;
             if (!Narrow(run)) {
@@ -40,7 +40,27 @@ class Chain {
     }
 
   private:
-    static constexpr int kWork = 64;
+    // The board as it stands, before the trial.
+    void Reset() {
+        candidates_ = board_.candidates;
+        digit_ = board_.digit;
+        last_.assign(board_.digit.size(), -1);
+        for (std::size_t r = 0; r < board_.runs.size(); ++r) {
+            const RuleRun& run = board_.runs[r];
+            remaining_[r] = run.sum - board_.PlacedTotal(run);
+            placed_[r] = board_.Placed(run);
+        }
+        std::fill(waiting_.begin(), waiting_.end(), false);
+        head_ = 0;
+        tail_ = 0;
+        restCount_ = 0;
+        seenCount_ = 0;
+        stepCount_ = 0;
+    }
+
+    std::size_t Slot(int position) const {
+        return static_cast<std::size_t>(position) % work_.size();
+    }
 
     // A cell of a run and its digits, as a step read them.
     struct SeenCell {
@@ -78,7 +98,7 @@ class Chain {
     void Wake(int run) {
         if (waiting_[static_cast<std::size_t>(run)]) return;
         waiting_[static_cast<std::size_t>(run)] = true;
-        work_[static_cast<std::size_t>(tail_ % kWork)] = run;
+        work_[Slot(tail_)] = run;
         ++tail_;
     }
 
@@ -142,7 +162,7 @@ class Chain {
         std::vector<HintCellDigits> cells;
         for (int k = 0; k < count; ++k) {
             const SeenCell& one = seen[static_cast<std::size_t>(k)];
-            cells.push_back({CellAt(one.cell), one.digits});
+            cells.push_back({board_.CellOf(one.cell), one.digits});
         }
         return cells;
     }
@@ -165,7 +185,7 @@ class Chain {
             if (!needed[static_cast<std::size_t>(step)]) continue;
             const Step& s = steps_[static_cast<std::size_t>(step)];
             const RuleRun& by = board_.runs[static_cast<std::size_t>(s.run)];
-            found.steps.push_back({CellAt(s.cell), s.digits, true, board_.NameOf(by),
+            found.steps.push_back({board_.CellOf(s.cell), s.digits, true, board_.NameOf(by),
                                    CellsSeen(s.seen, s.seenCount)});
         }
         found.endRun = run;
@@ -185,13 +205,15 @@ class Chain {
     };
 
     const RuleBoard& board_;
-    std::array<DigitSet, kClassicCellCount> candidates_{};
-    std::array<int, kClassicCellCount> digit_{};
-    std::array<int, kClassicCellCount> last_{};  // each cell's last step, -1 for none
-    std::array<int, 64> remaining_{};
-    std::array<DigitSet, 64> placed_{};
-    std::array<bool, 64> waiting_{};
-    std::array<int, kWork> work_{};
+    // By board index.
+    std::vector<DigitSet> candidates_;
+    std::vector<int> digit_;
+    std::vector<int> last_;  // each cell's last step, -1 for none
+    // By run.
+    std::vector<int> remaining_;
+    std::vector<DigitSet> placed_;
+    std::vector<char> waiting_;
+    std::vector<int> work_;
     int head_ = 0;
     int tail_ = 0;
     // What the steps being made rest on.
@@ -200,32 +222,29 @@ class Chain {
     // The run being narrowed, as its steps read it.
     std::array<SeenCell, 9> seen_{};
     int seenCount_ = 0;
-    // Written before they are read: left uninitialised, as they are large.
-    std::array<Step, kMaxSteps> steps_;
+    std::vector<Step> steps_;
     int stepCount_ = 0;
 };
 
 }  // namespace
 
 bool RefuteByChain(const RuleBoard& board, int cell, int digit, ChainFound& chain) {
-    // Large: on the heap, once per trial.
-    const auto trial = std::make_unique<Chain>(board);
-    return trial->Refute(cell, digit, chain);
+    return Chain(board).Refute(cell, digit, chain);
 }
 
-bool FindShortestChain(const RuleBoard& board, const std::array<int, kClassicCellCount>& answer,
-                       ChainFound& best) {
+bool FindShortestChain(const RuleBoard& board, const std::vector<int>& answer, ChainFound& best) {
     bool found = false;
     ChainFound chain;
-    for (int x = 1; x <= kClassicField; ++x) {
-        for (int y = 1; y <= kClassicField; ++y) {
-            const int cell = ClassicIndex(x, y);
+    Chain trial(board);
+    for (int x = 1; x <= board.width; ++x) {
+        for (int y = 1; y <= board.height; ++y) {
+            const int cell = board.IndexOf(x, y);
             if (board.digit[static_cast<std::size_t>(cell)] != 0) continue;
             const DigitSet candidates = board.candidates[static_cast<std::size_t>(cell)];
             for (int digit = 1; digit <= 9; ++digit) {
                 if (!Contains(candidates, digit) || digit == answer[static_cast<std::size_t>(cell)])
                     continue;
-                if (!RefuteByChain(board, cell, digit, chain)) continue;
+                if (!trial.Refute(cell, digit, chain)) continue;
                 if (!found || chain.steps.size() < best.steps.size()) best = chain;
                 found = true;
                 if (best.steps.empty()) return true;

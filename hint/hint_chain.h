@@ -26,7 +26,6 @@ bool RefuteByChain(const RuleBoard& board, int cell, int digit, ChainFound& chai
 // The shortest chain over every candidate of every open cell of `board` that differs from
 // the answer's digit there (`answer`, by board index): fewest steps first, then scan order.
 // False when no candidate leads to a contradiction.
-bool FindShortestChain(const RuleBoard& board, const std::array<int, kClassicCellCount>& answer,
-                       ChainFound& best);
+bool FindShortestChain(const RuleBoard& board, const std::vector<int>& answer, ChainFound& best);
 
 }  // namespace tessarim

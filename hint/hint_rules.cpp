@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "solver/candidates.h"
+#include "solver/combination_table.h"
 #include "solver/run_walk.h"
 
 namespace tessarim {
@@ -76,8 +77,8 @@ OpenCells OpenCellsOf(const RuleBoard& board, const RuleRun& run) {
     return open;
 }
 
-HintCellDigits CellDigits(int index, DigitSet digits) {
-    return {CellAt(index), digits};
+HintCellDigits CellDigits(const RuleBoard& board, int index, DigitSet digits) {
+    return {board.CellOf(index), digits};
 }
 
 RuleStep StepOn(HintRule rule, int run) {
@@ -119,7 +120,8 @@ std::vector<DigitSet> OpenSets(const RuleBoard& board, const RuleRun& run, int c
 
 // The smallest digits of `set` that need more cells than take any of them (Hall's
 // condition), with those cells; false when the set can be placed.
-bool BlockingDigits(const OpenCells& open, DigitSet set, HintBlockedSet& blocked) {
+bool BlockingDigits(const RuleBoard& board, const OpenCells& open, DigitSet set,
+                    HintBlockedSet& blocked) {
     const int size = DigitCount(set);
     std::array<int, 9> digits{};
     int n = 0;
@@ -135,7 +137,7 @@ bool BlockingDigits(const OpenCells& open, DigitSet set, HintBlockedSet& blocked
             std::vector<HintCell> cells;
             for (int k = 0; k < open.count; ++k) {
                 if ((open.candidates[static_cast<std::size_t>(k)] & chosen) != 0)
-                    cells.push_back(CellAt(open.cells[static_cast<std::size_t>(k)]));
+                    cells.push_back(board.CellOf(open.cells[static_cast<std::size_t>(k)]));
             }
             if (static_cast<int>(cells.size()) >= count) return false;
             blocked.set = set;
@@ -159,7 +161,7 @@ bool ShareARun(const RuleBoard& board, int a, int b) {
 // across runs fill it) or of columns (its down runs do).
 struct Area {
     Direction direction = Direction::Across;
-    std::bitset<kClassicCellCount> cells;
+    std::bitset<kMaxCellCount> cells;
 };
 
 // The cross runs of an area, split into the part inside and the part outside.
@@ -185,21 +187,23 @@ class RegionFinder {
 
   private:
     bool FindIn(Direction direction, int most) {
-        for (int first = 1; first <= kClassicField; ++first) {
-            for (int last = first; last <= kClassicField; ++last) {
-                std::bitset<kClassicCellCount> seen;
-                for (int x = 1; x <= kClassicField; ++x) {
-                    for (int y = 1; y <= kClassicField; ++y) {
-                        const int line = direction == Direction::Across ? y : x;
-                        const int index = ClassicIndex(x, y);
-                        if (line < first || line > last ||
-                            seen.test(static_cast<std::size_t>(index)) ||
+        const bool across = direction == Direction::Across;
+        const int lines = across ? board_.height : board_.width;
+        for (int first = 1; first <= lines; ++first) {
+            for (int last = first; last <= lines; ++last) {
+                std::bitset<kMaxCellCount> seen;
+                // The band's cells in scan order.
+                for (int x = across ? 1 : first; x <= (across ? board_.width : last); ++x) {
+                    for (int y = across ? first : 1; y <= (across ? last : board_.height); ++y) {
+                        const int index = board_.IndexOf(x, y);
+                        if (seen.test(static_cast<std::size_t>(index)) ||
                             board_.digit[static_cast<std::size_t>(index)] < 0) {
                             continue;
                         }
                         Area area{direction, {}};
                         Grow(area, index, first, last);
                         seen |= area.cells;
+                        if (TriedBefore(area, first, last)) continue;
                         if (TryArea(area, most)) return true;
                     }
                 }
@@ -208,35 +212,59 @@ class RegionFinder {
         return false;
     }
 
-    bool White(int x, int y) const {
-        return x >= 1 && x <= kClassicField && y >= 1 && y <= kClassicField &&
-               board_.digit[static_cast<std::size_t>(ClassicIndex(x, y))] >= 0;
+    // Whether a band before this one had the same area, which gave the same steps then: one
+    // that leaves out the band's last line is an area of the band without it, and one that
+    // meets no white cell beyond the band's first line is an area of the band with that line
+    // too. A large board has far fewer areas than bands times pieces.
+    bool TriedBefore(const Area& area, int first, int last) const {
+        const bool across = area.direction == Direction::Across;
+        bool reachesLast = false;
+        bool joinsAbove = false;
+        for (int m = 0; m < memberCount_; ++m) {
+            const HintCell cell = board_.CellOf(members_[static_cast<std::size_t>(m)]);
+            const int line = across ? cell.y : cell.x;
+            reachesLast = reachesLast || line == last;
+            if (line == first && first > 1)
+                joinsAbove =
+                    joinsAbove || (across ? White(cell.x, cell.y - 1) : White(cell.x - 1, cell.y));
+        }
+        return (last > first && !reachesLast) || (first > 1 && !joinsAbove);
     }
 
-    void Grow(Area& area, int start, int first, int last) const {
-        std::array<int, kClassicCellCount> stack{};
+    bool White(int x, int y) const {
+        return x >= 1 && x <= board_.width && y >= 1 && y <= board_.height &&
+               board_.digit[static_cast<std::size_t>(board_.IndexOf(x, y))] >= 0;
+    }
+
+    // The area's cells, and their indices in members_ in board order.
+    void Grow(Area& area, int start, int first, int last) {
+        std::array<int, kMaxCellCount> stack;  // written before it is read
         int top = 0;
         stack[static_cast<std::size_t>(top++)] = start;
         area.cells.set(static_cast<std::size_t>(start));
+        memberCount_ = 0;
+        members_[static_cast<std::size_t>(memberCount_++)] = start;
         while (top > 0) {
             const int index = stack[static_cast<std::size_t>(--top)];
-            const int x = index / kClassicSide;
-            const int y = index % kClassicSide;
+            const int x = index / board_.rows;
+            const int y = index % board_.rows;
             const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& s : steps) {
                 const int nx = x + s[0];
                 const int ny = y + s[1];
                 const int line = area.direction == Direction::Across ? ny : nx;
                 if (!White(nx, ny) || line < first || line > last) continue;
-                const int next = ClassicIndex(nx, ny);
+                const int next = board_.IndexOf(nx, ny);
                 if (area.cells.test(static_cast<std::size_t>(next))) continue;
                 area.cells.set(static_cast<std::size_t>(next));
+                members_[static_cast<std::size_t>(memberCount_++)] = next;
                 stack[static_cast<std::size_t>(top++)] = next;
             }
         }
+        std::sort(members_.begin(), members_.begin() + memberCount_);
     }
 
-    const std::array<int, kClassicCellCount>& RunsOf(Direction direction) const {
+    const std::vector<int>& RunsOf(Direction direction) const {
         return direction == Direction::Across ? board_.acrossRun : board_.downRun;
     }
 
@@ -245,8 +273,8 @@ class RegionFinder {
             area.direction == Direction::Across ? Direction::Down : Direction::Across;
         std::vector<int> own;
         std::vector<CrossPart> parts;
-        for (int index = 0; index < kClassicCellCount; ++index) {
-            if (!area.cells.test(static_cast<std::size_t>(index))) continue;
+        for (int m = 0; m < memberCount_; ++m) {
+            const int index = members_[static_cast<std::size_t>(m)];
             const int run = RunsOf(area.direction)[static_cast<std::size_t>(index)];
             const int other = RunsOf(cross)[static_cast<std::size_t>(index)];
             if (run < 0 || other < 0) return false;  // a cell no sum covers
@@ -331,9 +359,9 @@ class RegionFinder {
         const int difference = total - coverTotal - fact.placedInside + fact.placedOutside;
         fact.difference = difference;
         for (const int cell : inside)
-            fact.inside.push_back(CellAt(cell));
+            fact.inside.push_back(board_.CellOf(cell));
         for (const int cell : outside)
-            fact.outside.push_back(CellAt(cell));
+            fact.outside.push_back(board_.CellOf(cell));
         // The cells and their signs: inside counts plus, outside minus.
         std::array<int, 2> cell{};
         std::array<int, 2> sign{};
@@ -381,19 +409,25 @@ class RegionFinder {
 
     const RuleBoard& board_;
     const StepVisitor& visit_;
+    // The cells of the area being tried, in board order: a large board's areas are small
+    // beside it.
+    std::array<int, kMaxCellCount> members_;
+    int memberCount_ = 0;
 };
 
 }  // namespace
 
-HintCell CellAt(int index) {
-    return {index / kClassicSide, index % kClassicSide};
-}
-
 RuleBoard RuleBoard::From(const Board& board) {
     RuleBoard rules;
-    rules.acrossRun.fill(-1);
-    rules.downRun.fill(-1);
-    for (int index = 0; index < kClassicCellCount; ++index) {
+    rules.width = board.width();
+    rules.height = board.height();
+    rules.rows = board.rows();
+    const auto count = static_cast<std::size_t>(board.cellCount());
+    rules.digit.assign(count, 0);
+    rules.candidates.assign(count, 0);
+    rules.acrossRun.assign(count, -1);
+    rules.downRun.assign(count, -1);
+    for (int index = 0; index < board.cellCount(); ++index) {
         const Cell& cell = board.cells()[static_cast<std::size_t>(index)];
         const auto i = static_cast<std::size_t>(index);
         if (cell.isBlack()) {
@@ -408,7 +442,7 @@ RuleBoard RuleBoard::From(const Board& board) {
         const int sum = clue.sum(direction);
         if (sum < 3 || sum > 45) return;
         const RunCells cells = WalkRun(walkable, x, y, direction);
-        if (cells.length == 0) return;
+        if (cells.length == 0 || cells.length > kMaxRunLength) return;
         RuleRun run;
         run.clueX = x;
         run.clueY = y;
@@ -526,7 +560,7 @@ bool EachNakedSubset(const RuleBoard& board, const StepVisitor& visit) {
                 fact.digits = digits;
                 for (int i = 0; i < size; ++i) {
                     const int k = pick[static_cast<std::size_t>(i)];
-                    fact.cells.push_back(CellDigits(open.cells[static_cast<std::size_t>(k)],
+                    fact.cells.push_back(CellDigits(board, open.cells[static_cast<std::size_t>(k)],
                                                     open.candidates[static_cast<std::size_t>(k)]));
                 }
                 RuleStep step =
@@ -579,7 +613,7 @@ bool EachHiddenSubset(const RuleBoard& board, const StepVisitor& visit) {
                 for (int k = 0; k < open.count; ++k) {
                     if ((where >> k & 1u) != 0) {
                         fact.cells.push_back(
-                            CellDigits(open.cells[static_cast<std::size_t>(k)],
+                            CellDigits(board, open.cells[static_cast<std::size_t>(k)],
                                        open.candidates[static_cast<std::size_t>(k)]));
                     }
                 }
@@ -608,7 +642,7 @@ bool EachBlockedSets(const RuleBoard& board, const StepVisitor& visit) {
         DigitSet lost = 0;
         for (const DigitSet set : OpenSets(board, run, open.count)) {
             HintBlockedSet blocked;
-            if (BlockingDigits(open, set, blocked)) {
+            if (BlockingDigits(board, open, set, blocked)) {
                 lost |= set;
                 fact.blocked.push_back(std::move(blocked));
             } else {
@@ -646,7 +680,7 @@ bool EachCrossing(const RuleBoard& board, const StepVisitor& visit) {
             fact.digits = supported[static_cast<std::size_t>(k)];
             for (int other = 0; other < open.count; ++other) {
                 if (other == k) continue;
-                fact.cells.push_back(CellDigits(open.cells[static_cast<std::size_t>(other)],
+                fact.cells.push_back(CellDigits(board, open.cells[static_cast<std::size_t>(other)],
                                                 open.candidates[static_cast<std::size_t>(other)]));
             }
             step.changes.push_back(
@@ -738,7 +772,7 @@ bool EachSumBounds(const RuleBoard& board, const StepVisitor& visit) {
             for (int other = 0; other < open.count; ++other) {
                 if (other != k)
                     fact.cells.push_back(
-                        CellDigits(open.cells[static_cast<std::size_t>(other)],
+                        CellDigits(board, open.cells[static_cast<std::size_t>(other)],
                                    open.candidates[static_cast<std::size_t>(other)]));
             }
             fact.low = least;

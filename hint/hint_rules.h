@@ -26,20 +26,27 @@ struct RuleRun {
     std::array<int, 9> cells{};  // board indices, in order along the run
 };
 
-// The board as the rules read it: every cell's digit (0 for an empty cell) and candidates,
-// the registered runs in scan order (across before down at each clue cell), and the runs
-// through each cell (-1: none).
+// The board as the rules read it, at the board's size: by board index (Board::Index), every
+// cell's digit (0 for an empty cell, -1 for a black one) and candidates, the registered runs
+// in scan order (across before down at each clue cell), and the runs through each cell (-1:
+// none). A run of more than nine cells is none, as in the solver.
 struct RuleBoard {
-    std::array<int, kClassicCellCount> digit{};
-    std::array<DigitSet, kClassicCellCount> candidates{};
+    int width = kClassicField;
+    int height = kClassicField;
+    int rows = kClassicSide;  // the index stride of one column
+    std::vector<int> digit;
+    std::vector<DigitSet> candidates;
     std::vector<RuleRun> runs;
-    std::array<int, kClassicCellCount> acrossRun{};
-    std::array<int, kClassicCellCount> downRun{};
+    std::vector<int> acrossRun;
+    std::vector<int> downRun;
 
     // From the scratch board: placed digits are d + 20, an empty cell's candidates are its
     // excluded bytes.
     static RuleBoard From(const Board& board);
 
+    int CellCount() const { return static_cast<int>(digit.size()); }
+    int IndexOf(int x, int y) const { return x * rows + y; }
+    HintCell CellOf(int index) const { return {index / rows, index % rows}; }
     bool IsOpen(int index) const { return digit[static_cast<std::size_t>(index)] == 0; }
     // The run's digits already placed, their total, and its open cells.
     DigitSet Placed(const RuleRun& run) const;
@@ -47,8 +54,6 @@ struct RuleBoard {
     int OpenCells(const RuleRun& run, std::array<int, 9>& open) const;
     HintRunName NameOf(const RuleRun& run) const;
 };
-
-HintCell CellAt(int index);
 
 // The digits each of `count` cells can hold in some filling of the run: distinct digits, none
 // of them in `used`, each from the cell's `candidates`, adding up to `sum`. `sets` (when
@@ -68,9 +73,9 @@ struct RuleStep {
     bool hasRun = false;  // region sums rest on no single run
     int run = 0;          // index into RuleBoard::runs
     std::vector<RuleChange> changes;
-    std::bitset<kClassicCellCount> area;  // the outlined region of a region sum
-    std::vector<int> covered;             // and the cells of the cross runs it counts
-    int runsRead = 1;                     // the runs whose sums it adds up
+    std::bitset<kMaxCellCount> area;  // the outlined region of a region sum, by index
+    std::vector<int> covered;         // and the cells of the cross runs it counts
+    int runsRead = 1;                 // the runs whose sums it adds up
 };
 
 // Called for each step a rule finds, in scan order; returns true to stop the search.

@@ -231,6 +231,8 @@ TEST(Hint, NamedCellsAreNumberedInTheOrderTheWordsNameThem) {
          "↓ 合計 15 の 4 マス: どの組み合わせ（1239 1347）にも 1, 3 が入り、入るのは ① と ② だけ"},
         {"This cell can only hold 7 (or 8, 9).", {}, "This cell can only hold 7 (or 8, 9)."},
         {"(0, 3) (3, ) (4,5) (6, 7", {}, "(0, 3) (3, ) (4,5) (6, 7"},
+        // The largest board's cells; three digits are no cell of any board.
+        {"(31, 30) and (2, 31), not (100, 1)", {{31, 30}, {2, 31}}, "① and ②, not (100, 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "hint/hint.h"
 #include "model/game_state.h"
@@ -23,10 +26,15 @@ struct HintWalk {
     int Count(HintRule rule) const { return byRule[static_cast<std::size_t>(rule)]; }
 };
 
-// What the player sees in an empty cell: its notes, or without notes the digits that fit
-// both its runs (what filling in every note gives), worked out here from the combinations.
-inline DigitSet SeenDigits(const Board& board, const NoteMasks& notes, int x, int y) {
-    const DigitSet noted = notes[static_cast<std::size_t>(ClassicIndex(x, y))];
+// The notes of a walk on a board of any size, by board index, as FindHint reads them there;
+// the classic board's walks keep the window's NoteMasks, whose index is the same there.
+using BoardIndexNotes = std::vector<DigitSet>;
+
+// What the player sees in an empty cell: its notes (by board index), or without notes the
+// digits that fit both its runs (what filling in every note gives), worked out here from the
+// combinations.
+inline DigitSet SeenDigits(const Board& board, std::span<const DigitSet> notes, int x, int y) {
+    const DigitSet noted = notes[static_cast<std::size_t>(board.Index(x, y))];
     if (noted != 0) return noted;
     DigitSet seen = kAllDigits;
     const CellCombinations runs = CombinationsAt(board, x, y);
@@ -38,7 +46,7 @@ inline DigitSet SeenDigits(const Board& board, const NoteMasks& notes, int x, in
 
 // Every candidate a hint's step relies on is one the player sees, every digit it rules out
 // is one the player sees there, and none of them is the answer's digit.
-inline bool RestsOnWhatIsSeen(const Hint& hint, const Board& board, const NoteMasks& notes,
+inline bool RestsOnWhatIsSeen(const Hint& hint, const Board& board, std::span<const DigitSet> notes,
                               const Board& answer) {
     bool seen = true;
     if (hint.rule != HintRule::WrongDigit && hint.rule != HintRule::WrongNote) {
@@ -62,7 +70,8 @@ inline bool RestsOnWhatIsSeen(const Hint& hint, const Board& board, const NoteMa
 }
 
 // A placed digit takes its note out of the other cells of its two runs, as in the window.
-inline void TakeNoteAlongRuns(const Board& board, NoteMasks& notes, int x, int y, int digit) {
+inline void TakeNoteAlongRuns(const Board& board, std::span<DigitSet> notes, int x, int y,
+                              int digit) {
     for (const Direction direction : {Direction::Across, Direction::Down}) {
         const Stretch stretch = StretchThrough(const_cast<Board&>(board), x, y, direction);
         for (int k = 0; k < stretch.cells.length; ++k) {
@@ -70,18 +79,47 @@ inline void TakeNoteAlongRuns(const Board& board, NoteMasks& notes, int x, int y
             notes[index] = static_cast<DigitSet>(notes[index] & ~DigitBit(digit));
         }
     }
-    notes[static_cast<std::size_t>(ClassicIndex(x, y))] = 0;
+    notes[static_cast<std::size_t>(board.Index(x, y))] = 0;
 }
+
+// Asking for a hint and following its notes, with either kind of notes.
+inline Hint AskHint(const GameState& state, const NoteMasks& notes,
+                    HintLanguage language = HintLanguage::Japanese) {
+    return FindHint(state, &notes, language);
+}
+inline Hint AskHint(const GameState& state, const BoardIndexNotes& notes,
+                    HintLanguage language = HintLanguage::Japanese) {
+    return FindHint(state, std::span<const DigitSet>(notes), language);
+}
+inline bool FollowNotes(NoteMasks& notes, const Board&, const Hint& hint) {
+    return FollowHintNotes(notes, hint);
+}
+inline bool FollowNotes(BoardIndexNotes& notes, const Board& board, const Hint& hint) {
+    return FollowHintNotes(std::span<DigitSet>(notes), board, hint);
+}
+inline void ClearNotes(NoteMasks& notes, const Board&) {
+    notes.fill(0);
+}
+inline void ClearNotes(BoardIndexNotes& notes, const Board& board) {
+    notes.assign(static_cast<std::size_t>(board.cellCount()), 0);
+}
+
+// A check of each hint beyond the walk's own, called before the hint is followed.
+using HintCheck = std::function<void(const Hint&, const GameState&)>;
 
 // Walks `puzzle` (its white cells empty or holding right digits) by hints alone, checking
 // every step against `answer`, the puzzle's one solution: a placed digit is the answer's, a
 // removed note is never the answer's digit, and every step rests on what the player sees.
-// Stops at the first failed check, at the end, or after `limit` hints.
-inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 1000) {
+// Stops at the first failed check, at the end, or after `limit` hints. `Notes` is the kind
+// of notes the walk keeps and hands FindHint.
+template <class Notes>
+HintWalk WalkByHintsWith(GameState puzzle, const Board& answer, int limit, const HintCheck& check) {
     HintWalk walk;
-    NoteMasks notes{};
+    Notes notes{};
+    ClearNotes(notes, puzzle.board);
     for (; walk.hints < limit; ++walk.hints) {
-        const Hint hint = FindHint(puzzle, &notes);
+        const Hint hint = AskHint(puzzle, notes);
+        if (check) check(hint, puzzle);
         if (hint.outcome == HintOutcome::Hint &&
             !RestsOnWhatIsSeen(hint, puzzle.board, notes, answer))
             break;
@@ -106,10 +144,19 @@ inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 1
                 << HintRuleName(hint.rule) << " at " << hint.x << "," << hint.y << ": "
                 << hint.text;
             if (hint.removed == 0 || Contains(hint.removed, want)) break;
-            EXPECT_TRUE(FollowHintNotes(notes, hint)) << hint.text;
+            EXPECT_TRUE(FollowNotes(notes, puzzle.board, hint)) << hint.text;
         }
     }
     return walk;
+}
+
+// The walk with the window's notes on the classic board, and with notes by board index on
+// any other.
+inline HintWalk WalkByHints(GameState puzzle, const Board& answer, int limit = 1000,
+                            const HintCheck& check = {}) {
+    if (puzzle.board.IsClassic())
+        return WalkByHintsWith<NoteMasks>(std::move(puzzle), answer, limit, check);
+    return WalkByHintsWith<BoardIndexNotes>(std::move(puzzle), answer, limit, check);
 }
 
 // Follows the hints on `state` (digits in, removals into the notes) until one of `rule`

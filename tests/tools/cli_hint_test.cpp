@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "cli_run.h"
@@ -231,6 +232,65 @@ TEST(CliHint, AWalkByTheToolAloneReachesTheEnd) {
             // The last save holds no notes: every cell has its digit.
             EXPECT_EQ(test::ReadFileBytes(game).size(), kPuzzleFileSize);
         }
+    }
+}
+
+// The same at other sizes, on puzzles hard enough to need note steps: the notes go into the
+// file as entries of two digits on a field of at most 9 x 9 and as "X,Y:D" on a larger one,
+// name empty cells of the field, and are read back.
+TEST(CliHint, AWalkByTheToolAloneReachesTheEndAtOtherSizes) {
+    test::TempDir dir;
+    const struct {
+        const char* size;
+        const char* seed;
+        const char* stars;
+        int width;
+        int height;
+    } cases[] = {{"6x6", "1", "4", 6, 6}, {"7x5", "2", "5", 7, 5}, {"12x12", "2", "5", 12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " seed " + c.seed + ", " + c.stars + " stars");
+        const auto game = dir / (std::string(c.size) + ".sum");
+        const CliRun made = Cli(std::string("new --size ") + c.size + " --seed " + c.seed +
+                                " --stars " + c.stars + " -o " + Quoted(game.string()));
+        ASSERT_EQ(made.status, 0) << made.err;
+        const std::size_t puzzleSize = test::ReadFileBytes(game).size();
+        const bool twoDigits = c.width <= 9 && c.height <= 9;
+        int hints = 0;
+        int noted = 0;
+        CliRun run;
+        for (; hints < 600; ++hints) {
+            run = Cli("hint " + Quoted(game.string()) + " -o " + Quoted(game.string()) +
+                      " --lang en");
+            if (run.status != 0) break;
+            const std::string saved = test::ReadFileBytes(game);
+            if (saved.size() == puzzleSize) continue;
+            ++noted;
+            GameState state;
+            ASSERT_EQ(PuzzleFileLength(saved), puzzleSize);
+            ASSERT_TRUE(DecodePuzzleFile(std::string_view(saved).substr(0, puzzleSize - 2), state));
+            const std::string prefix = "notes=";
+            const std::string notes = saved.substr(puzzleSize);
+            ASSERT_EQ(notes.rfind(prefix, 0), 0u) << notes;
+            std::istringstream entries(notes.substr(prefix.size()));
+            for (std::string entry; entries >> entry;) {
+                int x = 0, y = 0, digits = 0;
+                if (twoDigits) {
+                    int cell = 0;
+                    ASSERT_EQ(std::sscanf(entry.c_str(), "%d:%d", &cell, &digits), 2) << entry;
+                    EXPECT_EQ(entry.find(','), std::string::npos) << entry;
+                    x = cell / 10;
+                    y = cell % 10;
+                } else {
+                    ASSERT_EQ(std::sscanf(entry.c_str(), "%d,%d:%d", &x, &y, &digits), 3) << entry;
+                }
+                ASSERT_TRUE(x >= 1 && x <= c.width && y >= 1 && y <= c.height) << entry;
+                EXPECT_EQ(state.board.at(x, y).value(), 0) << entry;
+                EXPECT_NE(digits, 0) << entry;
+            }
+        }
+        EXPECT_EQ(run.status, 6) << run.out << run.err;  // complete and right
+        EXPECT_GT(noted, 0);
+        EXPECT_EQ(test::ReadFileBytes(game).size(), puzzleSize);
     }
 }
 

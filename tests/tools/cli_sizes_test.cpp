@@ -2,6 +2,8 @@
 // that reads a board, and the faults of --size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "model/board_text.h"
 #include "model/puzzle_file.h"
 #include "support/fixtures.h"
+#include "support/sweep.h"
 
 namespace tessarim {
 namespace {
@@ -62,6 +65,36 @@ std::string FilledText(int width, int height) {
     return FormatBoard(board);
 }
 
+// The field tiled with copies of the smallest whole puzzle, 1 2 / 3 4 in each 2 x 2 block of
+// sums 3 and 7 across and 4 and 6 down, with black lines between: a board of any size with one
+// answer, known here.
+std::string TiledText(int width, int height) {
+    Board board(width, height);
+    ClearBoard(board);
+    // A block starts at 1, 4, 7, ... and needs its second cell inside the field.
+    const auto inBlock = [](int k, int side) { return k % 3 != 0 && k - k % 3 + 2 <= side; };
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            board.at(x, y).value() = inBlock(x, width) && inBlock(y, height) ? 0 : kBlack;
+        }
+    }
+    for (int x = 0; x <= width; ++x) {
+        for (int y = 0; y <= height; ++y) {
+            Cell& cell = board.at(x, y);
+            if (!cell.isBlack()) continue;
+            if (x < width && !board.at(x + 1, y).isBlack())
+                cell.acrossSum() = static_cast<std::int8_t>(y % 3 == 1 ? 3 : 7);
+            if (y < height && !board.at(x, y + 1).isBlack())
+                cell.downSum() = static_cast<std::int8_t>(x % 3 == 1 ? 4 : 6);
+        }
+    }
+    return FormatBoard(board);
+}
+
+int TiledDigit(int x, int y) {
+    return x % 3 + 2 * (y % 3 - 1);
+}
+
 TEST(CliSizes, TheExtremeSizesGoThroughImportShowAndSolve) {
     for (const auto [w, h] : {std::array{2, 2}, {31, 31}, {31, 2}, {2, 31}, {12, 7}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -90,10 +123,64 @@ TEST(CliSizes, TheExtremeSizesGoThroughImportShowAndSolve) {
         ASSERT_FALSE(ParseBoardDetailed(solved.out.substr(start), answer, SumRange::Palette,
                                         BoardSizes::Any));
         EXPECT_EQ(answer.width(), w);
-        // Hints refuse, and say why.
-        const test::ShellRun hinted = Cli("hint " + file);
-        EXPECT_EQ(hinted.status, 64);
-        EXPECT_NE(hinted.out.find("hints read the 9x9 board only"), std::string::npos);
+        // The hint reads a board of any size: this one's filling need not be its only one,
+        // and then the hint says so.
+        const test::ShellRun hinted = Cli("hint --lang en " + file);
+        if (hinted.status == 2) {
+            EXPECT_EQ(hinted.out, "No answer found\n");
+        } else {
+            ASSERT_EQ(hinted.status, 0) << hinted.out;
+            int x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(hinted.out.c_str(), "%d %d", &x, &y), 2) << hinted.out;
+            EXPECT_TRUE(x >= 1 && x <= w && y >= 1 && y <= h) << hinted.out;
+        }
+    }
+}
+
+// Hints followed by the tool alone, each saved over the last, walk tiled boards of the extreme
+// sizes to their end: every digit is the tile's, --json names the same cell and digit, and
+// the end is the complete board. The sanitizers walk the first hints of 31 x 31 only.
+TEST(CliSizes, HintsWalkBoardsOfTheExtremeSizesToTheEnd) {
+    for (const auto [w, h] : {std::array{2, 2}, {31, 2}, {2, 31}, {31, 31}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        test::TempDir dir;
+        test::WriteFileBytes(dir / "board.txt", TiledText(w, h));
+        const std::string file = test::Quoted((dir / "board.sum").string());
+        ASSERT_EQ(
+            Cli("import " + test::Quoted((dir / "board.txt").string()) + " -o " + file).status, 0);
+        // Room for every cell and the last call, which finds the board complete.
+        const int limit = w * h > 100 ? test::SweepSize(w * h + 1, 24) : w * h + 1;
+        int hints = 0;
+        int farthest = 0;
+        test::ShellRun run;
+        for (; hints < limit; ++hints) {
+            run = Cli("hint --lang en " + file + " -o " + file);
+            if (run.status != 0) break;
+            int x = 0, y = 0, digit = 0;
+            ASSERT_EQ(std::sscanf(run.out.c_str(), "%d %d %d", &x, &y, &digit), 3) << run.out;
+            EXPECT_EQ(digit, TiledDigit(x, y)) << run.out;
+            farthest = std::max({farthest, x, y});
+            // The JSON of the next hint, for a few of them: 31 x 31 has 400 cells.
+            if (hints % 37 != 0) continue;
+            const test::ShellRun json = Cli("hint --json --lang en " + file);
+            ASSERT_EQ(json.status, 0) << json.out;
+            const test::ShellRun next = Cli("hint --lang en " + file);
+            ASSERT_EQ(std::sscanf(next.out.c_str(), "%d %d %d", &x, &y, &digit), 3) << next.out;
+            EXPECT_NE(json.out.find("\"cell\": [" + std::to_string(x) + ", " + std::to_string(y) +
+                                    "], \"digit\": " + std::to_string(digit) + ","),
+                      std::string::npos)
+                << json.out;
+            EXPECT_NE(json.out.find("{\"" + std::to_string(x) + "," + std::to_string(y) + "\": [" +
+                                    std::to_string(digit) + "]"),
+                      std::string::npos)
+                << json.out;
+        }
+        if (limit <= w * h) continue;
+        EXPECT_EQ(run.status, 6) << run.out;  // complete and right
+        const int blocks = ((w + 1) / 3) * ((h + 1) / 3);
+        EXPECT_EQ(hints, 4 * blocks);
+        // The last block's second cell.
+        EXPECT_EQ(farthest, (std::max(w, h) + 1) / 3 * 3 - 1);
     }
 }
 
