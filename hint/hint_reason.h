@@ -80,8 +80,8 @@ class HintTexts {
 };
 
 struct HintCell {
-    int x = 0;  // column 1..9
-    int y = 0;  // row 1..9
+    int x = 0;  // column, from 1
+    int y = 0;  // row, from 1
 
     friend bool operator==(const HintCell&, const HintCell&) = default;
 };
