@@ -1,5 +1,7 @@
-// Where everything is on the screen and in the sprite sheet. The paint and the hit tests
-// both read these tables, so a region and its picture cannot drift apart.
+// Where everything is on the screen and in the sprite sheet. The table of the classic window
+// comes first; ScreenLayout makes every rectangle of it at the size of the board shown, and
+// the paint, the hit tests, the repaints and the screen readers all ask it, so a region and
+// its picture cannot drift apart. The sprite sheet's rectangles are the same at every size.
 #pragma once
 
 #include <array>
@@ -169,8 +171,6 @@ class ScreenLayout {
           dy_(layout::kCellPitch * (height > kClassicField ? height - kClassicField : 0)) {}
     static ScreenLayout For(const Board& board) { return {board.width(), board.height()}; }
 
-    constexpr int Width() const { return width_; }    // white columns
-    constexpr int Height() const { return height_; }  // white rows
     // The cells the window shows: the field with its clue column and row.
     constexpr int VisibleColumns() const { return width_ + 1; }
     constexpr int VisibleRows() const { return height_ + 1; }
