@@ -99,6 +99,33 @@ TEST(ScreenLayout, AtNineByNineEveryRectangleIsTheClassicTables) {
     }
 }
 
+// The classic size chosen makes the puzzle the upper button makes from the same random source,
+// and in Manual a blank set-up board of any size.
+TEST(ChooseBoardSize, NineByNineIsTheButtonsPuzzleAndManualIsABlankBoard) {
+    StillClock clock;
+    GameState pressed, chosen;
+    ResetGame(pressed, 11);
+    ResetGame(chosen, 11);
+    GameFlow byButton(pressed, clock), bySize(chosen, clock);
+    byButton.Apply(Move::Of(MoveKind::NewPuzzle), nullptr);
+    EXPECT_TRUE(bySize.ChooseBoardSize(kClassicField, kClassicField, nullptr).RepaintsAll());
+    EXPECT_EQ(chosen.board, pressed.board);
+    EXPECT_EQ(chosen.TrialCount, pressed.TrialCount);
+    EXPECT_EQ(chosen.PuzzleReady, Readiness::Ready);
+
+    bySize.SetupManual();
+    bySize.ChooseBoardSize(6, 13, nullptr);
+    Board blank;
+    ClearBoard(blank, 6, 13);
+    EXPECT_EQ(chosen.board, blank);
+    EXPECT_EQ(chosen.GamePhase, Phase::Setup);
+    // Outside 2 to 31 nothing changes.
+    for (const auto& [w, h] : {std::pair{1, 9}, {9, 32}, {0, 0}}) {
+        bySize.ChooseBoardSize(w, h, nullptr);
+        EXPECT_EQ(chosen.board, blank) << w << " x " << h;
+    }
+}
+
 // --- Every size in the window ----------------------------------------------------------------
 
 struct Size {
