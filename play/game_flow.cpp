@@ -210,6 +210,7 @@ Outcome GameFlow::Apply(const Move& move, const PaintNow& paintNow) {
 }
 
 void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
+    FitAids();
     CaptureImage(state_, notes_, before_);
     const PlayImage& before = before_;
     const Status statusBefore = state_.StatusCode;
@@ -604,6 +605,12 @@ void GameFlow::ChooseSetup(Setup mode) {
 
 // --- The aids ---------------------------------------------------------------------------------
 
+void GameFlow::FitAids() {
+    // A board of another size put in place around the flow (a test, a caller's own load)
+    // brings no notes, and no history of the board before.
+    if (!notes_.Fits(state_.board)) Restart();
+}
+
 void GameFlow::Restart() {
     notes_.Fit(state_.board);
     notes_.Clear();
@@ -646,6 +653,7 @@ void GameFlow::PlaceCursor(CursorCell cell, Outcome& outcome) {
 
 Outcome GameFlow::Walk(bool forward) {
     // The walk's repaints come from the difference, as a move's do.
+    FitAids();
     CaptureImage(state_, notes_, before_);
     const PlayImage& before = before_;
     const Status statusBefore = state_.StatusCode;

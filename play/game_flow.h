@@ -247,6 +247,8 @@ class GameFlow {
         bool known = false;
         const Step* step = nullptr;  // null for no change
     };
+    // The aids start afresh for a board whose size they were not made at.
+    void FitAids();
     // What the move did to the history and the aids.
     KnownCells Follow(MoveKind kind, const PlayImage& before);
     // The repaints of the change since `before`: the cells that differ, the palette's

@@ -50,6 +50,9 @@ const Step* History::Record(const PlayImage& before, const GameState& state, con
     // A step keeps one board's cells: the flow starts the history afresh when the size
     // changes. The notes are kept by board index too, so one index walks all four, in the
     // board's scan order.
+    if (!before.board.SameShapeAs(state.board) || !before.notes.Fits(before.board) ||
+        !notes.Fits(state.board))
+        return nullptr;
     const std::span<const Cell> was = before.board.cells(), is = state.board.cells();
     const std::span<const DigitSet> notesWere = before.notes.cells(), notesAre = notes.cells();
     for (std::size_t i = 0; i < is.size(); ++i) {

@@ -27,9 +27,14 @@ class Notes {
         return width_ == board.width() && height_ == board.height();
     }
 
-    DigitSet at(int x, int y) const { return Data()[Slot(x, y)]; }
-    void Set(int x, int y, DigitSet digits) { Data()[Slot(x, y)] = digits; }
-    void Toggle(int x, int y, int digit) { Data()[Slot(x, y)] ^= DigitBit(digit); }
+    // A cell off the board they were made for has no notes, and takes none.
+    DigitSet at(int x, int y) const { return Holds(x, y) ? Data()[Slot(x, y)] : DigitSet{0}; }
+    void Set(int x, int y, DigitSet digits) {
+        if (Holds(x, y)) Data()[Slot(x, y)] = digits;
+    }
+    void Toggle(int x, int y, int digit) {
+        if (Holds(x, y)) Data()[Slot(x, y)] ^= DigitBit(digit);
+    }
     void Clear();
     // Every cell's notes by board index.
     std::span<const DigitSet> cells() const {
@@ -42,6 +47,7 @@ class Notes {
     friend bool operator==(const Notes& a, const Notes& b);
 
   private:
+    bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ + 2 && y < height_ + 2; }
     std::size_t Slot(int x, int y) const { return static_cast<std::size_t>(x * (height_ + 2) + y); }
     bool Inline() const { return width_ == kClassicField && height_ == kClassicField; }
     DigitSet* Data() { return Inline() ? inline_.data() : heap_.data(); }

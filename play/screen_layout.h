@@ -1,5 +1,7 @@
-// Where everything is on the screen and in the sprite sheet. The paint and the hit tests
-// both read these tables, so a region and its picture cannot drift apart.
+// Where everything is on the screen and in the sprite sheet. The table of the classic window
+// comes first; ScreenLayout makes every rectangle of it at the size of the board shown, and
+// the paint, the hit tests, the repaints and the screen readers all ask it, so a region and
+// its picture cannot drift apart. The sprite sheet's rectangles are the same at every size.
 #pragma once
 
 #include <array>
@@ -169,8 +171,6 @@ class ScreenLayout {
           dy_(layout::kCellPitch * (height > kClassicField ? height - kClassicField : 0)) {}
     static ScreenLayout For(const Board& board) { return {board.width(), board.height()}; }
 
-    constexpr int Width() const { return width_; }    // white columns
-    constexpr int Height() const { return height_; }  // white rows
     // The cells the window shows: the field with its clue column and row.
     constexpr int VisibleColumns() const { return width_ + 1; }
     constexpr int VisibleRows() const { return height_ + 1; }
@@ -248,29 +248,10 @@ class ScreenLayout {
     constexpr PixelRect DigitBoxRect(int v) const { return Below(layout::DigitBoxRect(v)); }
 
     // The background: every place no picture covers, filled as layout::kBackgroundRects is
-    // (see the paint), out to the edge of any window the view may be given.
+    // (see the paint): the classic table's rectangles, moved with the parts they lie between,
+    // stretched along the board, and out to the edge of any window the view may be given.
     static constexpr int kBackgroundCount = 11;
-    constexpr std::array<PixelRect, kBackgroundCount> BackgroundRects() const {
-        constexpr int far = 1 << 14;
-        const int boardRight = BoardRight() + 2;
-        const int boardBottom = BoardBottom() + 2;
-        const int panelRight = 400 + dx_;
-        const int columnBottom = 291 + dy_;
-        const int strip = 301 + dy_;
-        return {{
-            {0, 0, far, 50},
-            {0, 0, 30, 300 + dy_},
-            {panelRight + 1, 50, far, columnBottom},
-            {10, boardBottom, far, 300 + dy_},
-            {0, strip, 10, 337 + dy_},
-            {408, strip, far, 337 + dy_},
-            {0, 338 + dy_, far, far},
-            {boardRight, 51, 300 + dx_, columnBottom},
-            {300 + dx_, 50, panelRight, 70},
-            {300 + dx_, 101, panelRight, 120},
-            {300 + dx_, 151, panelRight, columnBottom},
-        }};
-    }
+    constexpr std::array<PixelRect, kBackgroundCount> BackgroundRects() const;
 
     friend constexpr bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
 
@@ -343,3 +324,35 @@ constexpr Sprite SelectedSumSprite(int v) {
 }
 
 }  // namespace tessarim::layout
+
+namespace tessarim {
+
+constexpr std::array<PixelRect, ScreenLayout::kBackgroundCount> ScreenLayout::BackgroundRects()
+    const {
+    static_assert(layout::kBackgroundRects.size() == kBackgroundCount);
+    constexpr int far = 1 << 14;
+    std::array<PixelRect, kBackgroundCount> r = layout::kBackgroundRects;
+    const auto down = [&](PixelRect& rect) { rect.bottom += dy_; };
+    r[0].right = far;    // above the board
+    down(r[1]);          // left of it
+    r[2] = Right(r[2]);  // right of the buttons
+    r[2].right = far;
+    down(r[2]);
+    r[3].top = BoardBottom() + 2;  // between the board and the palettes
+    r[3].right = far;
+    down(r[3]);
+    r[4] = Below(r[4]);  // left and right of the palettes
+    r[5] = Below(r[5]);
+    r[5].right = far;
+    r[6] = Below(r[6]);  // below them
+    r[6].right = r[6].bottom = far;
+    r[7].left = BoardRight() + 2;  // between the board and the buttons
+    r[7].right += dx_;
+    down(r[7]);
+    for (std::size_t i = 8; i < kBackgroundCount; ++i)  // between the buttons, and the panel
+        r[i] = Right(r[i]);
+    down(r[10]);
+    return r;
+}
+
+}  // namespace tessarim

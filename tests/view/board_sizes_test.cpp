@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -96,6 +97,33 @@ TEST(ScreenLayout, AtNineByNineEveryRectangleIsTheClassicTables) {
             EXPECT_EQ(classic.SumAt(x, y), layout::SumAt(x, y));
             EXPECT_EQ(classic.DigitAt(x), layout::DigitAt(x));
         }
+    }
+}
+
+// The classic size chosen makes the puzzle the upper button makes from the same random source,
+// and in Manual a blank set-up board of any size.
+TEST(ChooseBoardSize, NineByNineIsTheButtonsPuzzleAndManualIsABlankBoard) {
+    StillClock clock;
+    GameState pressed, chosen;
+    ResetGame(pressed, 11);
+    ResetGame(chosen, 11);
+    GameFlow byButton(pressed, clock), bySize(chosen, clock);
+    byButton.Apply(Move::Of(MoveKind::NewPuzzle), nullptr);
+    EXPECT_TRUE(bySize.ChooseBoardSize(kClassicField, kClassicField, nullptr).RepaintsAll());
+    EXPECT_EQ(chosen.board, pressed.board);
+    EXPECT_EQ(chosen.TrialCount, pressed.TrialCount);
+    EXPECT_EQ(chosen.PuzzleReady, Readiness::Ready);
+
+    bySize.SetupManual();
+    bySize.ChooseBoardSize(6, 13, nullptr);
+    Board blank;
+    ClearBoard(blank, 6, 13);
+    EXPECT_EQ(chosen.board, blank);
+    EXPECT_EQ(chosen.GamePhase, Phase::Setup);
+    // Outside 2 to 31 nothing changes.
+    for (const auto& [w, h] : {std::pair{1, 9}, {9, 32}, {0, 0}}) {
+        bySize.ChooseBoardSize(w, h, nullptr);
+        EXPECT_EQ(chosen.board, blank) << w << " x " << h;
     }
 }
 
@@ -322,6 +350,71 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardSizesTest, ::testing::ValuesIn(kSizes),
                                     std::to_string(info.param.height);
                          });
 
+// Random presses, keys, undo and redo and sizes chosen in both set-ups: the cursor stays on
+// the board shown and the notes fit it (the address sanitizer watches every read).
+TEST(BoardSizesMonkey, RandomInputAcrossSizesKeepsTheGameWhole) {
+    TempDir dir;
+    QSettings settings(QString::fromStdString((dir / "settings.ini").string()),
+                       QSettings::IniFormat);
+    RecentFiles recent(settings);
+    GameState state;
+    ResetGame(state, 21);
+    StillClock clock;
+    CountingBeeper beeper;
+    ScriptedFileDialogs files;
+    ScriptedPrintDialogs printing;
+    CTessarimView view(state, clock, LoadSpriteSheet(), {&beeper, &files, &printing, &recent});
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    std::mt19937 random(7);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                            Qt::Key_Home, Qt::Key_End,   Qt::Key_Space, Qt::Key_Delete,
+                            Qt::Key_A,    Qt::Key_D,     Qt::Key_3,     Qt::Key_7};
+    for (int event = 0; event < 1500; ++event) {
+        switch (below(20)) {
+            case 0:
+                // Manual: any size at once; Auto: small ones, which the generator makes fast.
+                if (below(2) == 0) {
+                    view.OnSetupManual();
+                    view.ChooseBoardSize(2 + below(30), 2 + below(30));
+                } else {
+                    view.OnSetupAuto();
+                    view.ChooseBoardSize(2 + below(5), 2 + below(5));
+                }
+                view.resize(view.minimumSize());
+                break;
+            case 1:
+                view.OnEditUndo();
+                break;
+            case 2:
+                view.OnEditRedo();
+                break;
+            case 3:
+                view.OnNotesFill();
+                break;
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+                QTest::keyClick(&view, keys[below(static_cast<int>(std::size(keys)))]);
+                break;
+            default: {
+                const QSize size = view.LayoutSize();
+                QTest::mouseClick(&view, below(4) == 0 ? Qt::RightButton : Qt::LeftButton,
+                                  Qt::NoModifier, {below(size.width()), below(size.height())});
+                break;
+            }
+        }
+        const CursorCell cursor = view.Session().cursor();
+        ASSERT_LE(cursor.column, state.board.width()) << event;
+        ASSERT_LE(cursor.row, state.board.height()) << event;
+        ASSERT_TRUE(view.Session().notes().Fits(state.board)) << event;
+        ASSERT_EQ(view.BoardSize(), QSize(state.board.width(), state.board.height()));
+    }
+    Settle();
+}
+
 // --- Repaints from the difference --------------------------------------------------------------
 
 QRect Of(const PixelRect& r) {
@@ -450,8 +543,9 @@ TEST_P(RepaintsTest, EachMoveRepaintsTheCellsItChangedAndMatchesAFullPaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RepaintsTest,
-                         ::testing::Values(Size{9, 9, 5}, Size{15, 15, 5}, Size{31, 19, 10},
-                                           Size{4, 7, 3}),
+                         // Wider than the classic board, taller, both, and smaller.
+                         ::testing::Values(Size{9, 9, 5}, Size{11, 6, 3}, Size{6, 11, 3},
+                                           Size{15, 15, 5}, Size{4, 7, 3}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
