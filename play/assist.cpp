@@ -1,5 +1,8 @@
 #include "play/assist.h"
 
+#include <span>
+#include <vector>
+
 #include "model/field_walk.h"
 #include "solver/run_combinations.h"
 #include "solver/solver.h"
@@ -31,7 +34,13 @@ std::optional<AssistPanel> FaultPanel(const GameState& state) {
 AssistPanel HintPanel(const GameState& state, const Notes* notes) {
     AssistPanel panel = PanelFor(state, AssistPanel::Kind::Hint);
     if (notes) panel.notes = *notes;
-    panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
+    if (state.board.IsClassic()) {
+        panel.hint = FindHint(state, notes ? &notes->masks() : nullptr);
+    } else {
+        // Notes of another size are read by board index; notes made for another board are none.
+        const bool fit = notes && notes->Fits(state.board);
+        panel.hint = FindHint(state, fit ? notes->cells() : std::span<const DigitSet>{});
+    }
     switch (panel.hint.outcome) {
         case HintOutcome::Hint:
             panel.text = panel.hint.text;
@@ -53,16 +62,22 @@ std::vector<Move> HintMoves(const Hint& hint) {
     return {Move::Of(MoveKind::ChooseDigit, hint.digit), place};
 }
 
-std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes) {
+std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes, const Board& board) {
     if (hint.outcome != HintOutcome::Hint || hint.placesDigit()) return std::nullopt;
-    NoteMasks after = notes.masks();
+    DigitSet kept = 0;
     if (hint.rule == HintRule::WrongNote) {
         // Which digit is missing is the answer's secret: the notes go, not the digit in.
-        after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))] = 0;
-    } else if (!FollowHintNotes(after, hint)) {
-        return std::nullopt;
+        kept = 0;
+    } else if (board.IsClassic()) {
+        NoteMasks after = notes.masks();
+        if (!FollowHintNotes(after, hint)) return std::nullopt;
+        kept = after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
+    } else {
+        if (!notes.Fits(board)) return std::nullopt;
+        std::vector<DigitSet> after(notes.cells().begin(), notes.cells().end());
+        if (!FollowHintNotes(after, board, hint)) return std::nullopt;
+        kept = after[static_cast<std::size_t>(board.Index(hint.x, hint.y))];
     }
-    const DigitSet kept = after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
     if (kept == notes.at(hint.x, hint.y)) return std::nullopt;
     Move move = Move::At(MoveKind::SetNotes, hint.x, hint.y, kept);
     move.cursorTo = CellRef{hint.x, hint.y};
@@ -75,7 +90,7 @@ std::vector<Move> AskedAgainMoves(const AssistPanel& panel, const GameState& sta
     if (panel.hint.placesDigit()) return HintMoves(panel.hint);
     // A change of the notes may change the hint: it is followed only on the notes it read.
     if (notes != panel.notes) return {};
-    if (const auto move = HintNotesMove(panel.hint, notes)) return {*move};
+    if (const auto move = HintNotesMove(panel.hint, notes, state.board)) return {*move};
     return {};
 }
 

@@ -52,8 +52,8 @@ std::vector<Move> HintMoves(const Hint& hint);
 // The one move that makes the change of notes a hint that places no digit asks for, as the
 // player's own: the cell's notes set to the digits it keeps (FollowHintNotes), or, for notes
 // that leave out the cell's digit, cleared; with the cursor brought there. None for a hint
-// that places a digit, or one that would change no note.
-std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes);
+// that places a digit, or one that would change no note. `notes` are those of `board`.
+std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes, const Board& board);
 
 // What asking for the hint again does while the panel still describes the position: the
 // board for a hint that places a digit (HintMoves), the board and the notes for one that

@@ -40,6 +40,9 @@ class Notes {
     std::span<const DigitSet> cells() const {
         return {Data(), static_cast<std::size_t>((width_ + 2) * (height_ + 2))};
     }
+    std::span<DigitSet> cells() {
+        return {Data(), static_cast<std::size_t>((width_ + 2) * (height_ + 2))};
+    }
     // The classic board's notes by board index, as the hints read them (all empty at another
     // size).
     const std::array<DigitSet, kClassicCellCount>& masks() const { return inline_; }

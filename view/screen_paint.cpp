@@ -466,14 +466,18 @@ void PaintNamedCellMarks(QPainter& painter, const std::vector<HintCell>& cells,
 }
 
 void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area) {
-    const auto in = [&](int x, int y) {
+    PaintAreaOutline(painter, kClassicField, kClassicField, [&](int x, int y) {
         return x >= 0 && x < kClassicSide && y >= 0 && y < kClassicSide &&
                area.test(static_cast<std::size_t>(ClassicIndex(x, y)));
-    };
+    });
+}
+
+void PaintAreaOutline(QPainter& painter, int width, int height,
+                      const std::function<bool(int x, int y)>& in) {
     const QColor colour = Colour(palette::kHintArea);
     constexpr int w = 2;
-    for (int x = 1; x < kClassicVisibleSide; ++x) {
-        for (int y = 1; y < kClassicVisibleSide; ++y) {
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
             if (!in(x, y)) continue;
             const QRect square = CellSquare(x, y);
             if (!in(x, y - 1))

@@ -9,6 +9,7 @@
 #include <QString>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,9 @@ void PaintHintFrame(QPainter& painter, int column, int row);
 // The outline of an area of cells (by board index, x * 11 + y): a purple line two pixels wide
 // along the pictures' edges where the area meets a cell outside it.
 void PaintAreaOutline(QPainter& painter, const std::bitset<kClassicCellCount>& area);
+// The same for a field of width x height white cells, the area as `in` says it.
+void PaintAreaOutline(QPainter& painter, int width, int height,
+                      const std::function<bool(int x, int y)>& in);
 // The cells a hint's reason names, numbered as its words name them (①, ②, ...): a small
 // navy disc with the number in a corner of the cell, the first whose note (1, 3, 7, 9) the
 // cell does not show. Drawn only while a hint shows.

@@ -213,7 +213,12 @@ void CTessarimView::PaintAssist(QPainter& painter) {
                 PaintCellFrame(painter, cell.x, cell.y, palette::kCyan, 1);
                 PaintNamedMark(painter, cell.x, cell.y);
             }
-            if (hint.area.any()) PaintAreaOutline(painter, hint.area);
+            if (state_.board.IsClassic()) {
+                if (hint.area.any()) PaintAreaOutline(painter, hint.area);
+            } else if (hint.areaAt.any()) {
+                PaintAreaOutline(painter, state_.board.width(), state_.board.height(),
+                                 [&](int x, int y) { return hint.InArea(x, y); });
+            }
             PaintHintFrame(painter, hint.x, hint.y);
             PaintHintMark(painter, hint.x, hint.y);
             // Numbered in the order the panel's words name them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/field_walk.h"
 #include "model/puzzle_file.h"
 #include "solver/solver.h"
 #include "support/clocks.h"
@@ -207,6 +208,45 @@ TEST(Assist, AskingTwiceForEveryHintFinishesAPuzzleOfChains) {
     }
     EXPECT_EQ(state.GamePhase, Phase::Solved);
     EXPECT_EQ(state.EmptyCount, 0);
+    EXPECT_GE(noteSteps, 1);
+}
+
+// At other sizes the window's hints read the notes by board index, and asking twice follows
+// each one through the flow to the end of the puzzle, its note steps included.
+TEST(Assist, AskingTwiceForEveryHintFinishesPuzzlesOfOtherSizes) {
+    const struct {
+        int width, height;
+        std::uint32_t seed;
+    } cases[] = {{7, 5, 2}, {12, 12, 2}, {4, 31, 1}};
+    int noteSteps = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        GameState state;
+        ResetGame(state, c.seed);
+        test::StillClock clock;
+        GameFlow flow(state, clock);
+        flow.ChooseBoardSize(c.width, c.height, nullptr);
+        ASSERT_EQ(state.board.width(), c.width);
+        flow.Apply(Move::Of(MoveKind::StartPlay), nullptr);
+        ASSERT_EQ(state.GamePhase, Phase::Playing);
+        GameState solved = state;
+        SolvePuzzle(solved);
+        ASSERT_EQ(solved.StatusCode, Status::Solved);
+        for (int ask = 0; ask < 2000 && state.GamePhase == Phase::Playing; ++ask) {
+            const AssistPanel panel = HintPanel(state, &flow.notes());
+            ASSERT_EQ(panel.hint.outcome, HintOutcome::Hint);
+            const std::vector<Move> moves = AskedAgainMoves(panel, state, flow.notes());
+            ASSERT_FALSE(moves.empty()) << panel.hint.text;
+            noteSteps += moves[0].kind == MoveKind::SetNotes;
+            for (const Move& move : moves)
+                flow.Apply(move, nullptr);
+        }
+        EXPECT_EQ(state.GamePhase, Phase::Solved);
+        ForEveryFieldCell(state.board, [&](int x, int y, const Cell& cell) {
+            EXPECT_EQ(PlacedDigit(cell.value()), PlacedDigit(solved.board.at(x, y).value()))
+                << x << "," << y;
+        });
+    }
     EXPECT_GE(noteSteps, 1);
 }
 

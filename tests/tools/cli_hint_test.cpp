@@ -236,8 +236,8 @@ TEST(CliHint, AWalkByTheToolAloneReachesTheEnd) {
 }
 
 // The same at other sizes, on puzzles hard enough to need note steps: the notes go into the
-// file as entries of two digits on a field of at most 9 x 9 and as "X,Y:D" on a larger one,
-// name empty cells of the field, and are read back.
+// file as the window's kept game writes them at that size ("X.Y:D"; two digits only on the
+// classic board), name empty cells of the field, and are read back.
 TEST(CliHint, AWalkByTheToolAloneReachesTheEndAtOtherSizes) {
     test::TempDir dir;
     const struct {
@@ -254,7 +254,6 @@ TEST(CliHint, AWalkByTheToolAloneReachesTheEndAtOtherSizes) {
                                 " --stars " + c.stars + " -o " + Quoted(game.string()));
         ASSERT_EQ(made.status, 0) << made.err;
         const std::size_t puzzleSize = test::ReadFileBytes(game).size();
-        const bool twoDigits = c.width <= 9 && c.height <= 9;
         int hints = 0;
         int noted = 0;
         CliRun run;
@@ -274,15 +273,7 @@ TEST(CliHint, AWalkByTheToolAloneReachesTheEndAtOtherSizes) {
             std::istringstream entries(notes.substr(prefix.size()));
             for (std::string entry; entries >> entry;) {
                 int x = 0, y = 0, digits = 0;
-                if (twoDigits) {
-                    int cell = 0;
-                    ASSERT_EQ(std::sscanf(entry.c_str(), "%d:%d", &cell, &digits), 2) << entry;
-                    EXPECT_EQ(entry.find(','), std::string::npos) << entry;
-                    x = cell / 10;
-                    y = cell % 10;
-                } else {
-                    ASSERT_EQ(std::sscanf(entry.c_str(), "%d,%d:%d", &x, &y, &digits), 3) << entry;
-                }
+                ASSERT_EQ(std::sscanf(entry.c_str(), "%d.%d:%d", &x, &y, &digits), 3) << entry;
                 ASSERT_TRUE(x >= 1 && x <= c.width && y >= 1 && y <= c.height) << entry;
                 EXPECT_EQ(state.board.at(x, y).value(), 0) << entry;
                 EXPECT_NE(digits, 0) << entry;

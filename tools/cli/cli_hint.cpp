@@ -1,19 +1,17 @@
 #include "cli_hint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
-#include <span>
 #include <string>
 
 #include "cli_input.h"
 #include "hint/hint.h"
 #include "model/field_walk.h"
-#include "model/line_walk.h"
 #include "model/puzzle_file.h"
 #include "model/status_text.h"
 #include "play/kept_game.h"
+#include "play/play_notes.h"
 #include "translations/language.h"
 
 namespace tessarim::cli {
@@ -36,7 +34,7 @@ constexpr std::string_view kHintHelp =
     "               set to the digits it shows less those the hint rules out (cleared for\n"
     "               wrong-note); nothing changes for wrong-digit. The notes follow the\n"
     "               puzzle as a 'notes=' line, as in the game's kept game (entries XY:D,\n"
-    "               or X,Y:D on a board wider or taller than 9); a game without notes is a\n"
+    "               or X.Y:D on a board of another size than 9x9); a game without notes is a\n"
     "               plain puzzle file. The rest of the file stays as it was\n"
     "  --lang LANG  the reason and the outcome in Japanese (ja) or English (en); without\n"
     "               it, the locale's language: Japanese under ja and the C locale, English\n"
@@ -109,103 +107,9 @@ void PrintHintJson(const Hint& hint, std::ostream& out) {
     out << "], \"text\": " << JsonString(hint.text) << "}\n";
 }
 
-bool ParseNumber(std::string_view text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end;
-}
-
-// The player's notes on a board of any size, by board index, as FindHint reads them. The
-// kept game's text of them is the game's own (play/kept_game) on a field of at most 9 x 9,
-// "XY:D" entries (column and row digits, D the DigitSet's number) separated by spaces; a
-// wider or taller field, where two digits no longer name a cell, writes "X,Y:D".
-class BoardNotes {
-  public:
-    explicit BoardNotes(const Board& board)
-        : width_(board.width()),
-          height_(board.height()),
-          rows_(board.rows()),
-          marks_(static_cast<std::size_t>(board.cellCount())) {}
-
-    DigitSet at(int x, int y) const { return marks_[Slot(x, y)]; }
-    void Set(int x, int y, DigitSet digits) { marks_[Slot(x, y)] = digits; }
-    std::span<const DigitSet> marks() const { return marks_; }
-    std::span<DigitSet> marks() { return marks_; }
-    bool Empty() const {
-        return std::all_of(marks_.begin(), marks_.end(), [](DigitSet d) { return d == 0; });
-    }
-
-    std::string Text() const {
-        const bool twoDigits = width_ <= 9 && height_ <= 9;
-        std::string text;
-        for (int x = 1; x <= width_; ++x) {
-            for (int y = 1; y <= height_; ++y) {
-                const DigitSet digits = at(x, y);
-                if (digits == 0) continue;
-                if (!text.empty()) text += ' ';
-                text += twoDigits ? std::to_string(x * 10 + y)
-                                  : std::to_string(x) + "," + std::to_string(y);
-                text += ':' + std::to_string(digits);
-            }
-        }
-        return text;
-    }
-
-    // Entries that do not parse, name a cell outside the field or one that is not empty on
-    // `board` are left out, as the kept game leaves them out.
-    void Read(std::string_view text, const Board& board) {
-        while (!text.empty()) {
-            const std::size_t end = text.find(' ');
-            const std::string_view entry = text.substr(0, end);
-            text = end == std::string_view::npos ? "" : text.substr(end + 1);
-            const std::size_t colon = entry.find(':');
-            if (colon == std::string_view::npos) continue;
-            const std::string_view cell = entry.substr(0, colon);
-            int x = 0, y = 0, digits = 0;
-            if (!ParseNumber(entry.substr(colon + 1), digits)) continue;
-            if (const std::size_t comma = cell.find(','); comma != std::string_view::npos) {
-                if (!ParseNumber(cell.substr(0, comma), x) ||
-                    !ParseNumber(cell.substr(comma + 1), y))
-                    continue;
-            } else {
-                int both = 0;
-                if (!ParseNumber(cell, both) || both < 11 || both > 99) continue;
-                x = both / 10;
-                y = both % 10;
-            }
-            if (x < 1 || x > width_ || y < 1 || y > height_ || board.at(x, y).value() != 0)
-                continue;
-            Set(x, y, static_cast<DigitSet>(digits & kAllDigits));
-        }
-    }
-
-    // A placed digit takes its note out of every other cell of its two runs, as the window
-    // does it.
-    void RemoveAlongRuns(const Board& board, int x, int y, int digit) {
-        for (const Direction direction : {Direction::Across, Direction::Down}) {
-            // The walk only reads; it takes a mutable board because the solver writes through it.
-            const Stretch stretch = StretchThrough(const_cast<Board&>(board), x, y, direction);
-            for (int k = 0; k < stretch.cells.length; ++k) {
-                if (k == stretch.offset) continue;
-                const auto index =
-                    static_cast<std::size_t>(&stretch.cells[k] - board.cells().data());
-                marks_[index] = static_cast<DigitSet>(marks_[index] & ~DigitBit(digit));
-            }
-        }
-    }
-
-  private:
-    std::size_t Slot(int x, int y) const { return static_cast<std::size_t>(x * rows_ + y); }
-
-    int width_;
-    int height_;
-    int rows_;
-    std::vector<DigitSet> marks_;
-};
-
 // The game of a puzzle file and the notes kept after it: a plain puzzle file has none.
 int LoadWithNotes(std::string_view source, GameState& state, Readiness& storedReady, KeptAids& aids,
-                  BoardNotes& notes) {
+                  Notes& notes) {
     ResetGame(state, 0);
     ReadBytes read;
     if (Result result = ReadSource(source, kMostPuzzleFileReadSize + 2 + kAidsLimit, read); !result)
@@ -217,30 +121,29 @@ int LoadWithNotes(std::string_view source, GameState& state, Readiness& storedRe
     if (Result decoded = DecodePuzzleFile(puzzle, state, storedReady); !decoded) {
         return Fail(kExitUnreadable, PuzzleLoadFailure(source, read, decoded).message);
     }
-    notes = BoardNotes(state.board);
+    notes = Notes(state.board);
     if (length > 0 && bytes.size() > length) {
         GameState scratch;
-        if (DecodeKeptGame(bytes, scratch, aids)) notes.Read(aids["notes"], state.board);
+        if (DecodeKeptGame(bytes, scratch, aids)) notes = NotesFromText(aids["notes"], state.board);
     }
     return 0;
 }
 
 // What following the hint does to the notes, as the window does it.
-void FollowInNotes(const Hint& hint, const Board& board, BoardNotes& notes) {
+void FollowInNotes(const Hint& hint, const Board& board, Notes& notes) {
     if (hint.rule == HintRule::WrongNote) {
         notes.Set(hint.x, hint.y, 0);
     } else if (hint.placesDigit()) {
-        notes.RemoveAlongRuns(board, hint.x, hint.y, hint.digit);
+        RemoveAlongRuns(board, notes, hint.x, hint.y, hint.digit);
         notes.Set(hint.x, hint.y, 0);
     } else {
-        FollowHintNotes(notes.marks(), board, hint);
+        FollowHintNotes(notes.cells(), board, hint);
     }
 }
 
-int SaveWithNotes(std::string_view out, const GameState& state, KeptAids aids,
-                  const BoardNotes& notes) {
+int SaveWithNotes(std::string_view out, const GameState& state, KeptAids aids, const Notes& notes) {
     aids.erase("notes");
-    if (!notes.Empty()) aids["notes"] = notes.Text();
+    if (!notes.Empty()) aids["notes"] = NotesText(notes);
     const Result saved = aids.empty()
                              ? WritePuzzleFile(state, std::string(out))
                              : WriteFileReplacing(std::string(out), EncodeKeptGame(state, aids));
@@ -269,12 +172,12 @@ int RunHint(std::vector<std::string_view> words) {
     GameState state;
     Readiness storedReady{};
     KeptAids aids;
-    BoardNotes notes(state.board);
+    Notes notes(state.board);
     if (const int loaded = LoadWithNotes(args.positional()[0], state, storedReady, aids, notes);
         loaded != 0) {
         return loaded;
     }
-    const Hint hint = FindHint(state, notes.marks(), language);
+    const Hint hint = FindHint(state, notes.cells(), language);
     switch (hint.outcome) {
         case HintOutcome::Complete:
             if (asJson) {
