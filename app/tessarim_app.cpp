@@ -373,6 +373,7 @@ void CTessarimApp::BuildWindow(const ShellOverrides& overrides, bool withPrefere
     };
     services.time = overrides.time;
     services.recordsPrompts = overrides.recordsPrompts;
+    services.puzzlesInBackground = true;  // the window never freezes for a large puzzle
     auto* view = new CTessarimView(state_, overrides.clock ? *overrides.clock : clock_,
                                    LoadSpriteSheet(language_), services);
     if (withPreferences) {

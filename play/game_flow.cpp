@@ -18,17 +18,62 @@ using namespace layout;
 bool GameFlow::BeforePaint() {
     if (state_.PuzzleReady != Readiness::NotPainted) return false;
     ResetGame(state_);
-    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);  // the random source is new
+    PrepareNext();  // the random source is new
     return true;
 }
 
 void GameFlow::SetStarLevel(int stars) {
     starLevel_ = StarLevelOrAny(stars);
-    if (starLevel_ == 0) {
+    if (starLevel_ == 0 && state_.board.IsClassic()) {
         preparer_.Drop();
     } else if (state_.PuzzleReady != Readiness::NotPainted) {
-        preparer_.Prepare(state_, starLevel_);
+        PrepareNext();
     }
+}
+
+void GameFlow::PrepareNext() {
+    if (starLevel_ != 0 || !state_.board.IsClassic()) preparer_.Prepare(state_, starLevel_);
+}
+
+std::optional<GameState> GameFlow::AheadOf(const Move& move) const {
+    if (state_.SetupMode != Setup::Auto) return std::nullopt;
+    // The steps the move takes before it generates (NewPuzzle, ChooseSize), on a copy.
+    if (move.kind == MoveKind::NewPuzzle && !state_.board.IsClassic()) {
+        GameState ahead = state_;
+        if (ahead.GamePhase != Phase::Setup) ClearBoard(ahead);
+        return ahead;
+    }
+    if (move.kind == MoveKind::ChooseSize && move.column >= kMinField && move.column <= kMaxField &&
+        move.row >= kMinField && move.row <= kMaxField &&
+        (move.column != kClassicField || move.row != kClassicField)) {
+        GameState ahead = state_;
+        ClearBoard(ahead.board, move.column, move.row);
+        ahead.GamePhase = Phase::Setup;
+        ahead.PuzzleReady = Readiness::Reset;
+        return ahead;
+    }
+    return std::nullopt;
+}
+
+bool GameFlow::WaitsForPuzzle(const Move& move) {
+    std::optional<GameState> ahead = AheadOf(move);
+    if (!ahead || preparer_.Ready(*ahead, starLevel_)) return false;
+    preparer_.Prepare(*ahead, starLevel_);
+    // No thread to make it on: the move makes it in place.
+    if (!preparer_.Fits(*ahead, starLevel_)) return false;
+    waiting_ = move;
+    waitingFrom_ = std::move(ahead);
+    return true;
+}
+
+bool GameFlow::WaitingPuzzleReady() const {
+    return waiting_ && preparer_.Ready(*waitingFrom_, starLevel_);
+}
+
+Outcome GameFlow::FinishWaiting() {
+    if (!WaitingPuzzleReady()) return {};
+    const Move move = *waiting_;
+    return Apply(move, nullptr);
 }
 
 void GameFlow::StatusShown(Status shown) {
@@ -210,6 +255,14 @@ Outcome GameFlow::Apply(const Move& move, const PaintNow& paintNow) {
 }
 
 void GameFlow::Apply(const Move& move, const PaintNow& paintNow, Outcome& outcome) {
+    // A later move replaces a wait; one whose puzzle is still being made waits itself.
+    const bool wasWaiting = Waiting();
+    EndWait();
+    if (background_ && WaitsForPuzzle(move)) {
+        outcome.Add(RepaintKind::InvalidateAll);  // the panel says the puzzle is being made
+        return;
+    }
+    if (wasWaiting) outcome.Add(RepaintKind::InvalidateAll);
     FitAids();
     CaptureImage(state_, notes_, before_);
     const PlayImage& before = before_;
@@ -547,7 +600,7 @@ void GameFlow::MakeDailyPuzzle(int day, const PaintNow& paintNow) {
         state_.PuzzleReady = Readiness::Ready;
     }
     // The next puzzle of the level follows on from the day's random source.
-    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    PrepareNext();
 }
 
 void GameFlow::ClearSetup() {
@@ -559,13 +612,17 @@ void GameFlow::Generate(const PaintNow& paintNow) {
     // The generator blocks the window; show "問題作成中！" before it starts.
     if (paintNow) paintNow(kStatusLineRect);
     statusPainted_ = true;
-    if (starLevel_ == 0) {
+    if (starLevel_ == 0 && state_.board.IsClassic()) {
         Generator().Generate(state_, clock_);
     } else if (!preparer_.Take(state_, starLevel_)) {
-        GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
+        if (starLevel_ == 0) {
+            Generator().Generate(state_, clock_);
+        } else {
+            GeneratePuzzleWithStars(state_, clock_, starLevel_, nullptr, &Generator());
+        }
     }
     if (state_.StatusCode != Status::TryAgain) state_.StatusCode = Status::None;
-    if (starLevel_ != 0) preparer_.Prepare(state_, starLevel_);
+    PrepareNext();
 }
 
 PuzzleGenerator& GameFlow::Generator() {
@@ -652,6 +709,7 @@ void GameFlow::PlaceCursor(CursorCell cell, Outcome& outcome) {
 }
 
 Outcome GameFlow::Walk(bool forward) {
+    EndWait();
     // The walk's repaints come from the difference, as a move's do.
     FitAids();
     CaptureImage(state_, notes_, before_);
@@ -696,6 +754,7 @@ Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
     // A game is started before anything is done with it, so that the first paint's reset
     // cannot wipe what the file brought (or the message that it could not be read).
     BeforePaint();
+    EndWait();
     result = ReadPuzzleFile(state_, path);
     if (result) {
         Rate();
@@ -708,6 +767,7 @@ Outcome GameFlow::Load(const std::filesystem::path& path, Result& result) {
 
 Outcome GameFlow::Resume(const std::filesystem::path& path, KeptAids& aids, Result& result) {
     BeforePaint();
+    EndWait();
     result = ReadKeptGame(path, state_, aids);
     if (result) {
         Rate();

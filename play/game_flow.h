@@ -146,6 +146,19 @@ class GameFlow {
     // Whether the next puzzle of the level is ready or being made (for tests and the menu).
     bool NextPuzzlePrepared() const { return preparer_.Fits(state_, starLevel_); }
 
+    // A puzzle at another size than the classic is made on the preparer's worker, and the next
+    // one of its size and level is made there ahead while the player plays; the classic's
+    // puzzles at any level are made in the foreground as ever. With puzzles in the background
+    // (the window's), a move that asks for such a puzzle before it is made waits instead of
+    // blocking: nothing changes until FinishWaiting applies it, once the puzzle is there, and
+    // any other move applied meanwhile replaces the wait. Without, the move waits in place.
+    void SetPuzzlesInBackground(bool inBackground) { background_ = inBackground; }
+    bool Waiting() const { return waiting_.has_value(); }
+    // The waiting move's puzzle is made: FinishWaiting shows it at once.
+    bool WaitingPuzzleReady() const;
+    // Applies the waiting move once its puzzle is ready, through Apply; nothing otherwise.
+    Outcome FinishWaiting();
+
     // The size of the board (white cells each way, kMinField..kMaxField): in Auto a new puzzle
     // of that size at once, in Manual a blank set-up board of it. Restarts the aids.
     Outcome ChooseBoardSize(int width, int height, const PaintNow& paintNow);
@@ -234,6 +247,17 @@ class GameFlow {
     void SwitchMode();
     void ChooseSetup(Setup mode);
     void Generate(const PaintNow& paintNow);
+    // The next puzzle is made ahead at a star level, and at any level off the classic size.
+    void PrepareNext();
+    // The state as `move` leaves it when it starts its generation, for a move whose puzzle
+    // the worker makes; nothing for any other.
+    std::optional<GameState> AheadOf(const Move& move) const;
+    // Whether `move` must wait for its puzzle (which is then under way).
+    bool WaitsForPuzzle(const Move& move);
+    void EndWait() {
+        waiting_.reset();
+        waitingFrom_.reset();
+    }
     PuzzleGenerator& Generator();
     void Refuse(Outcome& outcome, int column, int row) const;
     void Rate();
@@ -265,6 +289,10 @@ class GameFlow {
     // The game's own generator, made with the first puzzle and kept for every one after.
     std::optional<PuzzleGenerator> generator_;
     PuzzlePreparer preparer_;
+    bool background_ = false;
+    // The move waiting for its puzzle, and the state its generation starts from.
+    std::optional<Move> waiting_;
+    std::optional<GameState> waitingFrom_;
     Notes notes_;
     History history_;
     CursorCell cursor_;

@@ -46,10 +46,16 @@ struct PuzzlePreparer::Worker {
                 job = std::move(self->next);
             }
             if (!generator) generator.emplace(threads);
-            const ByStarsResult result = GeneratePuzzleWithStars(job->work, *job->clock, job->stars,
-                                                                 &job->stop, &*generator);
+            bool delivered = true;  // a give-up at any level is the foreground's outcome too
+            if (job->stars == 0) {
+                generator->Generate(job->work, *job->clock);
+            } else {
+                delivered = GeneratePuzzleWithStars(job->work, *job->clock, job->stars, &job->stop,
+                                                    &*generator)
+                                .delivered;
+            }
             const std::lock_guard lock(job->mutex);
-            job->delivered = result.delivered;
+            job->delivered = delivered;
             job->done = true;
             job->finished.notify_all();
         }
@@ -69,9 +75,26 @@ void PuzzlePreparer::Drop() {
     job_->stop = true;
     if (worker_) {
         const std::lock_guard lock(worker_->mutex);
-        if (worker_->next == job_) worker_->next.reset();  // never started
+        if (worker_->next == job_) {
+            worker_->next.reset();  // never started
+        } else if (!Finished(*job_)) {
+            // Still at work, and one generation of a large board may last seconds: the worker
+            // ends once it is done, and the next preparation gets a worker of its own.
+            worker_->closing = true;
+            worker_->wake.notify_all();
+            worker_.reset();
+        }
     }
     job_.reset();
+}
+
+bool PuzzlePreparer::Finished(Job& job) {
+    const std::lock_guard lock(job.mutex);
+    return job.done;
+}
+
+bool PuzzlePreparer::Ready(const GameState& state, int stars) const {
+    return Fits(state, stars) && Finished(*job_);
 }
 
 bool PuzzlePreparer::Fits(const GameState& state, int stars) const {
@@ -83,7 +106,7 @@ bool PuzzlePreparer::Fits(const GameState& state, int stars) const {
 void PuzzlePreparer::Prepare(const GameState& state, int stars) {
     if (Fits(state, stars)) return;
     Drop();
-    if (stars < kFewestStars || stars > kMostStars) return;
+    if (stars != 0 && (stars < kFewestStars || stars > kMostStars)) return;
     auto job = std::make_shared<Job>();
     job->stars = stars;
     job->start = state.Random;

@@ -1,7 +1,7 @@
-// The next puzzle of a star level, made ahead of time on a worker thread while the player
-// plays, so that 別の問題 can show it at once. It starts from a copy of the game state and is
-// taken only by a state whose random source is where the copy's was: then it is exactly the
-// puzzle the foreground would have made, byte for byte.
+// The next puzzle of a star level (or, at 0, the generator's first puzzle), made ahead of time
+// on a worker thread while the player plays, so that 別の問題 can show it at once. It starts from a
+// copy of the game state and is taken only by a state whose random source is where the copy's was:
+// then it is exactly the puzzle the foreground would have made, byte for byte.
 #pragma once
 
 #include <memory>
@@ -28,9 +28,11 @@ class PuzzlePreparer {
     // its own, so closing the game never waits for it.
     ~PuzzlePreparer();
 
-    // Starts preparing the next puzzle of `stars` (1..5) from `state`, unless the preparation
-    // under way already starts from its random source at that level. A preparation it
-    // replaces stops after the generation it is in; the new one starts then.
+    // Starts preparing the next puzzle of `stars` (1..5, or 0 for one generation at any level)
+    // from `state`, unless the preparation under way already starts from its random source at
+    // that level and size. A preparation it replaces stops after the generation it is in; when
+    // that one is still at work, the new one starts at once on a worker of its own, so that a
+    // long generation of a large board holds up nothing after it.
     void Prepare(const GameState& state, int stars);
 
     // When the preparation fits (same level, the state's random source where the copy's was),
@@ -43,10 +45,13 @@ class PuzzlePreparer {
 
     // Whether a preparation exists that `state` at `stars` would take.
     bool Fits(const GameState& state, int stars) const;
+    // Whether it fits and is done, so that Take would not wait.
+    bool Ready(const GameState& state, int stars) const;
 
   private:
     struct Job;
     struct Worker;
+    static bool Finished(Job& job);
     std::shared_ptr<const Clock> clock_;
     int threads_;
     std::shared_ptr<Worker> worker_;

@@ -533,6 +533,10 @@ Click or press a key to go on</translation>
         <comment>the difficulty as a reader says it</comment>
         <translation>difficulty: %1 of 5 stars</translation>
     </message>
+    <message>
+        <source>問題を作っています…</source>
+        <translation>Making a puzzle…</translation>
+    </message>
 </context>
 <context>
     <name>tessarim::HelpDialog</name>

@@ -58,7 +58,8 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
                              ViewServices services, QWidget* parent)
     : QWidget(parent),
       state_(state),
-      flow_(state, clock),
+      flow_(state, clock,
+            services.aheadClock ? services.aheadClock : std::make_shared<SteadyClock>()),
       sheet_(sheet.convertToFormat(QImage::Format_RGB32)),
       services_(services) {
     // The paint covers every pixel itself, and a partial repaint must keep what lies
@@ -73,6 +74,9 @@ CTessarimView::CTessarimView(GameState& state, const Clock& clock, QImage sheet,
     connect(&flashTimer_, &QTimer::timeout, this, &CTessarimView::EndFlash);
     clockTimer_.setInterval(kClockTickMilliseconds);
     connect(&clockTimer_, &QTimer::timeout, this, &CTessarimView::TickClock);
+    flow_.SetPuzzlesInBackground(services.puzzlesInBackground);
+    waitTimer_.setInterval(kWaitLookMilliseconds);
+    connect(&waitTimer_, &QTimer::timeout, this, &CTessarimView::LookAtWait);
     CreateCommands();
     InstallViewAccessibility();
 }
@@ -193,6 +197,7 @@ void CTessarimView::OnDraw(QPainter& painter) {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void CTessarimView::mousePressEvent(QMouseEvent* event) {
+    if (flow_.Waiting()) return;  // nothing on the screen acts until the puzzle is there
     // A press on the paused game takes up the game, and does nothing else.
     if (paused_) {
         SetPaused(false);
@@ -276,8 +281,34 @@ void CTessarimView::CarryOut(const Outcome& outcome) {
         keptPhase_ = state_.GamePhase;
         KeepGame();
     }
+    FollowWait();
     UpdateCommands();
     FollowFocus();
+}
+
+void CTessarimView::FollowWait() {
+    if (flow_.Waiting() == waitTimer_.isActive()) return;
+    if (flow_.Waiting()) {
+        waitTimer_.start();
+        setCursor(Qt::WaitCursor);
+        Announce(WaitingText());
+    } else {
+        waitTimer_.stop();
+        unsetCursor();
+    }
+    update(ToScreen(flow_.Layout().AssistPanelRect()));
+}
+
+void CTessarimView::LookAtWait() {
+    if (flow_.WaitingPuzzleReady()) {
+        CarryOut(flow_.FinishWaiting());
+    } else {
+        FollowWait();  // a wait that ended another way (a load, undo)
+    }
+}
+
+QString CTessarimView::WaitingText() const {
+    return tr("問題を作っています…");
 }
 
 void CTessarimView::Flash(CellRef cell) {

@@ -57,6 +57,11 @@ struct ViewServices {
     std::function<CalendarDate()> today = {};  // none: the local date of the system clock
     const Clock* time = nullptr;               // the play clock's; none: the steady clock
     RecordsPrompts* recordsPrompts = nullptr;  // none: the real dialogs
+    // The clock of the puzzles made ahead; none: the steady clock.
+    std::shared_ptr<const Clock> aheadClock = nullptr;
+    // A puzzle of another size than the classic that is not made yet is waited for with the
+    // window at work, not blocked (the application's); without, the call waits for it.
+    bool puzzlesInBackground = false;
 };
 
 // One print job: the printer, and whether it is for the preview (which shows no dialog) or
@@ -73,6 +78,8 @@ class CTessarimView : public QWidget {
   public:
     // How long a refused cell stays framed in red.
     static constexpr int kFlashMilliseconds = 250;
+    // How often a wait for a puzzle looks whether it is made.
+    static constexpr int kWaitLookMilliseconds = 20;
     // How often the running clock looks whether its face has changed.
     static constexpr int kClockTickMilliseconds = 200;
 
@@ -246,6 +253,11 @@ class CTessarimView : public QWidget {
     QRect ToScreen(const PixelRect& rect) const;
     void EndFlash();
     void PaintNow(const PixelRect& rect);
+    // A move waiting for its puzzle: the wait cursor and the panel's words while it lasts,
+    // and the move applied once the puzzle is there.
+    void FollowWait();
+    void LookAtWait();
+    QString WaitingText() const;
     // A middle press or a Ctrl+left press: a note; false for any other press.
     bool NotePressEvent(QMouseEvent* event);
     // The helps' panel and marks over a finished paint; a panel whose board has changed is
@@ -331,6 +343,7 @@ class CTessarimView : public QWidget {
     RecordKeeper records_{services_.time ? *services_.time : steadyTime_};
     bool showClock_ = false;
     QTimer clockTimer_;
+    QTimer waitTimer_;       // looks whether the puzzle waited for is made
     std::string clockFace_;  // what the clock showed last
     // The game just finished: a new best time for its level, or a journal that could not be
     // written; shown in the panel until the phase changes.

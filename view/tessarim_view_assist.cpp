@@ -195,6 +195,7 @@ std::optional<CellRef> CTessarimView::CombinationsCell() const {
 }
 
 QString CTessarimView::AssistText() const {
+    if (flow_.Waiting()) return WaitingText();
     if (assist_.CurrentFor(state_)) return PanelWords(assist_);
     if (const auto cell = CombinationsCell())
         return QString::fromStdString(CombinationsPanelText(state_.board, cell->column, cell->row));
@@ -205,6 +206,10 @@ QString CTessarimView::AssistText() const {
 }
 
 void CTessarimView::PaintAssist(QPainter& painter) {
+    if (flow_.Waiting()) {
+        PaintAssistPanel(painter, state_.GamePhase, WaitingText(), flow_.Layout());
+        return;
+    }
     if (assist_.CurrentFor(state_)) {
         const Hint& hint = assist_.hint;
         if (assist_.kind == AssistPanel::Kind::Hint && hint.outcome == HintOutcome::Hint) {

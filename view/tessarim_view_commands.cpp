@@ -116,6 +116,16 @@ void CTessarimView::UpdateCommands() {
     enable(ID_PAUSE, playing);
     check(ID_PAUSE, paused_);
     enable(ID_PLAY_AGAIN, state_.GamePhase != Phase::Setup);
+    enable(ID_UPPER_BUTTON, !flow_.Waiting());
+    enable(ID_LOWER_BUTTON, !flow_.Waiting());
+    if (flow_.Waiting()) {
+        // While a puzzle is being made only what replaces the wait acts: another size or mode,
+        // a file, the puzzle of the day; what would change the game shown waits with it.
+        for (const int id :
+             {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_PASTE, ID_NOTES_FILL, ID_NOTES_CLEAR, ID_HINT,
+              ID_CHECK_DIGITS, ID_PAUSE, ID_PLAY_AGAIN, ID_UPPER_BUTTON, ID_LOWER_BUTTON})
+            enable(id, false);
+    }
     check(ID_READABLE_NOTES, readableNotes_);
     check(ID_RESUME_AT_START, resumeAtStart_);
     check(ID_TINT_RUNS, tintRuns_);

@@ -14,6 +14,10 @@
 namespace tessarim {
 
 void CTessarimView::keyPressEvent(QKeyEvent* event) {
+    if (flow_.Waiting()) {  // the game's keys wait for the puzzle; the menu's shortcuts do not
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (focusPart_ != FocusPart::Board && plain &&
         (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||

@@ -26,6 +26,10 @@ tessarim_add_test(kept_lock_tests
 tessarim_add_test(play_window_tests
   SOURCES play_window_test.cpp ${TESSARIM_QT_TEST_MAIN}
   LIBS tessarim_screen_checks tessarim_assets Qt6::Test)
+# The window while a puzzle of another size is being made.
+tessarim_add_test(puzzle_wait_view_tests
+  SOURCES puzzle_wait_view_test.cpp ${TESSARIM_QT_TEST_MAIN}
+  LIBS tessarim_view tessarim_assets Qt6::Test)
 # The view as screen readers see it, and the keys' focus: Tab, Space, Return.
 tessarim_add_test(accessibility_tests
   SOURCES accessibility_test.cpp ${TESSARIM_QT_TEST_MAIN}
