@@ -75,6 +75,14 @@ class WindowSizeTest : public ::testing::Test {
         Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         Settle();
+        WaitForPuzzle();
+    }
+    // A puzzle of another size is made on a worker while the window waits, at work.
+    void WaitForPuzzle() {
+        for (int i = 0; i < 6000 && View().cursor().shape() == Qt::WaitCursor; ++i)
+            QTest::qWait(10);
+        ASSERT_NE(View().cursor().shape(), Qt::WaitCursor) << "no puzzle in a minute";
+        Settle();
     }
     CMainFrame& Frame() { return *App().MainFrame(); }
     CTessarimView& View() { return *App().View(); }
@@ -174,6 +182,7 @@ TEST_F(WindowSizeTest, TheCheckAndTheWindowFollowTheBoardShownAndOnlyAChoiceIsKe
     const auto choose = [&](int id) {
         Frame().CommandAction(id)->trigger();
         Settle();
+        WaitForPuzzle();
     };
     const auto expectShown = [&](QSize cells, int checked) {
         EXPECT_EQ(QSize(State().board.width(), State().board.height()), cells);
