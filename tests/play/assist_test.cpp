@@ -191,13 +191,10 @@ TEST(Assist, AskingAgainFollowsTheHintOnlyWhereItWasMade) {
     EXPECT_EQ(moves[1].value, digit.hint.digit);
 }
 
-// A player who keeps no notes finishes a puzzle of chains by asking for every hint twice.
-TEST(Assist, AskingTwiceForEveryHintFinishesAPuzzleOfChains) {
-    GameState state = PlayingText(kChain);
-    test::StillClock clock;
-    GameFlow flow(state, clock);
-    int noteSteps = 0;
-    for (int ask = 0; ask < 100 && state.GamePhase == Phase::Playing; ++ask) {
+// Asks for every hint twice, as a player who follows each, until the game ends or `asks`
+// run out; counts the hints that set notes.
+void AskTwiceForEveryHint(GameState& state, GameFlow& flow, int asks, int& noteSteps) {
+    for (int ask = 0; ask < asks && state.GamePhase == Phase::Playing; ++ask) {
         const AssistPanel panel = HintPanel(state, &flow.notes());
         ASSERT_EQ(panel.hint.outcome, HintOutcome::Hint);
         const std::vector<Move> moves = AskedAgainMoves(panel, state, flow.notes());
@@ -206,6 +203,15 @@ TEST(Assist, AskingTwiceForEveryHintFinishesAPuzzleOfChains) {
         for (const Move& move : moves)
             flow.Apply(move, nullptr);
     }
+}
+
+// A player who keeps no notes finishes a puzzle of chains by asking for every hint twice.
+TEST(Assist, AskingTwiceForEveryHintFinishesAPuzzleOfChains) {
+    GameState state = PlayingText(kChain);
+    test::StillClock clock;
+    GameFlow flow(state, clock);
+    int noteSteps = 0;
+    AskTwiceForEveryHint(state, flow, 100, noteSteps);
     EXPECT_EQ(state.GamePhase, Phase::Solved);
     EXPECT_EQ(state.EmptyCount, 0);
     EXPECT_GE(noteSteps, 1);
@@ -232,15 +238,7 @@ TEST(Assist, AskingTwiceForEveryHintFinishesPuzzlesOfOtherSizes) {
         GameState solved = state;
         SolvePuzzle(solved);
         ASSERT_EQ(solved.StatusCode, Status::Solved);
-        for (int ask = 0; ask < 2000 && state.GamePhase == Phase::Playing; ++ask) {
-            const AssistPanel panel = HintPanel(state, &flow.notes());
-            ASSERT_EQ(panel.hint.outcome, HintOutcome::Hint);
-            const std::vector<Move> moves = AskedAgainMoves(panel, state, flow.notes());
-            ASSERT_FALSE(moves.empty()) << panel.hint.text;
-            noteSteps += moves[0].kind == MoveKind::SetNotes;
-            for (const Move& move : moves)
-                flow.Apply(move, nullptr);
-        }
+        AskTwiceForEveryHint(state, flow, 2000, noteSteps);
         EXPECT_EQ(state.GamePhase, Phase::Solved);
         ForEveryFieldCell(state.board, [&](int x, int y, const Cell& cell) {
             EXPECT_EQ(PlacedDigit(cell.value()), PlacedDigit(solved.board.at(x, y).value()))
