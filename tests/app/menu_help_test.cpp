@@ -27,6 +27,7 @@
 #include "play/command_ids.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/help_dialog.h"
 #include "view/key_input.h"
 #include "view/preferences.h"
@@ -37,12 +38,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 const test::StillClock kStillClock;
 

@@ -17,6 +17,7 @@
 #include "play/command_ids.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/preferences.h"
 #include "view/tessarim_view.h"
 #include "view_fakes.h"
@@ -26,12 +27,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 const StillClock kStill;
 

@@ -21,6 +21,7 @@
 #include "support/cli_run.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/tessarim_view.h"
 #include "view_fakes.h"
 
@@ -29,12 +30,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 // XDG_DATA_HOME pointed at a folder of the test's, and Qt out of its test mode, for as long
 // as the object lives.

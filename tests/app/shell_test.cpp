@@ -42,6 +42,7 @@
 #include "screen_checks.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/help_dialog.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
@@ -58,12 +59,7 @@ using namespace test;
 static_assert(ID_SETUP_AUTO == 0x8003 && ID_SETUP_MANUAL == 0x8004 && ID_SOUND_ON == 0x8005 &&
               ID_SOUND_OFF == 0x8006);
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 // The generator's clock for every window the tests start: no generation ends by the time. It
 // outlives each test, as the window does.

@@ -32,6 +32,7 @@
 #include "play/sheet_palette.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/preferences.h"
 #include "view/tessarim_view.h"
 #include "view_fakes.h"
@@ -41,12 +42,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 const test::StillClock kStillClock;
 

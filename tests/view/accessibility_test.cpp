@@ -22,6 +22,7 @@
 #include "screen_checks.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
@@ -52,12 +53,7 @@ void Record(QAccessibleEvent* event) {
     heard->push_back({event->type(), iface->role(), iface->text(QAccessible::Name), iface});
 }
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 class AccessibilityTest : public ::testing::Test {
   protected:

@@ -24,6 +24,7 @@
 #include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
@@ -35,12 +36,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 bool SameRegion(const Region& a, const Region& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -337,17 +333,18 @@ TEST_P(BoardSizesTest, APuzzleOfTheSizeIsMadeAndPlayedToTheEndByKeys) {
     const QImage screen = Shown();
     EXPECT_TRUE(Shows(screen, {10, 5}, kBannerSolvedSrc));
     ForEveryFieldCell(answer.board, [&](int x, int y, const Cell& cell) {
-        if (HoldsPlacedDigit(cell.value()))
+        if (HoldsPlacedDigit(cell.value())) {
             EXPECT_TRUE(
                 Shows(screen, {Px(x), Py(y)}, DigitSrc(PlacedDigit(cell.value())), kInterior))
                 << x << "," << y;
+        }
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardSizesTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::to_string(param.param.width) + "x" +
+                                    std::to_string(param.param.height);
                          });
 
 // Random presses, keys, undo and redo and sizes chosen in both set-ups: the cursor stays on
@@ -546,9 +543,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RepaintsTest,
                          // Wider than the classic board, taller, both, and smaller.
                          ::testing::Values(Size{9, 9, 5}, Size{11, 6, 3}, Size{6, 11, 3},
                                            Size{15, 15, 5}, Size{4, 7, 3}),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             return std::to_string(param.param.width) + "x" +
+                                    std::to_string(param.param.height);
                          });
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
+#include "support/settle.h"
 #include "view/book_dialog.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
@@ -42,12 +43,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 class ScriptedBookDialogs final : public BookDialogs {
   public:

@@ -17,6 +17,7 @@
 #include "solver/solver.h"
 #include "support/clocks.h"
 #include "support/fixtures.h"
+#include "support/settle.h"
 #include "view/edit_dialogs.h"
 #include "view/key_input.h"
 #include "view/recent_files.h"
@@ -39,12 +40,7 @@ class RecordingEditDialogs final : public EditDialogs {
     std::vector<QString> failures;
 };
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 class KeysTest : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@
 #include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/records_fixture.h"
+#include "support/settle.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
@@ -45,12 +46,7 @@ constexpr std::string_view kThreeByThree =
     "# # # # # # # # # #\n"
     "# # # # # # # # # #\n";
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 QRect Rect(const PixelRect& r) {
     return {QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)};

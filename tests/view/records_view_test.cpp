@@ -33,6 +33,7 @@
 #include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/records_fixture.h"
+#include "support/settle.h"
 #include "view/preferences.h"
 #include "view/recent_files.h"
 #include "view/records_dialog.h"
@@ -45,12 +46,7 @@ namespace {
 
 using namespace test;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 QRect Rect(const PixelRect& r) {
     return {QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)};

@@ -18,6 +18,7 @@
 #include "support/clocks.h"
 #include "support/fixtures.h"
 #include "support/pdf_pages.h"
+#include "support/settle.h"
 #include "view/recent_files.h"
 #include "view/screen_paint.h"
 #include "view/tessarim_view.h"
@@ -52,12 +53,7 @@ class PaintLog : public QObject {
     const GameState& state_;
 };
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test::Settle;
 
 QPoint CellCentre(int x, int y) {
     return {Px(x) + 12, Py(y) + 12};
