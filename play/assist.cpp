@@ -64,15 +64,14 @@ std::vector<Move> HintMoves(const Hint& hint) {
 
 std::optional<Move> HintNotesMove(const Hint& hint, const Notes& notes, const Board& board) {
     if (hint.outcome != HintOutcome::Hint || hint.placesDigit()) return std::nullopt;
+    // For a wrong note, which digit is missing is the answer's secret: the notes go, not the
+    // digit in.
     DigitSet kept = 0;
-    if (hint.rule == HintRule::WrongNote) {
-        // Which digit is missing is the answer's secret: the notes go, not the digit in.
-        kept = 0;
-    } else if (board.IsClassic()) {
+    if (hint.rule != HintRule::WrongNote && board.IsClassic()) {
         NoteMasks after = notes.masks();
         if (!FollowHintNotes(after, hint)) return std::nullopt;
         kept = after[static_cast<std::size_t>(ClassicIndex(hint.x, hint.y))];
-    } else {
+    } else if (hint.rule != HintRule::WrongNote) {
         if (!notes.Fits(board)) return std::nullopt;
         std::vector<DigitSet> after(notes.cells().begin(), notes.cells().end());
         if (!FollowHintNotes(after, board, hint)) return std::nullopt;
